@@ -536,7 +536,7 @@ CZoltScriptEngine::~CZoltScriptEngine() {
 }
 
 CZoltpDocument* CZoltScriptEngine::GetDocument() const {
-    return m_document ? m_document : GetPluginDocument();
+    return m_document;
 }
 
 bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {

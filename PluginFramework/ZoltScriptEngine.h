@@ -29,8 +29,8 @@ class CZoltpLuaBinder;
 // Keys ending in "_OBJECT" name objects, not values: they are never asked.
 class CZoltScriptEngine {
 public:
-    // document: the one the scripts' queries ask; null asks the library's
-    // plug-in document (GetPluginDocument) at the time of each query.
+    // document: the one the scripts' queries ask, given by whoever runs the
+    // scripts for it; with none they are answered by nobody.
     explicit CZoltScriptEngine(CZoltpDocument* document = nullptr);
     CZoltScriptEngine(const CZoltScriptEngine&) = delete;
     CZoltScriptEngine& operator=(const CZoltScriptEngine&) = delete;
@@ -56,7 +56,7 @@ public:
     // What ZoltGetOutputFile answers: the output file in its native form.
     const std::string& GetNativeOutputFile() const { return m_nativeOutputFile; }
     const std::string& GetInitializeError() const { return m_initializeError; }
-    // The document the queries ask (the library's when none was given).
+    // The document the queries ask; null for none.
     CZoltpDocument* GetDocument() const;
 
 private:

@@ -45,11 +45,31 @@ LRESULT CZoltpApp::SendHostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return m_hostFrame ? ::SendMessage(m_hostFrame, msg, wParam, lParam) : 0;
 }
 
+void CZoltpApp::WriteLog(const ZoltpLogMessage* message) {
+    if (!message || !message->text)
+        return;
+    SendHostMessage(UM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(message));
+    WriteConsoleLog(message);
+}
+
+std::string CZoltpApp::ExpandPathMacros(const std::string& path) const {
+    return ::ExpandPathMacros(path, m_rootDir, m_cfgDir);
+}
+
+bool CZoltpApp::CopyStyleSheetBeside(const std::string& exportFile) const {
+    if (!m_pluginFile || m_pluginFile->GetStyleSheet().empty())
+        return false;
+    std::string errorText;
+    return ::CopyStyleSheetBeside(m_pluginFile->GetStyleSheet(), m_langId, exportFile, errorText);
+}
+
 void CZoltpApp::SetDocument(CZoltpDocument* document) {
     if (document != m_document.get())
         m_document.reset(document);
-    if (m_document)
+    if (m_document) {
+        m_document->SetApp(this);
         m_document->SetMessageSink(*m_messages);
+    }
 }
 
 void CZoltpApp::SetMessageSink(Platform::MessageSink& sink) {
@@ -101,7 +121,7 @@ bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorF
     if (!m_pluginFile)
         m_pluginFile = std::make_unique<CZoltpPluginFile>();
     std::string errorText;
-    if (m_pluginFile->Load(pluginFile, errorText))
+    if (m_pluginFile->Load(pluginFile, m_rootDir, m_cfgDir, errorText))
         return true;
     const std::string path = pluginFile ? ExpandPathMacros(pluginFile) : std::string();
     messages.Report(ZoltpFormatText(errorFormat, {path, errorText}), MB_OK | MB_ICONWARNING);
@@ -117,9 +137,9 @@ CZoltpDocument* GetPluginDocument() {
     return app ? app->GetDocument() : nullptr;
 }
 
-const char* GetConfigFolder() {
-    CZoltpApp* app = GetPluginApp();
-    return app ? app->GetConfigFolder().c_str() : "";
+std::string ExpandPathMacros(const std::string& path) {
+    const CZoltpApp* app = GetPluginApp();
+    return app ? app->ExpandPathMacros(path) : ExpandPathMacros(path, std::string(), std::string());
 }
 
 std::string GetPluginModulePath() {

@@ -3,6 +3,7 @@
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@ class CZoltpPluginFile;
 namespace Platform {
 class MessageSink;
 }
+
+// Where a document reports its lines: the plug-in object's log (CZoltpApp::GetLog)
+// or what a caller collects them with; may be empty.
+using LogCallback = std::function<void(const ZoltpLogMessage* message)>;
+
+// The console half of a plug-in's log: standard output, or for an error line
+// standard error as a failure line (Platform::ConsoleWriteFailureLine). What
+// has no plug-in object to reach the host through logs here.
+void WriteConsoleLog(const ZoltpLogMessage* message);
 
 // A console stream of the plug-in's own. Plug-ins write their lines to the
 // process's standard output instead, so it is normally never opened.
@@ -45,6 +55,20 @@ public:
     // Synchronous message to the host frame; the host's answer, 0 when there is no frame.
     virtual LRESULT SendHostMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // One log line of this plug-in: to the host's output pane (UM_OUTPUT_TEXT)
+    // and to the console: standard output, or for an error line standard
+    // error as a failure line (Platform::ConsoleWriteFailureLine).
+    void WriteLog(const ZoltpLogMessage* message);
+    // WriteLog as a document's log callback; the object must outlive its use.
+    LogCallback GetLog() {
+        return [this](const ZoltpLogMessage* message) { WriteLog(message); };
+    }
+    // The path with a leading folder macro replaced by the folders the host gave at start.
+    std::string ExpandPathMacros(const std::string& path) const;
+    // Copies the plug-in's style sheet in its language (StyleSheetForLanguage) beside
+    // exportFile; false when the plug-in file names none or the copy fails.
+    bool CopyStyleSheetBeside(const std::string& exportFile) const;
+
     HWND GetHostFrame() const { return m_hostFrame; }
     CZoltpDocument* GetDocument() const { return m_document.get(); }
     CZoltpPluginFile* GetPluginFile() const { return m_pluginFile.get(); }
@@ -55,7 +79,7 @@ public:
     HMODULE GetLanguageLibrary() const { return m_languageLibrary; }
 
     // The application part owns both; setting another (or null) deletes the one held.
-    // A document set is handed the application part's message sink.
+    // A document set is handed the application part itself and its message sink.
     void SetDocument(CZoltpDocument* document);
 
     // Where the plug-in's readers and document tell the user what went wrong:
@@ -93,12 +117,16 @@ protected:
 };
 
 // The application part of the library's plug-in object; null before ZoltpStartPlugin
-// and after ZoltpFinishPlugin.
+// and after ZoltpFinishPlugin. Only the library's entry asks for it: whatever
+// the object makes is handed the object.
 CZoltpApp* GetPluginApp();
-// Its document, or null.
+// Its document, or null. Left for the kernel's system pages, which are not
+// yet handed the document of the view that makes them.
 CZoltpDocument* GetPluginDocument();
-// The configuration folder kept at start; "" without a plug-in object.
-const char* GetConfigFolder();
+// The path with a leading folder macro replaced by the folders the library's
+// plug-in object was started with. For the description's own elements, which
+// have no document to ask; a document expands with its own plug-in object.
+std::string ExpandPathMacros(const std::string& path);
 // The full path of the plug-in library holding this code; "" when it cannot be read.
 std::string GetPluginModulePath();
 // Its folder, without a trailing separator.

@@ -20,11 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void LogOutput(const ZoltpLogMessage* message) {
+void WriteConsoleLog(const ZoltpLogMessage* message) {
     if (!message || !message->text)
         return;
-    if (CZoltpApp* app = GetPluginApp())
-        app->SendHostMessage(UM_OUTPUT_TEXT, 0, reinterpret_cast<LPARAM>(message));
     // The console keeps what went wrong apart from the progress lines.
     if (message->type == ZOLTP_LOG_ERROR)
         Platform::ConsoleWriteFailureLine(message->text);
@@ -152,11 +150,11 @@ bool ZoltpRunListedScripts(const DEXML::ZoltFileList& list, const std::string& c
 
 bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
-                          const ZoltpCopyFile& copy) {
+                          const ZoltpCopyFile& copy, const ZoltpExpandPath& expand) {
     return ZoltpGenerateListedFiles(
         list, compiler, texts, cb,
         [&](const std::string& entry, std::string& target, std::string& errorText) {
-            const std::string source = ExpandPathMacros(entry);
+            const std::string source = expand ? expand(entry) : entry;
             target = JoinPath(outputDir, GetFileName(source));
             // An output folder that is the source's folder holds no copy to remove.
             if (ZoltIsSameFile(source, target))
@@ -169,6 +167,31 @@ bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& co
             errorText = "\"" + source + "\" was not copied to \"" + target + "\"";
             return false;
         });
+}
+
+LRESULT CZoltpDocument::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_app ? m_app->SendHostMessage(message, wParam, lParam) : 0;
+}
+
+LogCallback CZoltpDocument::GetLog() const {
+    if (!m_app)
+        return &WriteConsoleLog;
+    return m_app->GetLog();
+}
+
+std::string CZoltpDocument::ExpandPathMacros(const std::string& path) const {
+    return m_app ? m_app->ExpandPathMacros(path) : ::ExpandPathMacros(path, std::string(), std::string());
+}
+
+bool CZoltpDocument::CopyPluginStyleSheetBeside(const std::string& exportFile) const {
+    return m_app && m_app->CopyStyleSheetBeside(exportFile);
+}
+
+bool CZoltpDocument::CopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                                     const std::string& outputDir, const ZoltpResultTexts& texts,
+                                     const LogCallback& cb, const ZoltpCopyFile& copy) const {
+    return ZoltpCopyListedFiles(list, compiler, outputDir, texts, cb, copy,
+                                [this](const std::string& path) { return ExpandPathMacros(path); });
 }
 
 bool CZoltpDocument::SaveByExtension(const char* path, const ConfigsVersionInfo& version, bool copyStyleSheet,
@@ -218,13 +241,4 @@ bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std:
     if (ZoltIsSameFile(source, target))
         return true;
     return CopyFileContents(source, target, errorText) && CopyFileTime(target, source);
-}
-
-bool CopyPluginStyleSheetBeside(const std::string& exportFile) {
-    const CZoltpApp* app = GetPluginApp();
-    const CZoltpPluginFile* pluginFile = app ? app->GetPluginFile() : nullptr;
-    if (!pluginFile || pluginFile->GetStyleSheet().empty())
-        return false;
-    std::string errorText;
-    return CopyStyleSheetBeside(pluginFile->GetStyleSheet(), app->GetLangId(), exportFile, errorText);
 }

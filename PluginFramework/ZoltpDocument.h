@@ -2,6 +2,7 @@
 
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltConfigs.h"
+#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
 #include <boost/property_tree/ptree_fwd.hpp>
@@ -18,13 +19,6 @@ namespace Platform {
 class MessageSink;
 }
 
-// Where a document reports its lines.
-typedef void (*LogCallback)(const ZoltpLogMessage* message);
-
-// Every plug-in's log callback: the line goes to the host's output pane
-// (UM_OUTPUT_TEXT) and to the console: standard output, or for an error
-// line standard error as a failure line (Platform::ConsoleWriteFailureLine).
-void LogOutput(const ZoltpLogMessage* message);
 // Builds the record for one line and logs it through cb; file marks a
 // generated file's result line (ZOLTP_FILE_WRITTEN, ZOLTP_FILE_FAILED),
 // which the host counts.
@@ -68,15 +62,16 @@ bool ZoltpRunListedScripts(const DEXML::ZoltFileList& list, const std::string& c
                            const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
                            const ZoltpScriptRun& run);
 
-// Copies the listed files (their path macros expanded) into the folder, each
-// under its own name, with copy; as ZoltpGenerateListedFiles. A copy that
-// reports success is made sure of: its target was written in this run, or
-// found holding the source's bytes (CopyFileIfChanged notes it so).
+// Copies the listed files (their path macros expanded by expand) into the
+// folder, each under its own name, with copy; as ZoltpGenerateListedFiles. A
+// copy that reports success is made sure of: its target was written in this
+// run, or found holding the source's bytes (CopyFileIfChanged notes it so).
 using ZoltpCopyFile =
     std::function<bool(const std::string& source, const std::string& target, std::string& errorText)>;
+using ZoltpExpandPath = std::function<std::string(const std::string& path)>;
 bool ZoltpCopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
                           const std::string& outputDir, const ZoltpResultTexts& texts, LogCallback cb,
-                          const ZoltpCopyFile& copy);
+                          const ZoltpCopyFile& copy, const ZoltpExpandPath& expand);
 
 // The files an earlier generation could have written that this one owes no
 // longer (those of a feature switched off, resource files not asked for):
@@ -144,7 +139,29 @@ public:
     Platform::MessageSink* GetMessageSink() const { return m_messages; }
     void SetMessageSink(Platform::MessageSink& sink) { m_messages = &sink; }
 
+    // The plug-in object that holds the document (CZoltpApp::SetDocument hands
+    // itself over); null for a document on its own. The document reaches the
+    // host, its folders and its style sheet only through it.
+    CZoltpApp* GetApp() const { return m_app; }
+    void SetApp(CZoltpApp* app) { m_app = app; }
+
+    // A synchronous message to the host through the plug-in object; 0 without one.
+    LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // The plug-in object's log (host pane and console); the console alone without one.
+    LogCallback GetLog() const;
+    // The path with a leading folder macro replaced by the folders the plug-in
+    // object was started with; as written without one.
+    std::string ExpandPathMacros(const std::string& path) const;
+
 protected:
+    // The plug-in object's style sheet copied beside an export; false without
+    // a plug-in object, without a sheet or when the copy fails.
+    bool CopyPluginStyleSheetBeside(const std::string& exportFile) const;
+    // ZoltpCopyListedFiles with the list's path macros expanded by the plug-in object.
+    bool CopyListedFiles(const DEXML::ZoltFileList& list, const std::string& compiler,
+                         const std::string& outputDir, const ZoltpResultTexts& texts, const LogCallback& cb,
+                         const ZoltpCopyFile& copy) const;
+
     // The save every document does: by the extension of path (exactly "tvc" or "xml"),
     // the configs' Save or Export with version; an export also gets the plug-in's style
     // sheet copied beside it when copyStyleSheet is set. Another extension: false,
@@ -159,6 +176,7 @@ protected:
     bool m_modified = false;
     std::string m_projectPath;
     Platform::MessageSink* m_messages = nullptr;
+    CZoltpApp* m_app = nullptr;
 };
 
 // The file a style sheet is copied from for a language: the sheet itself for
@@ -168,6 +186,3 @@ std::string StyleSheetForLanguage(const std::string& styleSheet, LANGID lang);
 // sheet's own file name, with the source's file times. Skips a copy onto itself.
 bool CopyStyleSheetBeside(const std::string& styleSheet, LANGID lang, const std::string& exportFile,
                           std::string& errorText);
-// The same for the running plug-in's style sheet in its language; false when
-// the plug-in names none or the copy fails.
-bool CopyPluginStyleSheetBeside(const std::string& exportFile);

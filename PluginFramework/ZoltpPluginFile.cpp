@@ -3,7 +3,6 @@
 #include "Common/PathUtils.h"
 #include "Common/TinyXmlFile.h"
 #include "Common/XmlErrorText.h"
-#include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
 
@@ -55,14 +54,14 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
     return result;
 }
 
-std::string ExpandPathMacros(const std::string& path) {
-    const CZoltpApp* app = GetPluginApp();
-    if (!app)
-        return ExpandPathMacros(path, std::string(), std::string());
-    return ExpandPathMacros(path, app->GetRootFolder(), app->GetConfigFolder());
+std::string CZoltpPluginFile::ExpandPathMacros(const std::string& path) const {
+    return ::ExpandPathMacros(path, m_rootDir, m_cfgDir);
 }
 
-bool CZoltpPluginFile::Load(const char* path, std::string& errorText) {
+bool CZoltpPluginFile::Load(const char* path, const std::string& rootDir, const std::string& cfgDir,
+                            std::string& errorText) {
+    m_rootDir = rootDir;
+    m_cfgDir = cfgDir;
     const std::string expanded = ExpandPathMacros(path ? path : "");
     std::string tooLarge;
     if (!CheckDataFileSize(expanded, tooLarge)) {

@@ -13,8 +13,10 @@ public:
     virtual ~CZoltpPluginFile() = default;
 
     // True when the file was parsed; else errorText holds the reason and the
-    // fields keep what they held.
-    virtual bool Load(const char* path, std::string& errorText);
+    // fields keep what they held. The path and the entries have their folder
+    // macros expanded with the folders the host gave at start.
+    virtual bool Load(const char* path, const std::string& rootDir, const std::string& cfgDir,
+                      std::string& errorText);
 
     const std::string& GetPath() const { return m_path; }
     const std::string& GetClass() const { return m_class; }
@@ -28,6 +30,11 @@ protected:
     // Entries a kind of plug-in file adds, read from the file's first
     // element once the common ones are.
     virtual void ReadMore(const TiXmlElement& /*root*/) {}
+    // An entry's path with the folders of the Load running.
+    std::string ExpandPathMacros(const std::string& path) const;
+
+    std::string m_rootDir;
+    std::string m_cfgDir;
 
     std::string m_path;
     std::string m_class;
@@ -42,5 +49,4 @@ protected:
 // $(KUVO_CFG_CMP), $(KUVO_CFG_STD)) replaced by the folders the host gave at
 // start. Parts are split at '/' and '\' and joined with '/'; a leading
 // separator is kept as the root. A macro whose folder is empty stays as written.
-std::string ExpandPathMacros(const std::string& path);
 std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir);

@@ -129,12 +129,12 @@ template <class Kind> bool CZoltpProductPlugin<Kind>::SaveProject(const char* pa
 
 template <class Kind> bool CZoltpProductPlugin<Kind>::Validate() {
     CZoltpDocument* document = GetDocument();
-    return document && document->Validate(&LogOutput);
+    return document && document->Validate(GetLog());
 }
 
 template <class Kind> bool CZoltpProductPlugin<Kind>::Reserved15(int arg) {
     CZoltpDocument* document = GetDocument();
-    return document && document->Check(arg, &LogOutput);
+    return document && document->Check(arg, GetLog());
 }
 
 template <class Kind> const char* CZoltpProductPlugin<Kind>::GetPluginName() {
@@ -160,17 +160,13 @@ template <class Kind> int CZoltpProductPlugin<Kind>::NewProject(const char* init
 template <class Kind>
 int CZoltpProductPlugin<Kind>::GenerateSource(const char* outputDir, const char* compilerName) {
     CZoltpDocument* document = GetDocument();
-    return document && document->Generate(outputDir, compilerName, &LogOutput) == 0 ? 0 : -1;
+    return document && document->Generate(outputDir, compilerName, GetLog()) == 0 ? 0 : -1;
 }
 
 template <class Kind> int CZoltpProductPlugin<Kind>::OutputResource(const char* outputDir) {
     if (CZoltpDocument* document = GetDocument())
-        document->OutputResource(outputDir, &LogOutput);
+        document->OutputResource(outputDir, GetLog());
     return 0;
-}
-
-template <class Kind> void CZoltpProductPlugin<Kind>::LogOutput(const ZoltpLogMessage* message) {
-    ::LogOutput(message);
 }
 
 template class CZoltpProductPlugin<CZoltpKernelPlugin>;

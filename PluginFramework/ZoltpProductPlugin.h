@@ -90,9 +90,6 @@ public:
     // Whether Start has run.
     bool IsStarted() const { return m_started; }
 
-    // The log callback handed to the document: the host's output pane and standard output.
-    static void LogOutput(const ZoltpLogMessage* message);
-
     const std::string& GetGuid() const { return m_guid; }
     const std::string& GetVendor() const { return m_vendor; }
     const std::string& GetChipName() const { return m_chipName; }

@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     catalogue.Load(error, g_input.c_str());
     CZoltpPluginFileCpu plugin;
-    plugin.Load(g_input.c_str(), error);
+    plugin.Load(g_input.c_str(), "", "", error);
     return 0;
 }

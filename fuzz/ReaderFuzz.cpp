@@ -248,7 +248,7 @@ void CheckModelReaders() {
     settings.Load(g_path.c_str());
     CZoltpPluginFile plugin;
     std::string error;
-    plugin.Load(g_path.c_str(), error);
+    plugin.Load(g_path.c_str(), "", "", error);
     TiXmlDocument document;
     LoadTinyXmlFile(document, g_path, error);
 }

@@ -34,11 +34,9 @@ TEST_F(EntryTest, GetApiRefillsTheSameTable) {
 
 TEST_F(EntryTest, NoObjectBeforeStartAndAfterFinish) {
     EXPECT_EQ(GetPluginApp(), nullptr);
-    EXPECT_EQ(GetPluginDocument(), nullptr);
-    EXPECT_STREQ(GetConfigFolder(), "");
     ASSERT_NE(StartFake(&host), nullptr);
-    EXPECT_NE(GetPluginApp(), nullptr);
-    EXPECT_STREQ(GetConfigFolder(), "/root/cfg");
+    ASSERT_NE(GetPluginApp(), nullptr);
+    EXPECT_EQ(GetPluginApp()->GetConfigFolder(), "/root/cfg");
     ZoltpEntry::Finish();
     EXPECT_EQ(GetPluginApp(), nullptr);
     EXPECT_EQ(ZoltpEntry::GetApi()->GetApiLevel(), 0);
@@ -113,10 +111,10 @@ TEST_F(EntryTest, LogOutputSendsToTheHostFrameAndStandardOutput) {
     EXPECT_EQ(lines, std::vector<std::string>{"generated"});
 }
 
-TEST_F(EntryTest, LogOutputWithoutAPluginStillWritesTheLine) {
+TEST_F(EntryTest, TheConsoleLogWritesTheLineWithoutAPlugin) {
     ::testing::internal::CaptureStdout();
-    LogLine(LogOutput, "alone");
-    LogOutput(nullptr);
+    LogLine(&WriteConsoleLog, "alone");
+    WriteConsoleLog(nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "alone\n");
 }
 
@@ -125,10 +123,10 @@ TEST_F(EntryTest, LogOutputWithoutAPluginStillWritesTheLine) {
 TEST_F(EntryTest, ErrorLinesGoToStandardErrorAsFailureLines) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    LogFileResult(LogOutput, "/o/kernel_cfg.c", false, "ok", "failed",
+    LogFileResult(&WriteConsoleLog, "/o/kernel_cfg.c", false, "ok", "failed",
                   "Cannot replace file \"/o/kernel_cfg.c\": Is a directory");
-    LogFileResult(LogOutput, "/o/kernel_id.h", true, "ok", "failed", "");
-    LogLine(LogOutput, "[Kernel] Task ID_A: CFG_TASK = \"\": empty", ZOLTP_LOG_ERROR);
+    LogFileResult(&WriteConsoleLog, "/o/kernel_id.h", true, "ok", "failed", "");
+    LogLine(&WriteConsoleLog, "[Kernel] Task ID_A: CFG_TASK = \"\": empty", ZOLTP_LOG_ERROR);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Error: Cannot replace file \"/o/kernel_cfg.c\": Is a directory\n"
               "Error: [Kernel] Task ID_A: CFG_TASK = \"\": empty\n");

@@ -60,7 +60,7 @@ public:
     }
     int GetParam(const char* key, int, int, int, void* value, CZoltpApp* requester) override {
         ++paramCalls;
-        if (IsSelfRequest(requester, GetPluginApp()))
+        if (IsSelfRequest(requester, GetApp()))
             return 0;
         if (std::string(key) != "CFG_KNOWN")
             return 0;
@@ -115,15 +115,15 @@ public:
         ZoltErrors errors;
         const bool saved = GetDocument()->SaveAs(path, errors);
         for (const std::string& text : errors)
-            LogLine(LogOutput, text, ZOLTP_LOG_ERROR);
+            LogLine(GetLog(), text, ZOLTP_LOG_ERROR);
         return saved;
     }
     int GenerateSource(const char* outputDir, const char* compiler) override {
-        GetDocument()->Generate(outputDir, compiler, LogOutput);
+        GetDocument()->Generate(outputDir, compiler, GetLog());
         return 0;
     }
     int OutputResource(const char*) override { return 0; }
-    bool Validate() override { return GetDocument()->Validate(LogOutput); }
+    bool Validate() override { return GetDocument()->Validate(GetLog()); }
     bool Reserved15(int) override { return false; }
     int BackupSource(const char*, const char*) override { return 0; }
 

@@ -29,7 +29,7 @@ TEST(HostileInput, PluginFilesAreRefusedWithTheReason) {
     for (const HostileXml::File& file : HostileXml::Files(folder, "plugin", "<DllFile>x.so</DllFile>")) {
         CZoltpPluginFile plugin;
         std::string error;
-        EXPECT_FALSE(plugin.Load(file.path.c_str(), error)) << file.name;
+        EXPECT_FALSE(plugin.Load(file.path.c_str(), "", "", error)) << file.name;
         EXPECT_EQ(error.rfind("XMLException Error at file \"" + file.path + "\", line ", 0), 0u) << error;
         EXPECT_NE(error.find("\n   Message: " + file.message), std::string::npos) << error;
         EXPECT_EQ(plugin.GetDllFile(), "") << file.name;
@@ -63,7 +63,7 @@ TEST(HostileInput, PluginFilesAndDescriptionsOverTheSizeCapAreRefused) {
                                 " a data file may have";
     CZoltpPluginFile plugin;
     std::string error;
-    EXPECT_FALSE(plugin.Load(file.c_str(), error));
+    EXPECT_FALSE(plugin.Load(file.c_str(), "", "", error));
     EXPECT_EQ(error, "XMLException Error at file \"" + file + "\", line 0, column 0\n   " + message);
 
     CSettingsRoot settings;

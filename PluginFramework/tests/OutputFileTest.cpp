@@ -4,6 +4,7 @@
 
 #include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltpDocument.h"
+#include "PluginFramework/ZoltpPluginFile.h"
 
 #include "ScriptTestSupport.h"
 
@@ -210,14 +211,26 @@ TEST(GenerationLoop, CopiesReplaceWholeAndAMissingSourceLeavesNoCopy) {
     const auto copy = [](const std::string& source, const std::string& target, std::string& errorText) {
         return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
     };
-    EXPECT_FALSE(ZoltpCopyListedFiles(list, "GCC", out.string(), {"ok", "failed"}, nullptr, copy));
+    EXPECT_FALSE(ZoltpCopyListedFiles(list, "GCC", out.string(), {"ok", "failed"}, nullptr, copy, nullptr));
     EXPECT_EQ(Names(out), std::vector<std::string>{"types.h"});
     EXPECT_EQ(testsupport::ReadFile(out / "types.h"), "types");
 
     // Into the templates' own folder: the file is its own copy.
     EXPECT_TRUE(ZoltpCopyListedFiles({{"", (templates / "types.h").string()}}, "GCC", templates.string(),
-                                     {"ok", "failed"}, nullptr, copy));
+                                     {"ok", "failed"}, nullptr, copy, nullptr));
     EXPECT_EQ(testsupport::ReadFile(templates / "types.h"), "types");
+
+    // An entry with a folder macro is copied from where the caller's expansion puts it.
+    fs::remove(out / "types.h");
+    const std::string root = templates.parent_path().string();
+    std::vector<std::string> lines;
+    const LogCallback log = [&](const ZoltpLogMessage* m) { lines.push_back(m->text); };
+    EXPECT_TRUE(
+        ZoltpCopyListedFiles({{"", "$(KUVO_ROOT)/" + templates.filename().string() + "/types.h"}}, "GCC",
+                             out.string(), {"ok", "failed"}, log, copy,
+                             [&](const std::string& path) { return ExpandPathMacros(path, root, ""); }));
+    EXPECT_EQ(testsupport::ReadFile(out / "types.h"), "types");
+    EXPECT_EQ(lines, std::vector<std::string>{(out / "types.h").string() + " :ok"});
 }
 
 // A script's step is done only when the script wrote its file in this run:

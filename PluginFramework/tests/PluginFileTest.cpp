@@ -113,14 +113,8 @@ const PluginFileCase kPluginFileCases[] = {
 
 } // namespace
 
-class PluginFileTest : public ::testing::TestWithParam<PluginFileCase> {
-protected:
-    void SetUp() override {
-        static const ZoltpHostInfo host{nullptr, ZOLTP_LANG_JAPANESE, "/r", "/r/cfg"};
-        StartFake(&host);
-    }
-    void TearDown() override { ZoltpEntry::Finish(); }
-};
+// The folders are the reader's parameters: no plug-in object is started.
+class PluginFileTest : public ::testing::TestWithParam<PluginFileCase> {};
 
 TEST_P(PluginFileTest, Reads) {
     const PluginFileCase& c = GetParam();
@@ -128,7 +122,7 @@ TEST_P(PluginFileTest, Reads) {
     testsupport::WriteFile(path, c.content);
     CZoltpPluginFile file;
     std::string error;
-    ASSERT_TRUE(file.Load(path.c_str(), error)) << error;
+    ASSERT_TRUE(file.Load(path.c_str(), "/r", "/r/cfg", error)) << error;
     EXPECT_EQ(file.GetPath(), path);
     EXPECT_EQ(file.GetClass(), c.cls);
     EXPECT_EQ(file.GetDllFile(), c.dll);
@@ -175,8 +169,8 @@ TEST_P(BrokenPluginFileTest, FailsWithTheXmlErrorTextAndKeepsTheFields) {
         testsupport::WriteFile(path, c.content);
     CZoltpPluginFile file;
     std::string error;
-    ASSERT_TRUE(file.Load((folder + "/good.plugin").c_str(), error));
-    EXPECT_FALSE(file.Load(path.c_str(), error));
+    ASSERT_TRUE(file.Load((folder + "/good.plugin").c_str(), "", "", error));
+    EXPECT_FALSE(file.Load(path.c_str(), "", "", error));
     const std::string expectedStart =
         "XMLException Error at file \"" + path + "\", " + c.position + "\n   Message: ";
     EXPECT_EQ(error.rfind(expectedStart, 0), 0u) << error;

@@ -436,7 +436,7 @@ public:
                  CZoltpApp* requester) override {
         logCall("GetParam " + text(key) + " " + std::to_string(valueType) + " " + std::to_string(index) +
                 " " + std::to_string(mode));
-        if (IsSelfRequest(requester, GetPluginApp()) || !key || !value)
+        if (IsSelfRequest(requester, GetApp()) || !key || !value)
             return 0;
         TinyParam answer;
         const std::string name = key;
@@ -465,7 +465,7 @@ public:
     }
 
     int HandleRequest(ZoltpControlRequest* request) override {
-        if (IsSelfRequest(request->requester, GetPluginApp()))
+        if (IsSelfRequest(request->requester, GetApp()))
             return 0;
         logCall("Control " + text(request->key) + " " + text(request->name));
         return request->name && *request->name ? 1 : 0;
@@ -476,7 +476,7 @@ public:
 private:
     // A key the tiny plug-in does not know goes to the kind it relays to, through the host.
     int Relay(const char* key, int valueType, int index, int mode, void* value) {
-        CZoltpApp* app = GetPluginApp();
+        CZoltpApp* app = GetApp();
         if (!m_settings.relayKind || !app)
             return 0;
         ZoltpParamRequest request{key, valueType, index, mode, value, app};
@@ -614,24 +614,24 @@ public:
 
     int GenerateSource(const char* outputDir, const char* compilerName) override {
         logCall("GenerateSource " + text(outputDir) + " " + text(compilerName));
-        Document()->Generate(outputDir, compilerName, LogOutput);
+        Document()->Generate(outputDir, compilerName, GetLog());
         return 0;
     }
 
     int OutputResource(const char* outputDir) override {
         logCall("OutputResource " + text(outputDir));
-        Document()->OutputResource(outputDir, LogOutput);
+        Document()->OutputResource(outputDir, GetLog());
         return 0;
     }
 
     bool Validate() override {
         logCall("Validate");
-        return Document()->Validate(LogOutput);
+        return Document()->Validate(GetLog());
     }
 
     bool Reserved15(int arg) override {
         logCall("Reserved15 " + std::to_string(arg));
-        return Document()->Check(arg, LogOutput);
+        return Document()->Check(arg, GetLog());
     }
 
     int BackupSource(const char* outputDir, const char* backupExtension) override {
@@ -642,9 +642,9 @@ public:
 private:
     // A document's messages go to the host as error lines, as a product
     // plug-in shows them.
-    static void LogErrors(const ZoltErrors& errors) {
+    void LogErrors(const ZoltErrors& errors) {
         for (const std::string& text : errors)
-            LogLine(LogOutput, text, ZOLTP_LOG_ERROR);
+            LogLine(GetLog(), text, ZOLTP_LOG_ERROR);
     }
 
     CTinyDocument* Document() {
@@ -658,7 +658,7 @@ private:
         Document()->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
         const bool opened = !projectFile || Document()->Open(projectFile, errors);
         if (!opened)
-            LogLine(LogOutput, "Cannot read the " + m_settings.section + " section of " + text(projectFile),
+            LogLine(GetLog(), "Cannot read the " + m_settings.section + " section of " + text(projectFile),
                     ZOLTP_LOG_ERROR);
         LogErrors(errors);
         if (m_forms.GetPageCount() == 0)

@@ -25,11 +25,6 @@ void CCortexARDocument::DeleteModels() {
     m_description.reset();
 }
 
-LRESULT CCortexARDocument::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
-    CZoltpApp* app = GetPluginApp();
-    return app ? app->SendHostMessage(message, wParam, lParam) : 0;
-}
-
 CPU::Standard::CZoltCpuCortexA* CCortexARDocument::GetCore(int index) const {
     CCortexARConfigs* configs = GetCortexARConfigs();
     if (!configs || index < 0 || size_t(index) >= configs->cores.size())

@@ -40,8 +40,12 @@ public:
 protected:
     // The core at an index of the project data, or null.
     CPU::Standard::CZoltCpuCortexA* GetCore(int index) const;
-    // A message to the host frame through the plug-in object; 0 without one.
-    static LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam);
+    // SendToHost as a function the driver objects' senders take.
+    std::function<LRESULT(UINT, WPARAM, LPARAM)> HostSender() const {
+        return [this](UINT message, WPARAM wParam, LPARAM lParam) {
+            return SendToHost(message, wParam, lParam);
+        };
+    }
 };
 
 // The answers of a query: an integer into the caller's int, a text into the

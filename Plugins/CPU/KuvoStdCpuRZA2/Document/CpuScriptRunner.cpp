@@ -5,10 +5,11 @@
 namespace {
 
 // The framework's engine without a binder of the plug-in's own: the scripts'
-// queries ask the plug-in's document.
+// queries ask the document it was made for.
 class CEngineScriptRunner : public CCpuScriptRunner {
 public:
-    CEngineScriptRunner() : m_ready(m_engine.Initialize(nullptr)) {}
+    explicit CEngineScriptRunner(CZoltpDocument* document)
+        : m_engine(document), m_ready(m_engine.Initialize(nullptr)) {}
 
     bool RunScript(const std::string& script, const std::string& output, std::string& errorText) override {
         if (!m_ready) {
@@ -25,6 +26,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<CCpuScriptRunner> CreateCpuScriptRunner() {
-    return std::make_unique<CEngineScriptRunner>();
+std::unique_ptr<CCpuScriptRunner> CreateCpuScriptRunner(CZoltpDocument* document) {
+    return std::make_unique<CEngineScriptRunner>(document);
 }

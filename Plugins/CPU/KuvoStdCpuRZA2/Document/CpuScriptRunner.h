@@ -18,6 +18,9 @@ public:
 
 using CpuScriptRunnerFactory = std::function<std::unique_ptr<CCpuScriptRunner>()>;
 
+class CZoltpDocument;
+
 // A new interpreter with the standard libraries, "bit", "lfs" and the three
-// Zolt functions, without a binder of the plug-in's own.
-std::unique_ptr<CCpuScriptRunner> CreateCpuScriptRunner();
+// Zolt functions, without a binder of the plug-in's own; the scripts' queries
+// ask document.
+std::unique_ptr<CCpuScriptRunner> CreateCpuScriptRunner(CZoltpDocument* document);

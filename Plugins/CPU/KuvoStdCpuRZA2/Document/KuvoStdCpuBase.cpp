@@ -162,7 +162,7 @@ int CKuvoStdCpuBase::GenerateSource(const char* outDir, const char* compilerName
             CZoltpModuleResource resources;
             line = DescriptionProblem();
         }
-        LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
+        LogLine(GetLog(), line, ZOLTP_LOG_ERROR);
         return -1;
     }
     // A failed file is passed on, so that a headless run can end with a failure.

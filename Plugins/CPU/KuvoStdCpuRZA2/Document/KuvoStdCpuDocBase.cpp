@@ -29,7 +29,8 @@ DEXML::ZoltFileList NamedEntries(const DEXML::ZoltFileList& list) {
 
 } // namespace
 
-CKuvoStdCpuDocBase::CKuvoStdCpuDocBase() : m_scriptRunnerFactory(&CreateCpuScriptRunner) {}
+CKuvoStdCpuDocBase::CKuvoStdCpuDocBase()
+    : m_scriptRunnerFactory([this] { return CreateCpuScriptRunner(this); }) {}
 
 CKuvoStdCpuDocBase::~CKuvoStdCpuDocBase() = default;
 
@@ -110,9 +111,9 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
 
 bool CKuvoStdCpuDocBase::CopyFiles(const char* compilerName, LogCallback cb, const char* outDir,
                                    const DEXML::ZoltFileList& files) {
-    return ZoltpCopyListedFiles(
-        NamedEntries(files), compilerName ? compilerName : "", outDir ? outDir : "", LoadResultTexts(), cb,
-        [](const std::string& source, const std::string& target, std::string& errorText) {
-            return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
-        });
+    return CopyListedFiles(NamedEntries(files), compilerName ? compilerName : "", outDir ? outDir : "",
+                           LoadResultTexts(), cb,
+                           [](const std::string& source, const std::string& target, std::string& errorText) {
+                               return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
+                           });
 }

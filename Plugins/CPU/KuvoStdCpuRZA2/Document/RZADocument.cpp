@@ -122,7 +122,7 @@ std::vector<CRZADocument::FileList> CRZADocument::GenerationLists(const std::str
     const CCortexARSettings::SourceList& extra = settings->GetExtraSources();
     add(extra.dir.empty() ? outDir : UnderFolder(outDir, extra.dir), extra.scriptFiles, extra.copyFiles);
 
-    const auto* plugin = dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
+    const auto* plugin = dynamic_cast<const CKuvoStdCpuBase*>(m_app);
     const std::string target = plugin ? plugin->GetTarget() : std::string();
     if (!target.empty() && target != "-")
         add(outDir, {}, settings->GetChip().GetTarget(target).copyFiles);

@@ -22,25 +22,25 @@ UINT SyncMessage(bool use) {
 
 void CRZADocument::SyncTimerIsr(int channel, int ipl, bool use) {
     if (const CRZASettings* settings = GetRZASettings())
-        RZASendDriverObjects(SyncMessage(use), RZATimerObjects(*settings, channel, ipl), &SendToHost);
+        RZASendDriverObjects(SyncMessage(use), RZATimerObjects(*settings, channel, ipl), HostSender());
 }
 
 void CRZADocument::UpdateTimerIsr(int channel, int ipl) {
     if (const CRZASettings* settings = GetRZASettings())
-        RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, RZATimerObjects(*settings, channel, ipl), &SendToHost);
+        RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, RZATimerObjects(*settings, channel, ipl), HostSender());
 }
 
 // Only channels the project holds: a file may list fewer than the chip has.
 void CRZADocument::SyncUartObjects(int channel, int ipl, bool use) {
     CRZAConfigs* configs = GetRZAConfigs();
     if (const CRZASettings* settings = GetRZASettings(); settings && configs && configs->GetUart(channel))
-        RZASendDriverObjects(SyncMessage(use), RZAUartObjects(*settings, channel, ipl), &SendToHost);
+        RZASendDriverObjects(SyncMessage(use), RZAUartObjects(*settings, channel, ipl), HostSender());
 }
 
 void CRZADocument::UpdateUartObjects(int channel, int ipl) {
     CRZAConfigs* configs = GetRZAConfigs();
     if (const CRZASettings* settings = GetRZASettings(); settings && configs && configs->GetUart(channel))
-        RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, RZAUartObjects(*settings, channel, ipl), &SendToHost);
+        RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, RZAUartObjects(*settings, channel, ipl), HostSender());
 }
 
 // The routines take the channel's level when they are added, as when they are
@@ -51,7 +51,7 @@ void CRZADocument::SyncEtherObjects(int channel, bool use) {
     const CEther* ether = configs ? configs->GetEther(channel) : nullptr;
     if (const CRZASettings* settings = GetRZASettings(); settings && ether)
         RZASendDriverObjects(SyncMessage(use), RZAEtherObjects(*settings, channel, ether->intlvl),
-                             &SendToHost);
+                             HostSender());
 }
 
 void CRZADocument::UpdateEtherIsrs(int channel, const CEther& ether) {
@@ -65,12 +65,12 @@ void CRZADocument::UpdateEtherIsrs(int channel, const CEther& ether) {
                                   return !std::holds_alternative<CZoltIsr>(made.object);
                               }),
                isrs.end());
-    RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, isrs, &SendToHost);
+    RZASendDriverObjects(UM_UPDATE_KERNEL_OBJECT, isrs, HostSender());
 }
 
 bool CRZADocument::ReadKernelDriverObjects(const CRZADriverObjects& objects,
                                            std::vector<RZAKernelObject>& kernel) {
-    return RZAReadKernelObjects(objects, kernel, &SendToHost);
+    return RZAReadKernelObjects(objects, kernel, HostSender());
 }
 
 void CRZADocument::SyncDriverObjects() {
@@ -86,6 +86,6 @@ void CRZADocument::SyncDriverObjects() {
     };
     objects.unused.erase(std::remove_if(objects.unused.begin(), objects.unused.end(), used),
                          objects.unused.end());
-    RZASendDriverObjects(UM_REMOVE_KERNEL_OBJECT, objects.unused, &SendToHost);
-    RZASendDriverObjects(UM_ADD_KERNEL_OBJECT, objects.used, &SendToHost);
+    RZASendDriverObjects(UM_REMOVE_KERNEL_OBJECT, objects.unused, HostSender());
+    RZASendDriverObjects(UM_ADD_KERNEL_OBJECT, objects.used, HostSender());
 }

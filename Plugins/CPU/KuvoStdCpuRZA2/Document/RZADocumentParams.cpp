@@ -21,8 +21,8 @@ int Low32(uint64_t value) {
     return int(uint32_t(value));
 }
 
-const CKuvoStdCpuBase* CpuPlugin() {
-    return dynamic_cast<const CKuvoStdCpuBase*>(GetPluginApp());
+const CKuvoStdCpuBase* CpuPlugin(const CZoltpDocument& document) {
+    return dynamic_cast<const CKuvoStdCpuBase*>(document.GetApp());
 }
 
 bool Is(const char* key, const RZAKeys::Answer& answer) {
@@ -47,7 +47,7 @@ const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
 
 int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
                            CZoltpApp* requester) {
-    CZoltpApp* self = GetPluginApp();
+    CZoltpApp* self = m_app;
     if (requester && IsSelfRequest(requester, self))
         return 0;
     if (!key)
@@ -67,7 +67,7 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
 }
 
 int CRZADocument::HandleRequest(ZoltpControlRequest* request) {
-    CZoltpApp* self = GetPluginApp();
+    CZoltpApp* self = m_app;
     if (!request || (request->requester && IsSelfRequest(request->requester, self)))
         return 0;
     if (request->key && Is(request->key, RZAKeys::kPeripheral))
@@ -103,13 +103,13 @@ int CRZADocument::GetCpuParam(const char* key, int valueType, int index, int mod
     if (Is(key, RZAKeys::kCpuId))
         return AnswerInteger(value, kCpuId);
     if (Is(key, RZAKeys::kTarget))
-        return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetTarget() : std::string());
+        return AnswerText(value, CpuPlugin(*this) ? CpuPlugin(*this)->GetTarget() : std::string());
     if (Is(key, RZAKeys::kCoreCount))
         return AnswerInteger(value, mpcore ? mpcore->coreCount : 0);
     if (Is(key, RZAKeys::kCoreId))
         return AnswerInteger(value, core ? core->coreId : 0);
     if (Is(key, RZAKeys::kCoreName))
-        return AnswerText(value, CpuPlugin() ? CpuPlugin()->GetCoreName() : std::string());
+        return AnswerText(value, CpuPlugin(*this) ? CpuPlugin(*this)->GetCoreName() : std::string());
     if (Is(key, RZAKeys::kCore))
         return AnswerText(value, core ? core->coreName : std::string());
     if (Is(key, RZAKeys::kCoreDirectory))

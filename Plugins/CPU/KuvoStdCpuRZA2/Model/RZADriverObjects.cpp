@@ -235,14 +235,14 @@ template <> struct DriverKind<CZoltDev> {
 };
 
 // Whether the kernel plug-in answers the count of kind T.
-template <class T> bool KernelAnswers(LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+template <class T> bool KernelAnswers(const RZASendFunction& send) {
     int count = 0;
     ZoltpParamRequest countRequest{DriverKind<T>::kCount, ZOLTP_VALUE_INT, 0, 0, &count, nullptr};
     return send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest)) == 1;
 }
 
 // The kernel's object of wanted's kind and ID, if it holds one.
-template <class T> std::optional<T> KernelObjectLike(const T& wanted, LRESULT (*send)(UINT, WPARAM, LPARAM)) {
+template <class T> std::optional<T> KernelObjectLike(const T& wanted, const RZASendFunction& send) {
     T held = wanted;
     ZoltpParamRequest request{
         DriverKind<T>::kObject, ZOLTP_VALUE_INT, Kernel::kZoltObjectByIdentity, 0, &held, nullptr};

@@ -9,6 +9,7 @@
 
 #include "Platform/Types.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -72,7 +73,7 @@ const std::string& RZAKernelObjectId(const RZAKernelObject& object);
 bool RZASameKernelObject(const RZAKernelObject& a, const RZAKernelObject& b);
 
 // How the objects reach the kernel plug-in: the host's send function.
-using RZASendFunction = LRESULT (*)(UINT message, WPARAM wParam, LPARAM lParam);
+using RZASendFunction = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
 
 // Sends every object of the list with the message (add, remove or update a
 // kernel object).

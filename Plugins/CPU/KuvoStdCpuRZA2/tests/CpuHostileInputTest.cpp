@@ -26,7 +26,7 @@ TEST(CpuHostileInput, CataloguesAndPluginFilesAreRefusedWithTheReason) {
         EXPECT_NE(error.find("\n   Message: " + file.message), std::string::npos) << error;
 
         CZoltpPluginFileCpu plugin;
-        EXPECT_FALSE(plugin.Load(file.path.c_str(), error)) << file.name;
+        EXPECT_FALSE(plugin.Load(file.path.c_str(), "", "", error)) << file.name;
         EXPECT_NE(error.find("\n   Message: " + file.message), std::string::npos) << error;
     }
 }

@@ -155,7 +155,7 @@ TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     ASSERT_EQ(ZoltpEntry::GetApi()->OpenProject(file.string().c_str()), 0);
     const auto refused = [&] {
         project.Frame().lines.clear();
-        const bool valid = project.Document()->Validate(&LogOutput);
+        const bool valid = project.Document()->Validate(project.Document()->GetLog());
         const std::vector<std::string> texts = project.Frame().Texts();
         return !valid && texts.size() == 1 &&
                texts[0].find("Clock: CFG_RZ_EXTAL1 = \"12abc\"") != std::string::npos;
@@ -178,7 +178,8 @@ TEST_F(CpuSection, AValueReadIsReportedUntilTheProjectFileIsSaved) {
     EXPECT_TRUE(refused()) << "the export";
     ASSERT_TRUE(saveAs(project.folder / ".KuvoProject.tvc.4711-0.tvc"));
     project.Frame().lines.clear();
-    EXPECT_TRUE(project.Document()->Validate(&LogOutput)) << project.Frame().Texts().front();
+    EXPECT_TRUE(project.Document()->Validate(project.Document()->GetLog()))
+        << project.Frame().Texts().front();
 }
 
 // A file the reader refuses: the document hands the reader's message back and

@@ -229,6 +229,6 @@ TEST(RZADriverObjectCheck, AKernelThatDoesNotAnswerIsNotCompared) {
     std::vector<RZAKernelObject> kernel;
     EXPECT_FALSE(project.Document()->ReadKernelDriverObjects(
         RZADriverObjects(project.Settings(), project.Configs()), kernel));
-    EXPECT_TRUE(project.Document()->Validate(&LogOutput));
+    EXPECT_TRUE(project.Document()->Validate(project.Document()->GetLog()));
     EXPECT_EQ(project.Frame().Texts(), std::vector<std::string>{});
 }

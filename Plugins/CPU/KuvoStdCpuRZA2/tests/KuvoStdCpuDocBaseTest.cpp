@@ -197,7 +197,7 @@ TEST_F(CpuDocument, ScriptOutputsLoseOnlyTheExtensionOfTheFileName) {
     fs::create_directories(out);
     const DEXML::ZoltFileList list{
         {"", "Scripts/kernel_cfg.c.lua"}, {"", "Scripts/noext"}, {"", "Scripts.v2\\a.lua"}};
-    ASSERT_TRUE(document->RunScripts("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    ASSERT_TRUE(document->RunScripts("", document->GetLog(), out.string().c_str(), list));
     const std::string plug = GetPluginFolder();
     EXPECT_EQ(scripts.runs, (std::vector<std::pair<std::string, std::string>>{
                                 {plug + "/Scripts/kernel_cfg.c.lua", (out / "kernel_cfg.c").string()},
@@ -224,7 +224,7 @@ TEST_F(CpuDocument, RunScriptsTakesTheCompilersEntriesInListOrder) {
     for (const auto& c : cases) {
         scripts = FakeScriptLog();
         started->frame.lines.clear();
-        EXPECT_TRUE(document->RunScripts(c.compiler, &CKuvoStdCpuBase::LogOutput, out.string().c_str(),
+        EXPECT_TRUE(document->RunScripts(c.compiler, document->GetLog(), out.string().c_str(),
                                          settings->GetCommonSources().scriptFiles))
             << c.compiler;
         EXPECT_EQ(scripts.enginesMade, 1) << c.compiler;
@@ -252,7 +252,7 @@ TEST_F(CpuDocument, AFailingScriptIsReportedAndTheListGoesOn) {
     const DEXML::ZoltFileList list{
         {"", "Scripts/ok1.c.lua"}, {"", "Scripts/fail.c.lua"}, {"", "Scripts/ok2.h.lua"}};
     const std::string out = folder.string();
-    EXPECT_FALSE(document->RunScripts("GCC", &CKuvoStdCpuBase::LogOutput, out.c_str(), list));
+    EXPECT_FALSE(document->RunScripts("GCC", document->GetLog(), out.c_str(), list));
     const std::string failed = GetPluginFolder() + "/Scripts/fail.c.lua";
     EXPECT_EQ(Logged(), (std::vector<std::string>{
                             "1 " + out + "/ok1.c :" + success,
@@ -268,10 +268,10 @@ TEST_F(CpuDocument, EmptyListsReportNothing) {
     const DEXML::ZoltFileList empty;
     const DEXML::ZoltFileList otherCompiler{{"IAR", "Scripts/x.lua"}, {"", ""}};
     const std::string out = folder.string();
-    EXPECT_TRUE(document->RunScripts("GCC", &CKuvoStdCpuBase::LogOutput, out.c_str(), empty));
-    EXPECT_TRUE(document->CopyFiles("GCC", &CKuvoStdCpuBase::LogOutput, out.c_str(), empty));
-    EXPECT_TRUE(document->RunScripts("GCC", &CKuvoStdCpuBase::LogOutput, out.c_str(), otherCompiler));
-    EXPECT_TRUE(document->CopyFiles("GCC", &CKuvoStdCpuBase::LogOutput, out.c_str(), otherCompiler));
+    EXPECT_TRUE(document->RunScripts("GCC", document->GetLog(), out.c_str(), empty));
+    EXPECT_TRUE(document->CopyFiles("GCC", document->GetLog(), out.c_str(), empty));
+    EXPECT_TRUE(document->RunScripts("GCC", document->GetLog(), out.c_str(), otherCompiler));
+    EXPECT_TRUE(document->CopyFiles("GCC", document->GetLog(), out.c_str(), otherCompiler));
     EXPECT_TRUE(started->frame.lines.empty());
     EXPECT_EQ(scripts.enginesMade, 0);
 }
@@ -288,25 +288,25 @@ TEST_F(CpuDocument, CopyFilesCopiesOnlyWhatIsNotUpToDate) {
     const fs::path target = out / "a.h";
     const std::string line = "1 " + target.string() + " :" + success;
 
-    ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    ASSERT_TRUE(document->CopyFiles("", document->GetLog(), out.string().c_str(), list));
     EXPECT_EQ(testsupport::ReadFile(target), "a v1\n");
     EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(sources / "a.h"));
 
     // The target holds the source's bytes: not copied, still a success.
     SetFileTime(target, fs::last_write_time(sources / "a.h") + std::chrono::seconds(5));
-    ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    ASSERT_TRUE(document->CopyFiles("", document->GetLog(), out.string().c_str(), list));
     EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(sources / "a.h") + std::chrono::seconds(5));
 
     // An edited target as new as its source is no copy of it: copied again.
     testsupport::WriteFile(target, "edited\n");
     SetFileTime(target, fs::last_write_time(sources / "a.h"));
-    ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    ASSERT_TRUE(document->CopyFiles("", document->GetLog(), out.string().c_str(), list));
     EXPECT_EQ(testsupport::ReadFile(target), "a v1\n");
 
     // The source is newer: copied again.
     testsupport::WriteFile(sources / "a.h", "a v2\n");
     SetFileTime(sources / "a.h", fs::last_write_time(target) + std::chrono::seconds(5));
-    ASSERT_TRUE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.string().c_str(), list));
+    ASSERT_TRUE(document->CopyFiles("", document->GetLog(), out.string().c_str(), list));
     EXPECT_EQ(testsupport::ReadFile(target), "a v2\n");
     EXPECT_EQ(Logged(), (std::vector<std::string>{line, line, line, line}));
 }
@@ -316,7 +316,7 @@ TEST_F(CpuDocument, AMissingSourceIsReportedWithItsPath) {
     const DEXML::ZoltFileList list{{"", "$(KUVO_CFG)/Templates/none.h"},
                                    {"", "$(KUVO_CFG)\\Templates\\common.h"}};
     const std::string out = folder.string();
-    EXPECT_FALSE(document->CopyFiles("", &CKuvoStdCpuBase::LogOutput, out.c_str(), list));
+    EXPECT_FALSE(document->CopyFiles("", document->GetLog(), out.c_str(), list));
     const std::string missing = std::string(KUVO_TEST_DATA_DIR) + "/Templates/none.h";
     EXPECT_EQ(Logged(), (std::vector<std::string>{
                             "1 " + out + "/none.h :" + failure,
@@ -330,7 +330,7 @@ TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
     Start();
     const fs::path out = folder / "gen";
     fs::create_directories(out);
-    EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", &CKuvoStdCpuBase::LogOutput), 0);
+    EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", document->GetLog()), 0);
     const std::string extra = (out / "extra" / "sub").string();
     EXPECT_EQ(Logged(), (std::vector<std::string>{
                             "1 " + (out / "first.c").string() + " :" + success,
@@ -349,7 +349,7 @@ TEST_F(CpuDocument, GenerateRunsTheCommonThenTheExtraListIntoItsFolder) {
     // A second generation copies nothing anew and still answers success.
     const auto kept = fs::last_write_time(out / "common.h") + std::chrono::seconds(5);
     fs::last_write_time(out / "common.h", kept);
-    EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", &CKuvoStdCpuBase::LogOutput), 0);
+    EXPECT_EQ(document->Generate(out.string().c_str(), "GCC", document->GetLog()), 0);
     EXPECT_EQ(fs::last_write_time(out / "common.h"), kept);
     // Nothing a generation's scripts left reaches the next: it has an interpreter of its own.
     EXPECT_EQ(scripts.enginesMade, 2);
@@ -360,7 +360,7 @@ TEST_F(CpuDocument, GenerateAnswersAFailureWhenAnyFileFailed) {
     scripts.failAll = true;
     const fs::path out = folder / "gen";
     fs::create_directories(out);
-    EXPECT_EQ(document->Generate(out.string().c_str(), "", &CKuvoStdCpuBase::LogOutput),
+    EXPECT_EQ(document->Generate(out.string().c_str(), "", document->GetLog()),
               CRZADocument::kGenerateFailed);
     // Every list still ran: the copies were made.
     EXPECT_EQ(testsupport::ReadFile(out / "common.h"), "/* common.h */\n");

@@ -126,7 +126,7 @@ TEST(RZAValidation, FindingsInCheckOrder) {
             uart.xon = u.xon;
             configs.uarts.push_back(uart);
         }
-        EXPECT_EQ(project.Document()->Validate(&LogOutput), c.lines.empty()) << c.what;
+        EXPECT_EQ(project.Document()->Validate(project.Document()->GetLog()), c.lines.empty()) << c.what;
         EXPECT_EQ(LinesOfType(project.Frame(), ZOLTP_LOG_ERROR), c.lines) << c.what;
         EXPECT_EQ(project.Frame().lines.size(), c.lines.size()) << c.what << ": detail lines only";
     }
@@ -142,7 +142,7 @@ TEST(RZAValidation, WithoutCoresTheLevelsAreBytesStill) {
     configs.uarts[0].enable = true;
     configs.uarts[0].ipl = 100000;
     configs.uarts[0].devid = "";
-    EXPECT_FALSE(project.Document()->Validate(&LogOutput));
+    EXPECT_FALSE(project.Document()->Validate(project.Document()->GetLog()));
     const std::string byte = Cp932("範囲 0～255 の外です。");
     EXPECT_EQ(project.Frame().Texts(),
               (std::vector<std::string>{Line("UART0", {{"CFG_UARTID", ""}}) + Cp932("デバイスIDが空白です。"),
@@ -345,7 +345,8 @@ TEST(RZAGeneration, ListsInOrderForEveryDriverUsedOrNot) {
             configs.ethers.at(i).enable = c.ethers[i];
         const fs::path out = project.folder / "out";
         fs::create_directories(out);
-        EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", &LogOutput), 0) << c.what;
+        EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", project.Document()->GetLog()), 0)
+            << c.what;
         EXPECT_EQ(Runs(log, out), runs) << c.what;
         EXPECT_TRUE(fs::is_directory(out / "cores" / "zero")) << c.what;
         EXPECT_EQ(log.enginesMade, 1) << c.what << ": one interpreter for every list";
@@ -364,7 +365,8 @@ TEST(RZAGeneration, TheBoardsCopiesOnlyForANamedBoard) {
         project.Document()->SetScriptRunnerFactory(FakeScriptRunnerFactory(log));
         const fs::path out = project.folder / "out";
         fs::create_directories(out);
-        EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", &LogOutput), 0) << c.target;
+        EXPECT_EQ(project.Document()->Generate(out.string().c_str(), "GCC", project.Document()->GetLog()), 0)
+            << c.target;
         EXPECT_EQ(fs::exists(out / "board.h"), c.copied) << c.target;
         const auto texts = project.Frame().Texts();
         EXPECT_EQ(std::count_if(texts.begin(), texts.end(),

@@ -311,7 +311,7 @@ TEST_F(RZAQueries, DerivedClocksAreNotComputedWhenAProjectIsOpened) {
     const fs::path out = project->folder / "out";
     fs::create_directories(out);
     project->Document()->SetScriptRunnerFactory(nullptr);
-    project->Document()->Generate(out.string().c_str(), "GCC", &LogOutput);
+    project->Document()->Generate(out.string().c_str(), "GCC", project->Document()->GetLog());
     EXPECT_EQ(Ask("CFG_RZ_I_CLK", 0, &value), 1);
     EXPECT_EQ(value, 528000000);
 }

@@ -18,6 +18,7 @@ CKernelStdDocument::~CKernelStdDocument() {
 void CKernelStdDocument::Initialize() {
     m_settings = std::make_unique<CKernelStdSettings>();
     m_configs = std::make_unique<CKernelStdConfigs>(m_settings.get());
+    m_configs->SetLog([this](const ZoltpLogMessage* message) { GetLog()(message); });
 }
 
 void CKernelStdDocument::DeleteModels() {
@@ -111,7 +112,7 @@ bool CKernelStdDocument::Check(int, LogCallback) {
 
 int CKernelStdDocument::HandleRequest(ZoltpControlRequest* request) {
     // The kernel serves no control request, its own relayed ones included.
-    if (request && IsSelfRequest(request->requester, GetPluginApp()))
+    if (request && IsSelfRequest(request->requester, m_app))
         return 0;
     return 0;
 }

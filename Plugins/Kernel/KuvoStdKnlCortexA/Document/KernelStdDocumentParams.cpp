@@ -425,7 +425,7 @@ const std::unordered_map<std::string_view, Provider>& KeyOwners() {
 int CKernelStdDocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
                                  CZoltpApp* requester) {
     // A query the kernel relayed itself does not come back to it.
-    if (requester && IsSelfRequest(requester, GetPluginApp()))
+    if (requester && IsSelfRequest(requester, m_app))
         return 0;
     if (!key || !m_configs)
         return 0;
@@ -434,7 +434,7 @@ int CKernelStdDocument::GetParam(const char* key, int valueType, int index, int 
     const auto owner = KeyOwners().find(key);
     if (owner != KeyOwners().end())
         return (this->*owner->second)(key, valueType, index, mode, value);
-    CZoltpApp* app = GetPluginApp();
+    CZoltpApp* app = m_app;
     if (!app)
         return 0;
     ZoltpParamRequest request{key, valueType, index, ZOLTP_MODE_QUERY, value, app};

@@ -44,9 +44,9 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
 
 bool CKernelStdDocument::CopyFiles(const std::string& compilerName, LogCallback cb,
                                    const std::string& outputDir, const DEXML::ZoltFileList& files) {
-    return ZoltpCopyListedFiles(
-        files, compilerName, outputDir, ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE), cb,
-        [](const std::string& source, const std::string& target, std::string& errorText) {
-            return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
-        });
+    return CopyListedFiles(files, compilerName, outputDir,
+                           ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE), cb,
+                           [](const std::string& source, const std::string& target, std::string& errorText) {
+                               return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, false);
+                           });
 }

@@ -32,7 +32,7 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
         // installation's fault before anything is generated.
         if (document->IsDescriptionUnreadable()) {
             CreateForms();
-            LogLine(LogOutput,
+            LogLine(GetLog(),
                     "Error: the kernel description \"" + GetPluginFile()->GetDexmlFile() +
                         "\" could not be read.",
                     ZOLTP_LOG_ERROR);
@@ -54,7 +54,7 @@ int CKuvoStdKnlBase::OpenProject(const char* projectFile) {
         return 0;
     // Saving now would replace the user's kernel data with defaults: the host
     // must know.
-    LogLine(LogOutput,
+    LogLine(GetLog(),
             std::string("Error: the kernel section of \"") + (projectFile ? projectFile : "") +
                 "\" could not be read.",
             ZOLTP_LOG_ERROR);
@@ -69,7 +69,7 @@ int CKuvoStdKnlBase::GenerateSource(const char* outputDir, const char* compilerN
         problem = document->GetDescriptionProblem();
     }
     if (!problem.empty()) {
-        LogLine(LogOutput, problem, ZOLTP_LOG_ERROR);
+        LogLine(GetLog(), problem, ZOLTP_LOG_ERROR);
         return -1;
     }
     return CZoltpProductPlugin::GenerateSource(outputDir, compilerName);
@@ -81,7 +81,7 @@ int CKuvoStdKnlBase::MigrateProject(const char* projectFile) {
 
 int CKuvoStdKnlBase::OutputResource(const char* outputDir) {
     CKernelStdDocument* document = GetKernelDocument();
-    return document && document->OutputResource(outputDir, LogOutput) == 0 ? 0 : -1;
+    return document && document->OutputResource(outputDir, GetLog()) == 0 ? 0 : -1;
 }
 
 int CKuvoStdKnlBase::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {

@@ -40,8 +40,8 @@ template <class F> void ForEachSectionKind(F&& f) {
 }
 
 // A project file the configs cannot use: one line in the output, no exception.
-void LogMissing(const char* path, const char* what) {
-    LogLine(LogOutput, std::string("Error: File \"") + (path ? path : "") + "\": no " + what + " element",
+void LogMissing(const LogCallback& log, const char* path, const char* what) {
+    LogLine(log, std::string("Error: File \"") + (path ? path : "") + "\": no " + what + " element",
             ZOLTP_LOG_ERROR);
 }
 
@@ -351,7 +351,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
         return false;
     const auto root = reader.m_tree.get_child_optional("KuvoProject");
     if (!root) {
-        LogMissing(projectFile, "KuvoProject");
+        LogMissing(m_log, projectFile, "KuvoProject");
         return false;
     }
     if (root->empty())
@@ -370,7 +370,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     } else {
         auto it = root->find("Kernel");
         if (it == root->not_found()) {
-            LogMissing(projectFile, "KuvoProject.Kernel");
+            LogMissing(m_log, projectFile, "KuvoProject.Kernel");
             return false;
         }
         kernel = &it->second;
@@ -456,7 +456,7 @@ bool CKernelStdConfigs::WriteSection(const char* path, const ConfigsVersionInfo*
             ZoltReplaceChild(project, "Kernel", std::move(section),
                              [&](const ptree& held) { return AttributeOf(held, attrName) == attrValue; });
         },
-        error, [&] { LogMissing(path, "KuvoProject"); });
+        error, [&] { LogMissing(m_log, path, "KuvoProject"); });
     ZoltAddError(errors, error);
     return written;
 }

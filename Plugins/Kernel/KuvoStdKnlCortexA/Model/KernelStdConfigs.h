@@ -5,6 +5,7 @@
 
 #include "PluginFramework/ZoltConfigs.h"
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "PluginFramework/ZoltpApp.h"
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
@@ -43,6 +44,9 @@ public:
     virtual bool LoadOldFormat(const char* path, ZoltErrors& errors);
 
     CKernelStdSettings* GetDescription() const { return static_cast<CKernelStdSettings*>(m_settings); }
+    // Where a project file the configs cannot use is reported: the console
+    // unless the document sets its plug-in object's log.
+    void SetLog(LogCallback log) { m_log = std::move(log); }
 
     // The list of a kind, by its class.
     template <class T> std::vector<T>& List();
@@ -80,6 +84,8 @@ public:
     std::vector<Kernel::Standard::CZoltExc> excs;
 
 private:
+    LogCallback m_log = &WriteConsoleLog;
+
     bool WriteSection(const char* path, const ConfigsVersionInfo* record, bool exporting, ZoltErrors& errors);
     void FillSection(boost::property_tree::ptree& kernel, const ConfigsVersionInfo* record,
                      bool exporting) const;

@@ -14,8 +14,6 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
-#include "PluginFramework/ZoltpApp.h"
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -26,9 +24,11 @@ using namespace Kernel::Standard;
 
 namespace {
 
-template <class T> void SendEach(UINT message, WPARAM kindWord, const std::vector<T>& objects, bool mark) {
+template <class T>
+void SendEach(const CLirraHost& host, UINT message, WPARAM kindWord, const std::vector<T>& objects,
+              bool mark) {
     for (const T& object : objects)
-        SendKernelObject(message, kindWord, mark ? Marked(object) : object);
+        host.SendKernelObject(message, kindWord, mark ? Marked(object) : object);
 }
 
 // The order of the applications in the stack-wide steps.
@@ -55,6 +55,10 @@ const AppStepRow kCoreOrder[] = {
 
 } // namespace
 
+CLirraHost& CLirraAllocation::Host() const {
+    return m_document.Host();
+}
+
 template <class Send> void CLirraAllocation::ForEachGeneralPool(int blockCount, Send send) const {
     const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
     if (!general)
@@ -74,22 +78,23 @@ void CLirraAllocation::SetGeneralKernelObjects(bool add, int core) {
         return;
     const UINT message = AddOrRemove(add);
     const auto& templates = general->GetTemplates();
-    SendEach(message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), true);
-    SendEach(message, KernelKindWord(core, CZoltSemaphore::kKind), templates.Get<CZoltSemaphore>(), true);
+    SendEach(Host(), message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), true);
+    SendEach(Host(), message, KernelKindWord(core, CZoltSemaphore::kKind), templates.Get<CZoltSemaphore>(),
+             true);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT, [&](const CZoltFixedMemPool& pool) {
-        SendKernelObject(message, KernelKindWord(core, CZoltFixedMemPool::kKind), pool);
+        Host().SendKernelObject(message, KernelKindWord(core, CZoltFixedMemPool::kKind), pool);
     });
     if (const DEXML::CZoltDexmlVersion* latest = m_document.GetLatestVersion())
-        SendEach(message, KernelKindWord(core, CZoltSemaphore::kKind), latest->GetSemaphores(), true);
+        SendEach(Host(), message, KernelKindWord(core, CZoltSemaphore::kKind), latest->GetSemaphores(), true);
 }
 
 void CLirraAllocation::UpdateNetBufferPool() {
     if (!m_document.GetGeneral())
         return;
-    const int received = CLirraStdDocument::GetCpuEtherRxBufferCount();
+    const int received = m_document.GetCpuEtherRxBufferCount();
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + received,
-                       [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
+                       [&](const CZoltFixedMemPool& pool) { Host().SendKernelObjectInPlace(kind, pool); });
 }
 
 void CLirraAllocation::AddNetBufferCount(int extra) {
@@ -97,7 +102,7 @@ void CLirraAllocation::AddNetBufferCount(int extra) {
         return;
     const WPARAM kind = KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind);
     ForEachGeneralPool(m_configs.GetStackOptions().CFG_LIRRA_NETBUF_CNT + extra,
-                       [&](const CZoltFixedMemPool& pool) { SendKernelObjectInPlace(kind, pool); });
+                       [&](const CZoltFixedMemPool& pool) { Host().SendKernelObjectInPlace(kind, pool); });
 }
 
 void CLirraAllocation::RunAppSteps(AppStep step) {
@@ -128,13 +133,13 @@ void CLirraAllocation::RunAppSteps(AppStep step) {
 void CLirraAllocation::SetStackUse(bool use, int core) {
     if (use) {
         m_configs.use = true;
-        CLirraStdDocument::SetCpuEtherUse(true, core, 0);
+        m_document.SetCpuEtherUse(true, core, 0);
         SetGeneralKernelObjects(true, core);
         m_document.AddDefaultInterface();
         return;
     }
     m_configs.use = false;
-    CLirraStdDocument::SetCpuEtherUse(false, core, 0);
+    m_document.SetCpuEtherUse(false, core, 0);
     SetGeneralKernelObjects(false, core);
     m_configs.sockets.clear();
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
@@ -161,7 +166,7 @@ void CLirraAllocation::ChangeCore(int oldCore, int newCore) {
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
         if (IsNetDeviceUsed(device))
             SetNetDeviceKernelObjects(device, false, oldCore);
-    SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", int(uint16_t(oldCore)), 0);
+    Host().SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", int(uint16_t(oldCore)), 0);
     SetGeneralKernelObjects(false, oldCore);
     RunAppSteps(AppStep::CoreRemove);
     m_configs.initTask.clear();
@@ -184,9 +189,11 @@ bool CLirraAllocation::IsNetDeviceUsed(const CZoltNetDevice& device) const {
 void CLirraAllocation::SetNetDeviceKernelObjects(const CZoltNetDevice& device, bool add, int core) {
     const UINT message = AddOrRemove(add);
     const auto& templates = device.GetTemplates();
-    SendEach(message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), false);
-    SendEach(message, KernelKindWord(core, CZoltMailbox::kKind), templates.Get<CZoltMailbox>(), false);
-    SendEach(message, KernelKindWord(core, CZoltEventFlag::kKind), templates.Get<CZoltEventFlag>(), false);
+    SendEach(Host(), message, KernelKindWord(core, CZoltTask::kKind), templates.Get<CZoltTask>(), false);
+    SendEach(Host(), message, KernelKindWord(core, CZoltMailbox::kKind), templates.Get<CZoltMailbox>(),
+             false);
+    SendEach(Host(), message, KernelKindWord(core, CZoltEventFlag::kKind), templates.Get<CZoltEventFlag>(),
+             false);
 }
 
 void CLirraAllocation::UpdateCpuEtherUse(int core, int etherIndex) {
@@ -202,7 +209,7 @@ void CLirraAllocation::UpdateCpuEtherUse(int core, int etherIndex) {
     }
     const bool used = (etherIndex == -1 || indexUsed) && etherLike >= 1;
     const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
-    SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, used ? 1 : 0);
+    Host().SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, used ? 1 : 0);
 }
 
 void CLirraAllocation::UpdatePPPKernelObjects() {
@@ -219,10 +226,10 @@ void CLirraAllocation::UpdatePPPKernelObjects() {
 void CLirraAllocation::SetPPPDeviceObjects(int device, bool add) {
     // The PPP links' objects carry no core.
     const UINT message = AddOrRemove(add);
-    SendEach(message, CZoltTask::kKind, m_ppp.GetTasks(device), true);
-    SendEach(message, CZoltSemaphore::kKind, m_ppp.GetSemaphores(device), true);
-    SendEach(message, CZoltEventFlag::kKind, m_ppp.GetEventFlags(device), true);
-    SendEach(message, CZoltMailbox::kKind, m_ppp.GetMailboxes(device), true);
+    SendEach(Host(), message, CZoltTask::kKind, m_ppp.GetTasks(device), true);
+    SendEach(Host(), message, CZoltSemaphore::kKind, m_ppp.GetSemaphores(device), true);
+    SendEach(Host(), message, CZoltEventFlag::kKind, m_ppp.GetEventFlags(device), true);
+    SendEach(Host(), message, CZoltMailbox::kKind, m_ppp.GetMailboxes(device), true);
 }
 
 void CLirraAllocation::UpdatePPPVersion() {
@@ -250,10 +257,10 @@ void CLirraAllocation::SetSSLKernelObjects(bool use) {
     if (!ssl)
         return;
     const UINT message = AddOrRemove(use);
-    SendEach(message, CZoltSemaphore::kKind, ssl->GetTemplates().Get<CZoltSemaphore>(), true);
-    SendEach(message, CZoltFixedMemPool::kKind, ssl->GetTemplates().Get<CZoltFixedMemPool>(), true);
-    if (CLirraStdDocument::GetCpuCryptoCount() >= 1)
-        CLirraStdDocument::SetCpuCryptoUse(use);
+    SendEach(Host(), message, CZoltSemaphore::kKind, ssl->GetTemplates().Get<CZoltSemaphore>(), true);
+    SendEach(Host(), message, CZoltFixedMemPool::kKind, ssl->GetTemplates().Get<CZoltFixedMemPool>(), true);
+    if (m_document.GetCpuCryptoCount() >= 1)
+        m_document.SetCpuCryptoUse(use);
 }
 
 void CLirraAllocation::UpdateSSLMemPool(int blockSize, int blockCount) {
@@ -265,11 +272,11 @@ void CLirraAllocation::UpdateSSLMemPool(int blockSize, int blockCount) {
     CZoltFixedMemPool pool = Marked(pools.front());
     pool.set_blksz(uint32_t(blockSize));
     pool.set_blkcnt(uint32_t(blockCount));
-    SendKernelObjectInPlace(CZoltFixedMemPool::kKind, pool);
+    Host().SendKernelObjectInPlace(CZoltFixedMemPool::kKind, pool);
 }
 
 void CLirraAllocation::SetCpuHashMemPool(int value) {
-    if (CLirraStdDocument::GetCpuCryptoCount() < 1)
+    if (m_document.GetCpuCryptoCount() < 1)
         return;
     struct HashPool {
         char name[36];
@@ -282,9 +289,9 @@ void CLirraAllocation::SetCpuHashMemPool(int value) {
                                 0,
                                 ZOLTP_MODE_SET,
                                 nullptr,
-                                GetPluginApp(),
+                                Host().Requester(),
                                 reinterpret_cast<const char*>(&record)};
-    SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+    Host().Send(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
 void CLirraAllocation::SetDHCPClientSockets(bool use) {
@@ -372,7 +379,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         return;
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
-    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
+    if (!Host().AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
         return;
 
     const std::vector<LirraCheck::StackName> names = LirraCheck::StackNames(m_document);
@@ -400,7 +407,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const auto always = [&](Reason reason) {
             needed.reasonOf = [reason](int, const std::string&) { return reason; };
         };
-        CKernelObjectSinkScope sink(&needed);
+        CKernelObjectSinkScope sink(Host(), &needed);
         const int core = m_configs.coreId;
 
         const Reason use{"General", {{NetAppKeyNameOf(&CLirraConfigs::use), "true"}}};
@@ -415,7 +422,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const Reason pool{
             "General",
             {buffers,
-             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(CLirraStdDocument::GetCpuEtherRxBufferCount())},
+             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(m_document.GetCpuEtherRxBufferCount())},
              {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {
             return kind == CZoltFixedMemPool::kKind ? pool : use;
@@ -517,7 +524,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
 
     // The kernel's objects of the stack's kinds by kind and ID; each one
     // seen as a project keeps it only when it is compared.
-    m_kernelResource.FetchFromKernel();
+    m_kernelResource.FetchFromKernel(Host());
     std::vector<const Kernel::CZoltKernelObjBase*> kernel;
     AddObjects(kernel, m_kernelResource.Get<CZoltTask>());
     AddObjects(kernel, m_kernelResource.Get<CZoltSemaphore>());

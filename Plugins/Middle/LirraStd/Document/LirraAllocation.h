@@ -12,6 +12,7 @@
 #include <vector>
 
 class CLirraStdDocument;
+class CLirraHost;
 class CLirraKernelResource;
 
 // The stack's kernel objects and template sockets kept in step with the
@@ -121,6 +122,8 @@ private:
     void RunAppSteps(AppStep step);
     // The pools of `General` marked and sized, each sent by send.
     template <class Send> void ForEachGeneralPool(int blockCount, Send send) const;
+    // The document's way to the host.
+    CLirraHost& Host() const;
 
     CLirraStdDocument& m_document;
     CLirraConfigs& m_configs;

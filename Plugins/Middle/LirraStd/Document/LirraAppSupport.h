@@ -167,7 +167,8 @@ template <class M> M* FindAppModel(const CLirraConfigs& configs, const char* nam
 
 // Sends an application's kernel object with the stack's core.
 template <class T> void SendAppObject(const CLirraStdDocument& document, UINT message, const T& object) {
-    SendKernelObject(message, KernelKindWord(document.GetLirraConfigs().coreId, T::kKind), object);
+    document.Host().SendKernelObject(message, KernelKindWord(document.GetLirraConfigs().coreId, T::kKind),
+                                     object);
 }
 
 // Sends every template of a kind as it is (the templates' own marks).

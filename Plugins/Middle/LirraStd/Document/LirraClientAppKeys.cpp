@@ -90,8 +90,7 @@ const Provider<CLirraBSDwrp>& BsdWrapperKeys() {
         {
             UseRow<M>(),
             {"CFG_LIRRA_BSDWRP_TSKS_NUM",
-             {kCountRole,
-              [](const Query<M>&) { return Answer::Int(CLirraStdDocument::GetKernelTaskIdMax()); }},
+             {kCountRole, [](const Query<M>& q) { return Answer::Int(q.document.GetKernelTaskIdMax()); }},
              kZero},
             {"CFG_LIRRA_BSDWRP_BUFS_NUM", RecordCount(&M::buffers), kZero},
             // No generator writes the buffers.

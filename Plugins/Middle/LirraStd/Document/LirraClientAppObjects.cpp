@@ -197,7 +197,7 @@ void CLirraAllocation::UpdateHTTPcHeaderPool() {
         return;
     for (const CZoltFixedMemPool& pool : CustomHeaderPools(*element, model)) {
         if (model->enable() && model->useCustomHeaders && pool.blkcnt() != 0) {
-            SendKernelObjectInPlace(KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind), pool);
+            Host().SendKernelObjectInPlace(KernelKindWord(m_configs.coreId, CZoltFixedMemPool::kKind), pool);
         } else {
             SendAppObject(m_document, UM_REMOVE_KERNEL_OBJECT, pool);
         }

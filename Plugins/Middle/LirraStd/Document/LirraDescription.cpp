@@ -85,12 +85,13 @@ std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::stri
     return output;
 }
 
-std::string ReadStackVersionString(const char* patternKey, const CZoltDexmlVersion* version,
-                                   std::string& output, const char* headerKey) {
+std::string ReadStackVersionString(const CZoltpDocument& owner, const char* patternKey,
+                                   const CZoltDexmlVersion* version, std::string& output,
+                                   const char* headerKey) {
     output.clear();
     if (!version)
         return output;
-    const std::string header = ExpandPathMacros(PlainValue(version, headerKey));
+    const std::string header = owner.ExpandPathMacros(PlainValue(version, headerKey));
     const std::string pattern = PlainValue(version, patternKey);
     return ExtractFirstRegexGroupFromFile(pattern, output, header);
 }
@@ -142,7 +143,7 @@ uint32_t CLirraDescription::ReadHeaderVersion() const {
             ? dynamic_cast<const CZoltDexmlVersion*>(versions->FindChild(std::to_string(GetStackVersion(0))))
             : nullptr;
     std::string text;
-    ReadStackVersionString("CFG_LIRRA_VERSTR", version, text, "CFG_LIRRA_VERHDR");
+    ReadStackVersionString(m_owner, "CFG_LIRRA_VERSTR", version, text, "CFG_LIRRA_VERHDR");
     return text.empty() ? 0 : HeaderVersionOf(text);
 }
 
@@ -150,7 +151,7 @@ void CLirraDescription::LoadExtensions(const std::string& pluginFolder, ZoltErro
     bool pppLoaded = false;
     const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
     if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
-        const std::string path = ExpandPathMacros(pluginFolder + "/" + ppp);
+        const std::string path = m_owner.ExpandPathMacros(pluginFolder + "/" + ppp);
         if (FileExists(path) && Readable(path, kExtensionPpp)) {
             pppLoaded = m_ppp.Load(path.c_str());
             ZoltAddError(errors, m_ppp.GetDefinitionError());
@@ -185,7 +186,7 @@ bool CLirraDescription::FindInstallationProblem(const CLirraConfigs& configs, st
     file.clear();
     cause.clear();
     if (m_file.empty()) {
-        const CZoltpApp* app = GetPluginApp();
+        const CZoltpApp* app = m_owner.GetApp();
         file = app && app->GetPluginFile() ? app->GetPluginFile()->GetPath() : std::string("LirraStd.plugin");
         cause = "it names no description file (DexmlFile)";
         return true;

@@ -11,6 +11,7 @@
 #include <string>
 
 class CLirraConfigs;
+class CZoltpDocument;
 
 // The stack's descriptions as the installation gives them, loaded into the
 // description objects the document owns: the stack description, and its
@@ -19,8 +20,9 @@ class CLirraConfigs;
 // are installed; what of the installation a project cannot use.
 class CLirraDescription {
 public:
-    CLirraDescription(CLirraSettings& settings, CLirraPPPSettings& ppp, CLirraSSLSettings& ssl)
-        : m_settings(settings), m_ppp(ppp), m_ssl(ssl) {}
+    CLirraDescription(const CZoltpDocument& owner, CLirraSettings& settings, CLirraPPPSettings& ppp,
+                      CLirraSSLSettings& ssl)
+        : m_owner(owner), m_settings(settings), m_ppp(ppp), m_ssl(ssl) {}
     CLirraDescription(const CLirraDescription&) = delete;
     CLirraDescription& operator=(const CLirraDescription&) = delete;
 
@@ -61,6 +63,8 @@ private:
     // Whether an extension's description file reads as XML; its problem kept when not.
     bool Readable(const std::string& path, ExtensionKind kind);
 
+    // The document whose plug-in object names the folders and the plug-in file.
+    const CZoltpDocument& m_owner;
     CLirraSettings& m_settings;
     CLirraPPPSettings& m_ppp;
     CLirraSSLSettings& m_ssl;
@@ -80,8 +84,10 @@ bool GetDexmlIntegerItem(const char* key, const DEXML::CZoltDexmlElement& elemen
 std::string ExtractFirstRegexGroupFromFile(const std::string& pattern, std::string& output,
                                            const std::string& path);
 // The version text of a version element: its header (CFG_LIRRA_VERHDR) searched
-// with its pattern (CFG_LIRRA_VERSTR); "" without an element.
-std::string ReadStackVersionString(const char* patternKey, const DEXML::CZoltDexmlVersion* version,
-                                   std::string& output, const char* headerKey);
+// with its pattern (CFG_LIRRA_VERSTR), its path's folder macros expanded by
+// owner; "" without an element.
+std::string ReadStackVersionString(const CZoltpDocument& owner, const char* patternKey,
+                                   const DEXML::CZoltDexmlVersion* version, std::string& output,
+                                   const char* headerKey);
 // A header version text 0xMMmmpp?? as major * 100 + minor * 10 + patch; 0 when it is not hexadecimal.
 uint32_t HeaderVersionOf(const std::string& text);

@@ -122,8 +122,7 @@ void CLirraStdDocument::NotOwedAll(const std::string& dir) {
     if (m_ppp.IsAvailable()) {
         const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
         both(driver.GetScriptFiles(), driver.GetCopyFiles());
-        const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
-        NotOwed(m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string()).copyFiles, dir);
+        NotOwed(m_ppp.GetTarget(ChipTarget()).copyFiles, dir);
     }
     if (m_description.IsSslLoaded())
         entries(m_ssl.GetSourceGenList());
@@ -190,7 +189,7 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
     // lives as long as the interpreter.
     const bool generation = m_generationEngine.InGeneration();
     if (!m_kernelFetched)
-        m_kernelResource.FetchFromKernel();
+        m_kernelResource.FetchFromKernel(m_host);
     m_kernelFetched = generation;
     bool allDone = true;
     {
@@ -222,7 +221,7 @@ bool CLirraStdDocument::CopyFileList(LogCallback cb, const std::vector<std::stri
 bool CLirraStdDocument::CopySourceGenerationFiles(const std::string& compiler, LogCallback cb,
                                                   const std::string& outputDir, const ZoltFileList& files,
                                                   bool force) {
-    return ZoltpCopyListedFiles(
+    return CopyListedFiles(
         files, compiler, outputDir, LoadResultTexts(), cb,
         [force](const std::string& source, const std::string& target, std::string& errorText) {
             return CopyOne(source, target, force, errorText);
@@ -308,7 +307,7 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
     allDone = CopySourceGenerationFiles(compiler, cb, coreDir, m_settings.GetCopyFiles(), true) && allDone;
 
     std::string coreName;
-    AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_NAME", 0, coreName);
+    m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_NAME", 0, coreName);
     const std::string key = "Generic" + coreName + "_" + selected->coreName;
     allDone = RunSourceGenEntry(m_settings.GetSourceGenList().FindEntry(key), compiler, coreDir, cb, true) &&
               allDone;
@@ -384,8 +383,7 @@ bool CLirraStdDocument::GeneratePPP(const std::string& compiler, const std::stri
             return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
         });
     const CPU::CZoltDeviceDriver driver = m_ppp.GetDeviceDriver(0);
-    const CLirraStd* plugin = dynamic_cast<const CLirraStd*>(GetPluginApp());
-    const PppTargetRecord target = m_ppp.GetTarget(plugin ? plugin->GetTarget() : std::string());
+    const PppTargetRecord target = m_ppp.GetTarget(ChipTarget());
     if (link == m_configs.interfaces.end()) {
         NotOwed(driver.GetCopyFiles(), outputDir);
         NotOwed(target.copyFiles, outputDir);
@@ -409,7 +407,7 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
     }
     const int crypto = GetCpuCryptoCount();
     std::string core;
-    AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
+    m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
     bool allDone = RunSourceGenEntry(entries.FindEntry("Common"), compiler, outputDir, cb, false);
     if (crypto == 0) {
         allDone =
@@ -419,12 +417,17 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
     }
     const std::string count = crypto > 1 ? "_" + std::to_string(crypto) : std::string();
     std::string family;
-    if (AskText(ZOLTP_KIND_CPU, "CFG_CPU_FAMILY", 0, family, true)) {
+    if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_FAMILY", 0, family, true)) {
         if (const CZoltDexmlSourceGen* entry = entries.FindEntry(family + count + core))
             return RunSourceGenEntry(entry, compiler, outputDir, cb, false) && allDone;
     }
     return RunSourceGenEntry(entries.FindEntry("Dependent" + count + core), compiler, outputDir, cb, false) &&
            allDone;
+}
+
+std::string CLirraStdDocument::ChipTarget() const {
+    const auto* plugin = dynamic_cast<const CLirraStd*>(m_app);
+    return plugin ? plugin->GetTarget() : std::string();
 }
 
 std::string CLirraStdDocument::StackOutputDir(const std::string& outputDir) const {

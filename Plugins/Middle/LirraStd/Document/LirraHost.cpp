@@ -1,38 +1,30 @@
 #include "LirraHost.h"
 
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpDocument.h"
 
-LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
-    CZoltpApp* app = GetPluginApp();
-    return app ? app->SendHostMessage(message, wParam, lParam) : 0;
+LRESULT CLirraHost::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_owner.SendToHost(message, wParam, lParam);
 }
 
-namespace {
-
-IKernelObjectSink* g_sink = nullptr;
-
-LRESULT Ask(int kind, ZoltpParamRequest& request) {
-    return SendToHost(UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request));
+CZoltpApp* CLirraHost::Requester() const {
+    return m_owner.GetApp();
 }
 
-} // namespace
-
-bool AskInteger(int kind, const char* key, int index, int& value, bool asPlugin) {
+bool CLirraHost::AskInteger(int kind, const char* key, int index, int& value, bool asPlugin) const {
     int answer = value;
     ZoltpParamRequest request{
-        key, ZOLTP_VALUE_INT, index, ZOLTP_MODE_QUERY, &answer, asPlugin ? GetPluginApp() : nullptr};
-    if (Ask(kind, request) != 1)
+        key, ZOLTP_VALUE_INT, index, ZOLTP_MODE_QUERY, &answer, asPlugin ? Requester() : nullptr};
+    if (Send(UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request)) != 1)
         return false;
     value = answer;
     return true;
 }
 
-bool AskText(int kind, const char* key, int index, std::string& text, bool asPlugin) {
+bool CLirraHost::AskText(int kind, const char* key, int index, std::string& text, bool asPlugin) const {
     char buffer[ZOLTP_PARAM_TEXT_SIZE] = {};
     ZoltpParamRequest request{
-        key, ZOLTP_VALUE_TEXT, index, ZOLTP_MODE_QUERY, buffer, asPlugin ? GetPluginApp() : nullptr};
-    if (Ask(kind, request) != 1)
+        key, ZOLTP_VALUE_TEXT, index, ZOLTP_MODE_QUERY, buffer, asPlugin ? Requester() : nullptr};
+    if (Send(UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request)) != 1)
         return false;
     // An answer without its terminator is cut at the buffer's end.
     buffer[ZOLTP_PARAM_TEXT_SIZE - 1] = '\0';
@@ -40,41 +32,39 @@ bool AskText(int kind, const char* key, int index, std::string& text, bool asPlu
     return true;
 }
 
-LRESULT SetValue(int kind, const char* key, int index, intptr_t value, bool asPlugin) {
+LRESULT CLirraHost::SetValue(int kind, const char* key, int index, intptr_t value, bool asPlugin) const {
     // Collecting what the settings call for changes nothing in the other plug-ins.
-    if (g_sink)
+    if (m_sink)
         return 0;
     ZoltpParamRequest request{key,
                               ZOLTP_VALUE_INT,
                               index,
                               ZOLTP_MODE_SET,
                               reinterpret_cast<void*>(value),
-                              asPlugin ? GetPluginApp() : nullptr};
-    return Ask(kind, request);
+                              asPlugin ? Requester() : nullptr};
+    return Send(UM_GET_PLUGIN_VALUE, WPARAM(kind), reinterpret_cast<LPARAM>(&request));
 }
 
-void SendKernelObject(UINT message, WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) {
-    if (g_sink)
-        g_sink->Take(message, kindWord, object);
+void CLirraHost::SendKernelObject(UINT message, WPARAM kindWord,
+                                  const Kernel::CZoltKernelObjBase& object) const {
+    if (m_sink)
+        m_sink->Take(message, kindWord, object);
     else
-        SendToHost(message, kindWord, reinterpret_cast<LPARAM>(&object));
+        Send(message, kindWord, reinterpret_cast<LPARAM>(&object));
 }
 
-void SendKernelObjectInPlace(WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) {
+void CLirraHost::SendKernelObjectInPlace(WPARAM kindWord, const Kernel::CZoltKernelObjBase& object) const {
     SendKernelObject(UM_ADD_KERNEL_OBJECT, kindWord, object);
     SendKernelObject(UM_UPDATE_KERNEL_OBJECT, kindWord, object);
 }
 
-CKernelObjectSinkScope::CKernelObjectSinkScope(IKernelObjectSink* sink) : m_previous(g_sink) {
-    g_sink = sink;
+CKernelObjectSinkScope::CKernelObjectSinkScope(CLirraHost& host, IKernelObjectSink* sink)
+    : m_host(host), m_previous(host.m_sink) {
+    host.m_sink = sink;
 }
 
 CKernelObjectSinkScope::~CKernelObjectSinkScope() {
-    g_sink = m_previous;
-}
-
-bool IsKernelObjectSinkSet() {
-    return g_sink != nullptr;
+    m_host.m_sink = m_previous;
 }
 
 int AnswerTextValue(void* value, const std::string& text) {

@@ -151,12 +151,12 @@ std::vector<std::string> CLirraStdDocument::GetEtherDriverOps(int index) const {
     const std::string& device = m_configs.interfaces[size_t(index)].devname();
     auto askCpu = [&](int n) {
         int count = 0;
-        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_COUNT", n, count))
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_COUNT", n, count))
             return;
         for (int i = 0; i < count; ++i) {
             std::string operation;
             const int key = int((uint32_t(n) << 16) | uint16_t(i));
-            if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_FUNC", key, operation))
+            if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_FUNC", key, operation))
                 operations.push_back(operation);
         }
     };
@@ -219,18 +219,18 @@ std::string CLirraStdDocument::GetInitTaskName() const {
         return "";
     const int coreWord = int(uint32_t(uint16_t(m_configs.coreId)) << 16);
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count))
         return "";
     for (int task = 0; task < count; ++task) {
         const int index = coreWord | int(uint16_t(task));
         int external = 0;
-        if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
             continue;
         std::string id;
-        if (!AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id) || id != m_configs.initTask)
+        if (!m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id) || id != m_configs.initTask)
             continue;
         std::string function;
-        if (AskText(ZOLTP_KIND_KERNEL, "CFG_TASK", index, function))
+        if (m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TASK", index, function))
             return function;
     }
     return "";

@@ -19,21 +19,23 @@ const char* const kObjectKeys[] = {
 static_assert(sizeof kCountKeys / sizeof kCountKeys[0] == std::tuple_size<CLirraKernelResource::Lists>::value,
               "one count key per kind");
 
-template <class T> void Fetch(std::vector<T>& list, const char* countKey, const char* objectKey) {
+template <class T>
+void Fetch(const CLirraHost& host, std::vector<T>& list, const char* countKey, const char* objectKey) {
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_KERNEL, countKey, 0, count) || count < 1)
+    if (!host.AskInteger(ZOLTP_KIND_KERNEL, countKey, 0, count) || count < 1)
         return;
     for (int i = 0; i < count; ++i) {
         T object;
         ZoltpParamRequest request{objectKey,        ZOLTP_VALUE_INT, int(uint16_t(i)),
                                   ZOLTP_MODE_QUERY, &object,         nullptr};
-        SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request));
+        host.Send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&request));
         list.push_back(object);
     }
 }
 
-template <class Tuple, size_t... I> void FetchAll(Tuple& lists, std::index_sequence<I...>) {
-    (Fetch(std::get<I>(lists), kCountKeys[I], kObjectKeys[I]), ...);
+template <class Tuple, size_t... I>
+void FetchAll(const CLirraHost& host, Tuple& lists, std::index_sequence<I...>) {
+    (Fetch(host, std::get<I>(lists), kCountKeys[I], kObjectKeys[I]), ...);
 }
 
 } // namespace
@@ -48,7 +50,7 @@ bool CLirraKernelResource::IsEmpty() const {
     return empty;
 }
 
-void CLirraKernelResource::FetchFromKernel() {
+void CLirraKernelResource::FetchFromKernel(const CLirraHost& host) {
     Clear();
-    FetchAll(m_lists, std::make_index_sequence<std::tuple_size<Lists>::value>());
+    FetchAll(host, m_lists, std::make_index_sequence<std::tuple_size<Lists>::value>());
 }

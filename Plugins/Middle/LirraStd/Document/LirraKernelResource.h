@@ -8,6 +8,8 @@
 // The project's kernel objects as the kernel plug-in reports them, held for
 // one run of the stack's generator scripts: filled before the first script of
 // a list, emptied after its last, so it is empty whenever no script runs.
+class CLirraHost;
+
 class CLirraKernelResource {
 public:
     using Lists = std::tuple<
@@ -32,7 +34,7 @@ public:
     // its objects (CFG_<K>_OBJECT) asked of the kernel plug-in. A kind whose
     // count is not answered stays empty; an object that is not answered keeps
     // its class defaults.
-    void FetchFromKernel();
+    void FetchFromKernel(const CLirraHost& host);
 
     template <class T> const std::vector<T>& Get() const { return std::get<std::vector<T>>(m_lists); }
     template <class T> std::vector<T>& Get() { return std::get<std::vector<T>>(m_lists); }

@@ -13,35 +13,33 @@ using Lirra::Standard::CZoltSocket;
 namespace {
 
 // The application element of that name, or null.
-const DEXML::CZoltDexmlNetApp* NetAppElement(const std::string& name) {
-    const CLirraStdDocument* document = GetLirraDocument();
-    const DEXML::CZoltDexmlNetAppList* list =
-        document ? document->GetLirraSettings().GetNetAppList() : nullptr;
+const DEXML::CZoltDexmlNetApp* NetAppElement(const CLirraStdDocument& document, const std::string& name) {
+    const DEXML::CZoltDexmlNetAppList* list = document.GetLirraSettings().GetNetAppList();
     return list ? list->FindNetApp("", name) : nullptr;
 }
 
 // ZoltGetNetStd<X>Count and ZoltGetNetStd<X>: an element's templates of one
 // kind; 0 and nil for an element the description lacks or a position past the list.
-template <class T> void NetStdFunctions(LuaBind::CModule& module, const std::string& kind) {
-    module.Function(("ZoltGetNetStd" + kind + "Count").c_str(), [](const std::string& name) -> int {
-        const DEXML::CZoltDexmlNetApp* element = NetAppElement(name);
+template <class T>
+void NetStdFunctions(LuaBind::CModule& module, const CLirraStdDocument* document, const std::string& kind) {
+    module.Function(("ZoltGetNetStd" + kind + "Count").c_str(), [document](const std::string& name) -> int {
+        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, name);
         return element ? int(element->GetTemplates().Get<T>().size()) : 0;
     });
-    module.Function(("ZoltGetNetStd" + kind).c_str(), [](const std::string& name, int index) -> const T* {
-        const DEXML::CZoltDexmlNetApp* element = NetAppElement(name);
-        if (!element || index < 0 || size_t(index) >= element->GetTemplates().Get<T>().size())
-            return nullptr;
-        return &element->GetTemplates().Get<T>()[size_t(index)];
-    });
+    module.Function(("ZoltGetNetStd" + kind).c_str(),
+                    [document](const std::string& name, int index) -> const T* {
+                        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, name);
+                        if (!element || index < 0 || size_t(index) >= element->GetTemplates().Get<T>().size())
+                            return nullptr;
+                        return &element->GetTemplates().Get<T>()[size_t(index)];
+                    });
 }
 
 // ZoltGetKnlStd<X>: the first object of the kernel resources whose key is the argument; nil when none.
 template <class T, class Key, class Field>
-void KnlStdFunction(LuaBind::CModule& module, const std::string& kind, Field field) {
-    module.Function(("ZoltGetKnlStd" + kind).c_str(), [field](Key key) -> const T* {
-        CLirraStdDocument* document = GetLirraDocument();
-        if (!document)
-            return nullptr;
+void KnlStdFunction(LuaBind::CModule& module, CLirraStdDocument* document, const std::string& kind,
+                    Field field) {
+    module.Function(("ZoltGetKnlStd" + kind).c_str(), [document, field](Key key) -> const T* {
         for (const T& object : document->GetKernelResource().Get<T>())
             if ((object.*field)() == key)
                 return &object;
@@ -58,11 +56,11 @@ CZoltDriverOps& SharedDriverOps() {
 
 void CLirraLuaBinder::Register(lua_State* L) {
     LuaBind::CModule module(L);
+    CLirraStdDocument* document = &m_document;
 
-    module.Function("ZoltGetEtherDirver", [](int index) -> CZoltDriverOps& {
+    module.Function("ZoltGetEtherDirver", [document](int index) -> CZoltDriverOps& {
         CZoltDriverOps& operations = SharedDriverOps();
-        const CLirraStdDocument* document = GetLirraDocument();
-        operations.operations = document ? document->GetEtherDriverOps(index) : std::vector<std::string>();
+        operations.operations = document->GetEtherDriverOps(index);
         return operations;
     });
 
@@ -80,50 +78,52 @@ void CLirraLuaBinder::Register(lua_State* L) {
     }
     RegisterKernelObjectClasses(module);
 
-    module.Function("ZoltGetNetStdSoc", [](const std::string& id) -> const CZoltSocket* {
-        const CLirraStdDocument* document = GetLirraDocument();
-        if (!document)
-            return nullptr;
+    module.Function("ZoltGetNetStdSoc", [document](const std::string& id) -> const CZoltSocket* {
         for (const CZoltSocket& socket : document->GetLirraConfigs().sockets)
             if (socket.socid() == id)
                 return &socket;
         return nullptr;
     });
 
-    NetStdFunctions<CZoltTask>(module, "Task");
-    NetStdFunctions<CZoltSemaphore>(module, "Semaphore");
-    NetStdFunctions<CZoltEventFlag>(module, "EventFlag");
-    NetStdFunctions<CZoltDataQueue>(module, "DataQueue");
-    NetStdFunctions<CZoltMailbox>(module, "Mailbox");
-    NetStdFunctions<CZoltMutex>(module, "Mutex");
-    NetStdFunctions<CZoltMessageBuffer>(module, "MessageBuffer");
-    NetStdFunctions<CZoltRendezvous>(module, "Rendezvous");
-    NetStdFunctions<CZoltFixedMemPool>(module, "FixedMemPool");
-    NetStdFunctions<CZoltVariableMemPool>(module, "VariableMemPool");
-    NetStdFunctions<CZoltCyclicHandler>(module, "CyclicHandler");
-    NetStdFunctions<CZoltAlarmHandler>(module, "AlarmHandler");
-    NetStdFunctions<CZoltOverrunHandler>(module, "OverrunHandler");
-    NetStdFunctions<CZoltIntHandler>(module, "Inh");
-    NetStdFunctions<CZoltIsr>(module, "Isr");
-    NetStdFunctions<CZoltDev>(module, "Dev");
-    NetStdFunctions<CZoltExc>(module, "Exc");
+    NetStdFunctions<CZoltTask>(module, document, "Task");
+    NetStdFunctions<CZoltSemaphore>(module, document, "Semaphore");
+    NetStdFunctions<CZoltEventFlag>(module, document, "EventFlag");
+    NetStdFunctions<CZoltDataQueue>(module, document, "DataQueue");
+    NetStdFunctions<CZoltMailbox>(module, document, "Mailbox");
+    NetStdFunctions<CZoltMutex>(module, document, "Mutex");
+    NetStdFunctions<CZoltMessageBuffer>(module, document, "MessageBuffer");
+    NetStdFunctions<CZoltRendezvous>(module, document, "Rendezvous");
+    NetStdFunctions<CZoltFixedMemPool>(module, document, "FixedMemPool");
+    NetStdFunctions<CZoltVariableMemPool>(module, document, "VariableMemPool");
+    NetStdFunctions<CZoltCyclicHandler>(module, document, "CyclicHandler");
+    NetStdFunctions<CZoltAlarmHandler>(module, document, "AlarmHandler");
+    NetStdFunctions<CZoltOverrunHandler>(module, document, "OverrunHandler");
+    NetStdFunctions<CZoltIntHandler>(module, document, "Inh");
+    NetStdFunctions<CZoltIsr>(module, document, "Isr");
+    NetStdFunctions<CZoltDev>(module, document, "Dev");
+    NetStdFunctions<CZoltExc>(module, document, "Exc");
 
-    KnlStdFunction<CZoltTask, std::string>(module, "Task", &CZoltTask::tskid);
-    KnlStdFunction<CZoltSemaphore, std::string>(module, "Semaphore", &CZoltSemaphore::semid);
-    KnlStdFunction<CZoltEventFlag, std::string>(module, "EventFlag", &CZoltEventFlag::flgid);
-    KnlStdFunction<CZoltDataQueue, std::string>(module, "DataQueue", &CZoltDataQueue::dtqid);
-    KnlStdFunction<CZoltMailbox, std::string>(module, "Mailbox", &CZoltMailbox::mbxid);
-    KnlStdFunction<CZoltMutex, std::string>(module, "Mutex", &CZoltMutex::mtxid);
-    KnlStdFunction<CZoltMessageBuffer, std::string>(module, "MessageBuffer", &CZoltMessageBuffer::mbfid);
-    KnlStdFunction<CZoltRendezvous, std::string>(module, "Rendezvous", &CZoltRendezvous::porid);
-    KnlStdFunction<CZoltFixedMemPool, std::string>(module, "FixedMemPool", &CZoltFixedMemPool::mpfid);
-    KnlStdFunction<CZoltVariableMemPool, std::string>(module, "VariableMemPool",
+    KnlStdFunction<CZoltTask, std::string>(module, document, "Task", &CZoltTask::tskid);
+    KnlStdFunction<CZoltSemaphore, std::string>(module, document, "Semaphore", &CZoltSemaphore::semid);
+    KnlStdFunction<CZoltEventFlag, std::string>(module, document, "EventFlag", &CZoltEventFlag::flgid);
+    KnlStdFunction<CZoltDataQueue, std::string>(module, document, "DataQueue", &CZoltDataQueue::dtqid);
+    KnlStdFunction<CZoltMailbox, std::string>(module, document, "Mailbox", &CZoltMailbox::mbxid);
+    KnlStdFunction<CZoltMutex, std::string>(module, document, "Mutex", &CZoltMutex::mtxid);
+    KnlStdFunction<CZoltMessageBuffer, std::string>(module, document, "MessageBuffer",
+                                                    &CZoltMessageBuffer::mbfid);
+    KnlStdFunction<CZoltRendezvous, std::string>(module, document, "Rendezvous", &CZoltRendezvous::porid);
+    KnlStdFunction<CZoltFixedMemPool, std::string>(module, document, "FixedMemPool",
+                                                   &CZoltFixedMemPool::mpfid);
+    KnlStdFunction<CZoltVariableMemPool, std::string>(module, document, "VariableMemPool",
                                                       &CZoltVariableMemPool::mplid);
-    KnlStdFunction<CZoltCyclicHandler, std::string>(module, "CyclicHandler", &CZoltCyclicHandler::cycid);
-    KnlStdFunction<CZoltAlarmHandler, std::string>(module, "AlarmHandler", &CZoltAlarmHandler::almid);
-    KnlStdFunction<CZoltOverrunHandler, std::string>(module, "OverrunHandler", &CZoltOverrunHandler::ovrhdr);
-    KnlStdFunction<CZoltIntHandler, std::string>(module, "Inh", &CZoltIntHandler::inthdr);
-    KnlStdFunction<CZoltIsr, std::string>(module, "Isr", &CZoltIsr::isrid);
-    KnlStdFunction<CZoltDev, std::string>(module, "Dev", &CZoltDev::devid);
-    KnlStdFunction<CZoltExc, uint32_t>(module, "Exc", &CZoltExc::excno);
+    KnlStdFunction<CZoltCyclicHandler, std::string>(module, document, "CyclicHandler",
+                                                    &CZoltCyclicHandler::cycid);
+    KnlStdFunction<CZoltAlarmHandler, std::string>(module, document, "AlarmHandler",
+                                                   &CZoltAlarmHandler::almid);
+    KnlStdFunction<CZoltOverrunHandler, std::string>(module, document, "OverrunHandler",
+                                                     &CZoltOverrunHandler::ovrhdr);
+    KnlStdFunction<CZoltIntHandler, std::string>(module, document, "Inh", &CZoltIntHandler::inthdr);
+    KnlStdFunction<CZoltIsr, std::string>(module, document, "Isr", &CZoltIsr::isrid);
+    KnlStdFunction<CZoltDev, std::string>(module, document, "Dev", &CZoltDev::devid);
+    KnlStdFunction<CZoltExc, uint32_t>(module, document, "Exc", &CZoltExc::excno);
 }

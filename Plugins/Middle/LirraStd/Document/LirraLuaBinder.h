@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class CLirraStdDocument;
+
 // The operation names of an interface's device driver, as the stack's
 // scripts get them from ZoltGetEtherDirver.
 struct CZoltDriverOps {
@@ -14,11 +16,18 @@ struct CZoltDriverOps {
 // What the stack's generator scripts see: the driver operations of an
 // interface, the project's sockets by ID, the description's template kernel
 // objects of each application, the kernel plug-in's objects fetched for the
-// run, and their classes. Every function finds the plug-in's document at
-// the time of the call and only reads.
+// run, and their classes. Every function reads the document the binder was
+// made for, as it is at the time of the call.
 class CLirraLuaBinder : public CZoltpLuaBinder {
 public:
+    explicit CLirraLuaBinder(CLirraStdDocument& document) : m_document(document) {}
+    CLirraLuaBinder(const CLirraLuaBinder&) = delete;
+    CLirraLuaBinder& operator=(const CLirraLuaBinder&) = delete;
+
     void Register(lua_State* L) override;
+
+private:
+    CLirraStdDocument& m_document;
 };
 
 // The one result object of ZoltGetEtherDirver: every call refills it.

@@ -14,7 +14,6 @@
 #include "PluginFramework/TalIPv4Address.h"
 #include "PluginFramework/TalIPv6Address.h"
 #include "PluginFramework/TalMACAddress.h"
-#include "PluginFramework/ZoltpApp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -179,8 +178,7 @@ const ZoltCRole* CLirraStdDocument::RoleOf(const char* key) const {
 
 int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void* value,
                                 CZoltpApp* requester) {
-    CZoltpApp* self = GetPluginApp();
-    if (requester && self && IsSelfRequest(requester, self))
+    if (IsSelfRequest(requester, m_app))
         return 0;
     if (!key)
         return 0;
@@ -306,7 +304,7 @@ int CLirraParams::Interface(const char* key, int index, int, void* value) {
         std::string phy;
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i] == netIf.devname()) {
-                AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_PHY_HAL", int(i), phy);
+                m_document.Host().AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_PHY_HAL", int(i), phy);
                 break;
             }
         }

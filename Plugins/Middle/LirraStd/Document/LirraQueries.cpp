@@ -7,138 +7,137 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "PluginFramework/ZoltpApp.h"
-
 using Lirra::Standard::CZoltNetIf;
 
 namespace {
 
-int CpuInteger(const char* key, int index, int fallback, bool asPlugin = false) {
+int CpuInteger(const CLirraHost& host, const char* key, int index, int fallback, bool asPlugin = false) {
     int value = 0;
-    return AskInteger(ZOLTP_KIND_CPU, key, index, value, asPlugin) ? value : fallback;
+    return host.AskInteger(ZOLTP_KIND_CPU, key, index, value, asPlugin) ? value : fallback;
 }
 
 // The control request about the CPU's crypto unit.
-LRESULT CryptoRequest(int mode, void* value) {
-    ZoltpControlRequest request{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, mode, value, GetPluginApp(), "cryp"};
-    return SendToHost(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+LRESULT CryptoRequest(const CLirraHost& host, int mode, void* value) {
+    ZoltpControlRequest request{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, mode, value, host.Requester(), "cryp"};
+    return host.Send(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
 // The cores from first on; nothing unless the CPU plug-in counts more than first.
-void AppendCpuCores(std::vector<CpuCoreInfo>& cores, int first) {
+void AppendCpuCores(const CLirraHost& host, std::vector<CpuCoreInfo>& cores, int first) {
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_CORE_COUNT", 0, count, true) || count < first + 1)
+    if (!host.AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_CORE_COUNT", 0, count, true) || count < first + 1)
         return;
     for (int i = first; i < count; ++i) {
         // Whatever is not answered stays 0 or empty.
         CpuCoreInfo core;
-        AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_COREID", i, core.coreId, true);
-        AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", i, core.coreName, true);
-        AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_DIR", i, core.coreFolder, true);
+        host.AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_COREID", i, core.coreId, true);
+        host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", i, core.coreName, true);
+        host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_DIR", i, core.coreFolder, true);
         cores.push_back(core);
     }
 }
 
 } // namespace
 
-int CLirraStdDocument::GetKernelTaskIdMax() {
+int CLirraStdDocument::GetKernelTaskIdMax() const {
     int value = 0;
-    return AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKID_MAX", 0, value) ? value : -1;
+    return m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKID_MAX", 0, value) ? value : -1;
 }
 
-int CLirraStdDocument::GetPeripheralCount(const std::string& peripheral) {
-    return CpuInteger(("CFG_PERIPH_" + peripheral).c_str(), 0, -1);
+int CLirraStdDocument::GetPeripheralCount(const std::string& peripheral) const {
+    return CpuInteger(m_host, ("CFG_PERIPH_" + peripheral).c_str(), 0, -1);
 }
 
-int CLirraStdDocument::GetUartCount() {
-    return CpuInteger("CFG_PERIPH_UART", 0, -1);
+int CLirraStdDocument::GetUartCount() const {
+    return CpuInteger(m_host, "CFG_PERIPH_UART", 0, -1);
 }
 
-int CLirraStdDocument::GetCpuId() {
-    return CpuInteger("CFG_CPUID", 0, 0);
+int CLirraStdDocument::GetCpuId() const {
+    return CpuInteger(m_host, "CFG_CPUID", 0, 0);
 }
 
-int CLirraStdDocument::GetCpuEtherNetHwOs() {
-    return CpuInteger("CFG_PERIPH_ETHER_NET_HW_OS", 0, 0);
+int CLirraStdDocument::GetCpuEtherNetHwOs() const {
+    return CpuInteger(m_host, "CFG_PERIPH_ETHER_NET_HW_OS", 0, 0);
 }
 
-void CLirraStdDocument::GetKernelTaskIds(std::vector<std::string>& ids, int core) {
+void CLirraStdDocument::GetKernelTaskIds(std::vector<std::string>& ids, int core) const {
     ids.clear();
     const int coreWord = int(uint32_t(uint16_t(core)) << 16);
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count) || count < 1)
+    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count) || count < 1)
         return;
     for (int i = 0; i < count; ++i) {
         const int index = coreWord | int(uint16_t(i));
         int external = 0;
-        if (!AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
             continue;
         std::string id;
-        if (AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id))
+        if (m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id))
             ids.push_back(id);
     }
 }
 
-void CLirraStdDocument::GetEtherDeviceNames(std::vector<std::string>& names) {
+void CLirraStdDocument::GetEtherDeviceNames(std::vector<std::string>& names) const {
     names.clear();
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
         return;
     for (int i = 0; i < count; ++i) {
         std::string name;
-        if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_NAME", i, name))
+        if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_NAME", i, name))
             names.push_back(name);
     }
 }
 
-void CLirraStdDocument::GetUartIds(std::vector<std::string>& ids) {
+void CLirraStdDocument::GetUartIds(std::vector<std::string>& ids) const {
     ids.clear();
     const int count = GetUartCount();
     for (int i = 0; i < count; ++i) {
         int use = 0;
-        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_UART_USE", i, use) || use == 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_UART_USE", i, use) || use == 0)
             continue;
         std::string id;
-        if (AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_UARTID", i, id))
+        if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_UARTID", i, id))
             ids.push_back(id);
     }
 }
 
-LRESULT CLirraStdDocument::SetCpuEtherUse(bool use, int core, int etherIndex) {
+LRESULT CLirraStdDocument::SetCpuEtherUse(bool use, int core, int etherIndex) const {
     const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
-    return SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, use ? 1 : 0);
+    return m_host.SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, use ? 1 : 0);
 }
 
-void CLirraStdDocument::SetCpuCryptoUse(bool use) {
-    if (IsKernelObjectSinkSet())
+void CLirraStdDocument::SetCpuCryptoUse(bool use) const {
+    if (m_host.IsKernelObjectSinkSet())
         return;
-    CryptoRequest(ZOLTP_MODE_SET, reinterpret_cast<void*>(intptr_t(use ? 1 : 0)));
+    CryptoRequest(m_host, ZOLTP_MODE_SET, reinterpret_cast<void*>(intptr_t(use ? 1 : 0)));
 }
 
-int CLirraStdDocument::GetCpuCryptoCount() {
+int CLirraStdDocument::GetCpuCryptoCount() const {
     int count = 0;
-    return CryptoRequest(ZOLTP_MODE_QUERY, &count) == 1 ? count : 0;
+    return CryptoRequest(m_host, ZOLTP_MODE_QUERY, &count) == 1 ? count : 0;
 }
 
-int CLirraStdDocument::GetCpuEtherRxBufferCount() {
+int CLirraStdDocument::GetCpuEtherRxBufferCount() const {
     int count = 0;
-    if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
         return 0;
     int sum = 0;
     for (int i = 0; i < count; ++i) {
         int use = 0;
-        if (!AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_USE", i, use) || use == 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_USE", i, use) || use == 0)
             continue;
         int buffers = 0;
-        if (AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_RXBUFFER", i, buffers))
+        if (m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_RXBUFFER", i, buffers))
             sum += buffers;
     }
     return sum;
 }
 
-LRESULT CLirraStdDocument::GetCpuCoreName(char* buffer) {
-    ZoltpParamRequest request{"CFG_CPU_CORE", ZOLTP_VALUE_TEXT, 0, ZOLTP_MODE_QUERY, buffer, GetPluginApp()};
-    return SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
+LRESULT CLirraStdDocument::GetCpuCoreName(char* buffer) const {
+    ZoltpParamRequest request{"CFG_CPU_CORE",   ZOLTP_VALUE_TEXT, 0,
+                              ZOLTP_MODE_QUERY, buffer,           m_host.Requester()};
+    return m_host.Send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
 uint32_t CLirraStdDocument::GetMaxInterfaceMtu() const {
@@ -152,9 +151,9 @@ int CLirraStdDocument::GetNetBufferSize() const {
     const uint32_t mtu = GetMaxInterfaceMtu();
     int answer = int(mtu);
     ZoltpParamRequest request{"CFG_PERIPH_NETBUF_SIZE", ZOLTP_VALUE_INT, 0,
-                              ZOLTP_MODE_QUERY,         &answer,         GetPluginApp()};
+                              ZOLTP_MODE_QUERY,         &answer,         m_host.Requester()};
     const bool answered =
-        SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
+        m_host.Send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
     // In 64 bits: an MTU no target has (validation names it) must not wrap round to a small buffer.
     const int64_t size = answered && answer != int(mtu) ? int64_t(answer) : int64_t(mtu);
     const int64_t rounded = (size + 77) & ~int64_t(7);
@@ -215,9 +214,9 @@ void CLirraStdDocument::GetIPVersionNames(std::vector<std::string>& names) const
 }
 
 void CLirraStdDocument::LoadCpuCores() {
-    AppendCpuCores(m_cores, 0);
+    AppendCpuCores(m_host, m_cores, 0);
 }
 
 void CLirraStdDocument::LoadCpuCoresSkipFirst() {
-    AppendCpuCores(m_cores, 1);
+    AppendCpuCores(m_host, m_cores, 1);
 }

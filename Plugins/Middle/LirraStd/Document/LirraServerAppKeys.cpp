@@ -298,7 +298,7 @@ const Provider<CLirraHttpd>& HttpServerKeys() {
 // The SNTP server's element: the child of the CPU's core when there is one.
 const CZoltDexmlNetApp* SntpServerElement(const CLirraStdDocument& document) {
     char core[ZOLTP_PARAM_TEXT_SIZE] = {};
-    CLirraStdDocument::GetCpuCoreName(core);
+    document.GetCpuCoreName(core);
     core[sizeof core - 1] = '\0';
     return FindAppElement(document.GetLirraSettings(), "SNTPd", core);
 }

@@ -131,7 +131,7 @@ template <class T> bool Named(const T& object, const std::string& id, T& copy) {
 // The element of the SNTP server: the core's child when the CPU names one.
 const CZoltDexmlNetApp* SntpServerElement(const CLirraStdDocument& document) {
     char core[ZOLTP_PARAM_TEXT_SIZE] = {};
-    CLirraStdDocument::GetCpuCoreName(core);
+    document.GetCpuCoreName(core);
     core[sizeof core - 1] = '\0';
     return FindAppElement(document.GetLirraSettings(), "SNTPd", core);
 }

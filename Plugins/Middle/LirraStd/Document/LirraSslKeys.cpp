@@ -75,9 +75,7 @@ const std::vector<KeyRow>& SslRows() {
         {"CFG_LIRRA_SSL_MPFID", ZoltCRole::IdName(), SslTemplateId<CZoltFixedMemPool>(0)},
         // The stack's own crypto code unless the CPU offers exactly one crypto unit.
         {"CFG_LIRRA_SSL_GENERIC", ZoltCRole::Choice(),
-         [](CLirraStdDocument&, int) {
-             return Answer::Int(CLirraStdDocument::GetCpuCryptoCount() == 1 ? 0 : 1);
-         }},
+         [](CLirraStdDocument& d, int) { return Answer::Int(d.GetCpuCryptoCount() == 1 ? 0 : 1); }},
         {"CFG_SSL_RCERT_INFO_COUNT", kCountRole,
          [](CLirraStdDocument& d, int) {
              return Answer::Int(int32_t(d.GetLirraConfigs().ssl.rootCertificates.size()));
@@ -229,6 +227,6 @@ std::string CLirraStdDocument::GetDerFile(const std::string& path, CertificateSl
         if (m_messages && m_messages->Attended())
             m_messages->Report(text, MB_TOPMOST | MB_ICONERROR);
         else
-            LogLine(&LogOutput, text, ZOLTP_LOG_ERROR);
+            LogLine(GetLog(), text, ZOLTP_LOG_ERROR);
     });
 }

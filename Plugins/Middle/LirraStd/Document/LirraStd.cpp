@@ -75,7 +75,7 @@ int CLirraStd::OpenProject(const char* projectFile) {
         line =
             ZoltpFormatText(ZoltpLoadString(IDS_LIRRA_PROJECT_UNREADABLE), {projectFile ? projectFile : ""});
     }
-    LogLine(&LogOutput, line, ZOLTP_LOG_ERROR);
+    LogLine(GetLog(), line, ZOLTP_LOG_ERROR);
     return -1;
 }
 

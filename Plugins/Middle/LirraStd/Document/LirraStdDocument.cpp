@@ -16,13 +16,11 @@ using Kernel::Standard::CZoltSemaphore;
 CLirraStdDocument::CLirraStdDocument() : m_configs(&m_settings) {
     // The applications that can run over SSL ask whether it is installed.
     m_configs.apps.SetSslInstalled([this] { return IsSSLAvailable(); });
+    // What the reading has to say goes where the plug-in object holding the document logs.
+    m_configs.SetLogCallback([this](const ZoltpLogMessage* message) { GetLog()(message); });
 }
 
 CLirraStdDocument::~CLirraStdDocument() = default;
-
-CLirraStdDocument* GetLirraDocument() {
-    return dynamic_cast<CLirraStdDocument*>(GetPluginDocument());
-}
 
 void CLirraStdDocument::SetPluginFolder(const std::string& folder) {
     m_pluginFolder = folder;
@@ -73,7 +71,7 @@ bool CLirraStdDocument::Open(const char* projectFile, ZoltErrors& errors) {
         for (const CZoltSemaphore& semaphore : latest->GetSemaphores()) {
             CZoltSemaphore marked(semaphore);
             marked.set_externaluse(true);
-            SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, marked);
+            m_host.SendKernelObject(UM_ADD_KERNEL_OBJECT, kind, marked);
         }
     }
     if (m_configs.use)
@@ -138,7 +136,8 @@ bool CLirraStdDocument::ExportFile(const char* path, ZoltErrors& errors) {
 }
 
 std::string CLirraStdDocument::ResolveProjectPath(const std::string& path) const {
-    const std::string folder =
-        !m_projectPath.empty() ? GetDirectoryName(m_projectPath) : std::string(GetConfigFolder());
+    const std::string folder = !m_projectPath.empty() ? GetDirectoryName(m_projectPath)
+                               : m_app                ? m_app->GetConfigFolder()
+                                                      : std::string();
     return ResolveResourcePath(folder, path);
 }

@@ -3,6 +3,7 @@
 #include "LirraAllocation.h"
 #include "LirraDerFiles.h"
 #include "LirraDescription.h"
+#include "LirraHost.h"
 #include "LirraKernelResource.h"
 #include "LirraLuaBinder.h"
 
@@ -88,21 +89,24 @@ public:
     bool IsIGMPv3Available() const { return m_description.IsIGMPv3Available(); }
 
     // --- Queries to the kernel and CPU plug-ins ---
-    static int GetKernelTaskIdMax();
-    static int GetPeripheralCount(const std::string& peripheral);
-    static int GetUartCount();
-    static int GetCpuId();
-    static int GetCpuEtherNetHwOs();
+    // The way to the host of the plug-in object that holds the document.
+    CLirraHost& Host() { return m_host; }
+    const CLirraHost& Host() const { return m_host; }
+    int GetKernelTaskIdMax() const;
+    int GetPeripheralCount(const std::string& peripheral) const;
+    int GetUartCount() const;
+    int GetCpuId() const;
+    int GetCpuEtherNetHwOs() const;
     // The kernel's own tasks (not those other plug-ins added) on a core.
-    static void GetKernelTaskIds(std::vector<std::string>& ids, int core);
-    static void GetEtherDeviceNames(std::vector<std::string>& names);
-    static void GetUartIds(std::vector<std::string>& ids);
-    static LRESULT SetCpuEtherUse(bool use, int core, int etherIndex);
-    static void SetCpuCryptoUse(bool use);
-    static int GetCpuCryptoCount();
-    static int GetCpuEtherRxBufferCount();
+    void GetKernelTaskIds(std::vector<std::string>& ids, int core) const;
+    void GetEtherDeviceNames(std::vector<std::string>& names) const;
+    void GetUartIds(std::vector<std::string>& ids) const;
+    LRESULT SetCpuEtherUse(bool use, int core, int etherIndex) const;
+    void SetCpuCryptoUse(bool use) const;
+    int GetCpuCryptoCount() const;
+    int GetCpuEtherRxBufferCount() const;
     // The first core's name into a 256-byte buffer; the host's answer.
-    static LRESULT GetCpuCoreName(char* buffer);
+    LRESULT GetCpuCoreName(char* buffer) const;
     int GetNetBufferSize() const;
     uint32_t GetMaxInterfaceMtu() const;
     int FindEtherDeviceIndex(const Lirra::Standard::CZoltNetIf& netIf) const;
@@ -226,6 +230,9 @@ protected:
     // left in the folder, in their "not used" form, so that none of them
     // claims a stack the project has not.
     bool GenerateStackUnused(const std::string& compiler, const std::string& outputDir, LogCallback cb);
+    // The project's chip target as the plug-in object holding the document
+    // read it; "" for a document on its own.
+    std::string ChipTarget() const;
     // The folder the stack's files go to: the chosen core's on a chip with
     // a core list, else the output folder.
     std::string StackOutputDir(const std::string& outputDir) const;
@@ -245,16 +252,17 @@ protected:
     // at a window reads it (a headless run has the generation's line alone).
     void TellInstallationProblem() const;
 
+    CLirraHost m_host{*this};
     std::vector<CpuCoreInfo> m_cores;
     CZoltMemUsageList m_memUsage;
     CLirraSettings m_settings;
     CLirraPPPSettings m_ppp;
     CLirraSSLSettings m_ssl;
     CLirraConfigs m_configs;
-    CLirraLuaBinder m_luaBinder;
+    CLirraLuaBinder m_luaBinder{*this};
     CLirraKernelResource m_kernelResource;
     CLirraDerFiles m_derFiles;
-    CLirraDescription m_description{m_settings, m_ppp, m_ssl};
+    CLirraDescription m_description{*this, m_settings, m_ppp, m_ssl};
     CLirraAllocation m_allocation{*this, m_configs, m_settings, m_ppp, m_ssl, m_kernelResource};
     std::string m_pluginFolder;
     // While RunUnusedScripts runs.
@@ -265,9 +273,6 @@ protected:
     // During Generate: the files NotOwed named.
     std::vector<std::string> m_notOwed;
 };
-
-// The plug-in's document, or null.
-CLirraStdDocument* GetLirraDocument();
 
 // The plug-in's text of that id (from its language library when one is
 // loaded) with its places filled.

@@ -107,9 +107,9 @@ void UniqueName(CLirraValueCheck& check, const char* key, const std::string& nam
 
 // The IDs kernel_id.h defines: every object's of the kinds it names. Every
 // file of the stack includes it.
-void AddKernelNames(Names& names) {
+void AddKernelNames(const CLirraHost& host, Names& names) {
     CLirraKernelResource kernel;
-    kernel.FetchFromKernel();
+    kernel.FetchFromKernel(host);
     const auto add = [&](const auto& objects, unsigned kind, auto id) {
         for (const auto& object : objects)
             names.emplace((object.*id)(),
@@ -267,7 +267,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     // The interfaces' and sockets' IDs are macros of lirra_cfg.h, after
     // those of kernel_id.h and its own.
     Names reserved;
-    AddKernelNames(reserved);
+    AddKernelNames(m_host, reserved);
     AddStackMacros(reserved);
     Names macros;
     const DEXML::CZoltDexmlElement* interfaceCategory = m_settings.FindChild("Interface");

@@ -75,7 +75,7 @@ const std::vector<NetAppKey<CLirraConfigs>>& CLirraConfigs::Keys() {
 }
 
 CLirraConfigs::CLirraConfigs(CLirraSettings* description)
-    : CZoltConfigs(description), forwarding(&interfaces), m_log(&LogOutput) {
+    : CZoltConfigs(description), forwarding(&interfaces), m_log(&WriteConsoleLog) {
     apps.SetInterfaces(&interfaces);
     apps.SetSsl(&ssl);
     Reset();

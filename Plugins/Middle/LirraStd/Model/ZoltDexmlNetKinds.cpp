@@ -4,6 +4,7 @@
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 namespace DEXML {

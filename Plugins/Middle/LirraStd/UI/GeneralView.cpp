@@ -161,7 +161,8 @@ void CGeneralView::FillTaskCombo(int coreId) {
     if (!box)
         return;
     std::vector<std::string> ids;
-    CLirraStdDocument::GetKernelTaskIds(ids, coreId);
+    if (const CLirraStdDocument* document = Lirra())
+        document->GetKernelTaskIds(ids, coreId);
     box->ResetContent();
     box->AddString("");
     for (const std::string& id : ids)

@@ -364,8 +364,10 @@ TEST(Allocation, WorksOnTheDocumentItIsMadeWithAndSwitchingOffTakesBackWhatItAdd
     WriteEthernet0(lirra.folder);
     lirra.New();
     CpuWithTwoControllers(lirra.host);
-    // A document of its own, not the plug-in's, and an allocation over its parts.
+    // A document of its own, not the plug-in's, and an allocation over its parts;
+    // it reaches the kernel and the CPU through the plug-in object's host.
     CLirraStdDocument own;
+    own.SetApp(lirra.Plugin());
     own.SetPluginFolder(lirra.folder);
     ASSERT_TRUE(testsupport::DescriptionLoaded(own, (lirra.folder + "/LirraStd.dexml")));
     CLirraAllocation allocation(own, own.GetLirraConfigs(), own.GetLirraSettings(), own.GetPPPSettings(),

@@ -3,6 +3,7 @@
 // project is told of.
 
 #include "LirraDescription.h"
+#include "LirraStdDocument.h"
 
 #include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
 
@@ -22,10 +23,12 @@ namespace fs = std::filesystem;
 
 // The descriptions a project reads and the project's data.
 struct Loaded {
+    // A document on its own: no plug-in object, so no folders to expand with.
+    CLirraStdDocument owner;
     CLirraSettings settings;
     CLirraPPPSettings ppp;
     CLirraSSLSettings ssl;
-    CLirraDescription description{settings, ppp, ssl};
+    CLirraDescription description{owner, settings, ppp, ssl};
     CLirraConfigs configs{&settings};
 
     // What the project is told of: "" when nothing, else the file's name.

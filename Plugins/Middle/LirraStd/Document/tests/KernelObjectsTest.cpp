@@ -104,8 +104,8 @@ public:
 std::vector<Object> StackObjects(CRealPlugins& plugins, const std::string& project) {
     CRecordingSink sink;
     {
-        CKernelObjectSinkScope scope(&sink);
         CLirraStdDocument* document = plugins.Document();
+        CKernelObjectSinkScope scope(document->Host(), &sink);
         document->Allocation().SetStackUse(false, document->GetLirraConfigs().coreId);
     }
     EXPECT_EQ(plugins.Lirra()->OpenProject(project.c_str()), 0);
@@ -124,7 +124,7 @@ struct Validation {
 Validation Validate(CRealPlugins& plugins) {
     plugins.frame.lines.clear();
     Validation result;
-    result.valid = plugins.Document()->Validate(&LogOutput);
+    result.valid = plugins.Document()->Validate(plugins.Document()->GetLog());
     for (const std::string& line : plugins.frame.lines)
         result.lines.push_back(babel::sjis_cp932_to_utf8(line));
     return result;
@@ -652,7 +652,7 @@ TEST(StackKernelObjects, AllocationNeverNumbersPastTheLimits) {
     App<CLirraHttpd>(document, "HTTPd").sessions = INT32_MAX;
     CRecordingSink sink;
     {
-        CKernelObjectSinkScope scope(&sink);
+        CKernelObjectSinkScope scope(document.Host(), &sink);
         document.Allocation().SetMQTTcClients(true, INT_MAX);
         document.Allocation().SetMQTTcClients(false, INT_MAX);
         document.Allocation().AddHTTPdSessions(INT_MAX);

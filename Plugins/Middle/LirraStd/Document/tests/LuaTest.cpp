@@ -121,7 +121,7 @@ TEST(Lua, KernelObjectsFetchedForTheRunByTheirKeys) {
     lirra.host.kernel.ints = {
         {"CFG_TSK_COUNT", {{0, 2}}}, {"CFG_INH_COUNT", {{0, 1}}}, {"CFG_EXC_COUNT", {{0, 1}}}};
     CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
-    resources.FetchFromKernel();
+    resources.FetchFromKernel(lirra.Document()->Host());
     // Unanswered objects keep their class defaults.
     ASSERT_EQ(resources.Get<Kernel::Standard::CZoltTask>().size(), 2u);
     resources.Get<Kernel::Standard::CZoltTask>()[1].set_tskid("ID_MAIN");
@@ -139,7 +139,7 @@ TEST(Lua, KernelResourcesOfEveryKind) {
     CLirraPlugin lirra;
     lirra.New();
     CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
-    resources.FetchFromKernel();
+    resources.FetchFromKernel(lirra.Document()->Host());
     EXPECT_TRUE(resources.IsEmpty());
     for (const char* key :
          {"CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT",
@@ -148,7 +148,7 @@ TEST(Lua, KernelResourcesOfEveryKind) {
           "CFG_DEV_COUNT", "CFG_EXC_COUNT"})
         lirra.host.kernel.ints[key][0] = 1;
     lirra.host.Clear();
-    resources.FetchFromKernel();
+    resources.FetchFromKernel(lirra.Document()->Host());
     // Every kind asked in its order, each object by its key.
     const std::vector<std::string> asked = lirra.host.Recorded("ask 1");
     ASSERT_EQ(asked.size(), 34u);

@@ -122,13 +122,13 @@ TEST(Queries, EthernetNamesSkipUnansweredOnes) {
     lirra.host.cpu.ints = {{"CFG_PERIPH_ETHER", {{0, 3}}}};
     lirra.host.cpu.texts = {{"CFG_PERIPH_ETHER_NAME", {{0, "Ethernet0"}, {2, "Ethernet2"}}}};
     std::vector<std::string> names;
-    CLirraStdDocument::GetEtherDeviceNames(names);
+    lirra.Document()->GetEtherDeviceNames(names);
     EXPECT_EQ(names, (std::vector<std::string>{"Ethernet0", "Ethernet2"}));
     // The position among the answered names.
     EXPECT_EQ(lirra.Document()->FindEtherDeviceIndex(Interface("A", "Ethernet2", 1500)), 1);
     EXPECT_EQ(lirra.Document()->FindEtherDeviceIndex(Interface("A", "ethernet0", 1500)), -1);
     lirra.host.cpu.ints.clear();
-    CLirraStdDocument::GetEtherDeviceNames(names);
+    lirra.Document()->GetEtherDeviceNames(names);
     EXPECT_TRUE(names.empty());
 }
 
@@ -140,9 +140,9 @@ TEST(Queries, KernelTaskIdsOfTheProjectOnly) {
     lirra.host.kernel.texts = {
         {"CFG_TSKID", {{0x20000, "ID_MAIN"}, {0x20001, "ID_ETH"}, {0x20003, "ID_LAST"}}}};
     std::vector<std::string> ids = {"old"};
-    CLirraStdDocument::GetKernelTaskIds(ids, 2);
+    lirra.Document()->GetKernelTaskIds(ids, 2);
     EXPECT_EQ(ids, (std::vector<std::string>{"ID_MAIN", "ID_LAST"}));
-    CLirraStdDocument::GetKernelTaskIds(ids, 1);
+    lirra.Document()->GetKernelTaskIds(ids, 1);
     EXPECT_TRUE(ids.empty());
 }
 
@@ -152,31 +152,31 @@ TEST(Queries, UartIdsOfTheChannelsInUse) {
     lirra.host.cpu.ints = {{"CFG_PERIPH_UART", {{0, 3}}}, {"CFG_PERIPH_UART_USE", {{0, 1}, {1, 0}, {2, 5}}}};
     lirra.host.cpu.texts = {{"CFG_PERIPH_UARTID", {{-1, "DID_UART"}}}};
     std::vector<std::string> ids;
-    CLirraStdDocument::GetUartIds(ids);
+    lirra.Document()->GetUartIds(ids);
     EXPECT_EQ(ids.size(), 2u);
 }
 
 TEST(Queries, CountsAndIdsWithTheirFallbacks) {
     CLirraPlugin lirra;
     lirra.New();
-    EXPECT_EQ(CLirraStdDocument::GetKernelTaskIdMax(), -1);
-    EXPECT_EQ(CLirraStdDocument::GetPeripheralCount("UART"), -1);
-    EXPECT_EQ(CLirraStdDocument::GetUartCount(), -1);
-    EXPECT_EQ(CLirraStdDocument::GetCpuId(), 0);
-    EXPECT_EQ(CLirraStdDocument::GetCpuEtherNetHwOs(), 0);
-    EXPECT_EQ(CLirraStdDocument::GetCpuEtherRxBufferCount(), 0);
-    EXPECT_EQ(CLirraStdDocument::GetCpuCryptoCount(), 0);
+    EXPECT_EQ(lirra.Document()->GetKernelTaskIdMax(), -1);
+    EXPECT_EQ(lirra.Document()->GetPeripheralCount("UART"), -1);
+    EXPECT_EQ(lirra.Document()->GetUartCount(), -1);
+    EXPECT_EQ(lirra.Document()->GetCpuId(), 0);
+    EXPECT_EQ(lirra.Document()->GetCpuEtherNetHwOs(), 0);
+    EXPECT_EQ(lirra.Document()->GetCpuEtherRxBufferCount(), 0);
+    EXPECT_EQ(lirra.Document()->GetCpuCryptoCount(), 0);
     lirra.host.kernel.ints["CFG_TSKID_MAX"][0] = 12;
     lirra.host.cpu.ints = {{"CFG_PERIPH_ETHER", {{0, 3}}},
                            {"CFG_PERIPH_ETHER_USE", {{0, 1}, {1, 0}, {2, 1}}},
                            {"CFG_PERIPH_ETHER_RXBUFFER", {{0, 8}, {1, 100}, {2, 4}}},
                            {"CFG_PERIPH_CAN", {{0, 2}}}};
     lirra.host.cryptoUnits = 2;
-    EXPECT_EQ(CLirraStdDocument::GetKernelTaskIdMax(), 12);
-    EXPECT_EQ(CLirraStdDocument::GetPeripheralCount("CAN"), 2);
-    EXPECT_EQ(CLirraStdDocument::GetCpuEtherRxBufferCount(), 12);
+    EXPECT_EQ(lirra.Document()->GetKernelTaskIdMax(), 12);
+    EXPECT_EQ(lirra.Document()->GetPeripheralCount("CAN"), 2);
+    EXPECT_EQ(lirra.Document()->GetCpuEtherRxBufferCount(), 12);
     EXPECT_EQ(IntParam(lirra.Document(), "CFG_LIRRA_RXBUFFER_CNT"), 12);
-    EXPECT_EQ(CLirraStdDocument::GetCpuCryptoCount(), 2);
+    EXPECT_EQ(lirra.Document()->GetCpuCryptoCount(), 2);
 }
 
 TEST(Queries, IpVersionNamesBeginWithIPv4) {
@@ -236,4 +236,81 @@ TEST(Queries, CoreQueriesNameThePlugInAsRequester) {
     lirra.Document()->Reset();
     EXPECT_EQ(lirra.host.askedAsPlugin, (std::vector<std::string>{"CFG_CPU_CORE_COUNT", "CFG_CPU_COREID",
                                                                   "CFG_CPU_CORE", "CFG_CPU_CORE_DIR"}));
+}
+
+namespace {
+
+// One plug-in object with a host frame and a message sink of its own, which
+// record what reaches them.
+struct HostedStack {
+    std::vector<std::string> asked;
+    std::vector<const void*> requesters;
+    std::vector<std::string> lines;
+    Platform::CMessageWindow frame{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == UM_OUTPUT_TEXT) {
+            lines.push_back(reinterpret_cast<const ZoltpLogMessage*>(lParam)->text);
+            return 1;
+        }
+        if (message != UM_GET_PLUGIN_VALUE)
+            return 0;
+        const auto* request = reinterpret_cast<const ZoltpParamRequest*>(lParam);
+        asked.push_back(request->key);
+        requesters.push_back(request->requester);
+        if (std::string(request->key) != "CFG_CPUID")
+            return 0;
+        *static_cast<int*>(request->value) = int(asked.size());
+        return 1;
+    }};
+    Platform::CMessageRecorder messages;
+    CLirraStd plugin;
+
+    HostedStack(const char* root) {
+        plugin.SetMessageSink(messages);
+        const ZoltpHostInfo host{frame.GetSafeHwnd(), ZOLTP_LANG_JAPANESE, root, ""};
+        plugin.Start(&host, nullptr, nullptr);
+        // The start's warning of the missing plug-in file is not what is looked at here.
+        messages.requests.clear();
+    }
+    CLirraStdDocument& Document() { return *plugin.GetLirraDocument(); }
+};
+
+} // namespace
+
+// Two plug-in objects side by side in one process: the document each holds
+// asks its own host, names its own object as the requester, expands with its
+// own folders and tells its own sink and log, never the other's.
+TEST(Queries, TwoPluginObjectsEachReachOnlyTheirOwnHost) {
+    HostedStack first("/first");
+    HostedStack second("/second");
+
+    EXPECT_EQ(first.Document().GetCpuId(), 1);
+    EXPECT_EQ(first.asked, std::vector<std::string>{"CFG_CPUID"});
+    EXPECT_TRUE(second.asked.empty());
+
+    second.Document().LoadCpuCores();
+    ASSERT_FALSE(second.asked.empty());
+    EXPECT_EQ(second.asked.front(), "CFG_CPU_CORE_COUNT");
+    EXPECT_EQ(second.requesters.front(), static_cast<const void*>(static_cast<CZoltpApp*>(&second.plugin)));
+    EXPECT_EQ(first.asked.size(), 1u);
+
+    EXPECT_EQ(first.Document().ExpandPathMacros("$(KUVO_ROOT)/x"), "/first/x");
+    EXPECT_EQ(second.Document().ExpandPathMacros("$(KUVO_ROOT)/x"), "/second/x");
+
+    // A certificate file that cannot be read: told to the one attended sink,
+    // logged through the other object's host.
+    second.messages.attended = false;
+    const std::string missing = testsupport::TestWorkFolder() + "/missing.pem";
+    EXPECT_EQ(first.Document().GetDerFile(missing, CertificateSlot::Certificate), "");
+    EXPECT_EQ(second.Document().GetDerFile(missing, CertificateSlot::Certificate), "");
+    ASSERT_EQ(first.messages.requests.size(), 1u);
+    EXPECT_TRUE(first.lines.empty());
+    EXPECT_TRUE(second.messages.requests.empty());
+    ASSERT_EQ(second.lines.size(), 1u);
+    EXPECT_NE(second.lines.front().find("missing.pem"), std::string::npos) << second.lines.front();
+
+    // A document on its own reaches nobody.
+    CLirraStdDocument alone;
+    EXPECT_EQ(alone.GetCpuId(), 0);
+    EXPECT_EQ(alone.Host().Requester(), nullptr);
+    EXPECT_EQ(first.asked.size(), 1u);
 }

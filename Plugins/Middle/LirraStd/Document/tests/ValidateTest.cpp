@@ -72,7 +72,7 @@ public:
 
     std::vector<std::string> Validate() {
         host.lines.clear();
-        result = Document()->Validate(&LogOutput);
+        result = Document()->Validate(Document()->GetLog());
         std::vector<std::string> lines;
         for (const auto& line : host.lines) {
             EXPECT_EQ(line.first, ZOLTP_LOG_ERROR);
@@ -119,7 +119,7 @@ TEST(Validate, WithoutThePppExtensionPppNamesAreNotChecked) {
     lirra.New();
     lirra.Configs().use = true;
     lirra.Configs().interfaces = {PppLink({"PPP0", 0, "", "", "", "X"})};
-    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
+    EXPECT_FALSE(lirra.Document()->Validate(lirra.Document()->GetLog()));
     ASSERT_EQ(lirra.host.lines.size(), 1u);
     EXPECT_EQ(
         lirra.host.lines[0].second,
@@ -143,7 +143,7 @@ TEST(Validate, RawSocketsNeedAnInterfaceAndOneADevice) {
                                Raw("R6", "Ethernet1", 0x86DD),
                                Raw("R7", "A", 1),
                                Raw("R8", "A", 2)};
-    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
+    EXPECT_FALSE(lirra.Document()->Validate(lirra.Document()->GetLog()));
     std::vector<std::string> lines;
     for (const auto& line : lirra.host.lines)
         lines.push_back(line.second);
@@ -196,7 +196,7 @@ TEST(Validate, ValuesOfAStackThatIsOffAreNotChecked) {
     tcp.set_socid("ID_TCP");
     tcp.set_port(70000);
     lirra.Configs().sockets = {tcp};
-    EXPECT_TRUE(lirra.Document()->Validate(&LogOutput));
+    EXPECT_TRUE(lirra.Document()->Validate(lirra.Document()->GetLog()));
     lirra.Configs().use = true;
-    EXPECT_FALSE(lirra.Document()->Validate(&LogOutput));
+    EXPECT_FALSE(lirra.Document()->Validate(lirra.Document()->GetLog()));
 }

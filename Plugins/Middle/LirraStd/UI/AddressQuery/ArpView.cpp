@@ -23,9 +23,13 @@ enum Column { kId, kDevice, kMac, kAddress };
 // The address the query finds: green.
 constexpr COLORREF kFoundColour = RGB(34, 177, 76);
 
-void Log(int type, const std::string& text) {
+// A line into the log of the plug-in object holding the view's document.
+void Log(const CZoltpDocument* document, int type, const std::string& text) {
     const ZoltpLogMessage message{type, 0, int(text.size()), text.c_str()};
-    LogOutput(&message);
+    if (document)
+        document->GetLog()(&message);
+    else
+        WriteConsoleLog(&message);
 }
 
 std::string Loaded(UINT id) {
@@ -145,13 +149,13 @@ void CArpView::UpdateControlStates() {
 void CArpView::Report(const Platform::AddressQueryReport& report) {
     switch (report.kind) {
     case Platform::AddressQueryReport::SocketError:
-        Log(ZOLTP_LOG_ERROR, Platform::FormatSocketError(report.code));
+        Log(GetDocument(), ZOLTP_LOG_ERROR, Platform::FormatSocketError(report.code));
         break;
     case Platform::AddressQueryReport::TableError: {
         const UINT id = report.stage == Platform::AddressTableStage::Size     ? IDS_ARP_TABLE_SIZE
                         : report.stage == Platform::AddressTableStage::Memory ? IDS_ARP_TABLE_MEMORY
                                                                               : IDS_ARP_TABLE_READ;
-        Log(ZOLTP_LOG_ERROR, ArpFillText(Loaded(id), {uint64_t(uint32_t(report.code))}));
+        Log(GetDocument(), ZOLTP_LOG_ERROR, ArpFillText(Loaded(id), {uint64_t(uint32_t(report.code))}));
         break;
     }
     case Platform::AddressQueryReport::Target: {
@@ -163,11 +167,11 @@ void CArpView::Report(const Platform::AddressQueryReport& report) {
             values.emplace_back(uint64_t(byte));
         values.emplace_back(std::to_string(entry->mtu));
         values.emplace_back(std::to_string(entry->speed));
-        Log(ZOLTP_LOG_NORMAL, ArpFillText(Loaded(IDS_ARP_TARGET), values));
+        Log(GetDocument(), ZOLTP_LOG_NORMAL, ArpFillText(Loaded(IDS_ARP_TARGET), values));
         break;
     }
     case Platform::AddressQueryReport::TimedOut:
-        Log(ZOLTP_LOG_ERROR, "Timed out.");
+        Log(GetDocument(), ZOLTP_LOG_ERROR, "Timed out.");
         break;
     }
 }
@@ -186,8 +190,8 @@ void CArpView::OnGetAddress() {
     const std::string failed = Loaded(IDS_ARP_FAILED);
     const std::string found = Loaded(IDS_ARP_FOUND);
     ShowMessage(IDS_ARP_NOTICE, MB_ICONINFORMATION | MB_OK);
-    if (CZoltpApp* app = GetPluginApp())
-        app->SendHostMessage(UM_OUTPUT_CLEAR, 0, 0);
+    if (const CZoltpDocument* document = GetDocument())
+        document->SendToHost(UM_OUTPUT_CLEAR, 0, 0);
     // The query holds the window for up to five seconds a network.
     CWaitCursor wait;
     for (int row : checked) {
@@ -204,16 +208,16 @@ void CArpView::OnGetAddress() {
         const std::vector<uint8_t> bytes = Net::CTalMACAddress(ether->mac().c_str()).GetBytes();
         std::array<uint8_t, 6> mac{};
         std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), mac.size()), mac.begin());
-        Log(ZOLTP_LOG_NORMAL, ArpFillText(asking, {id}));
+        Log(GetDocument(), ZOLTP_LOG_NORMAL, ArpFillText(asking, {id}));
         Platform::IPv4Bytes address{};
         if (Platform::QueryTargetIpAddress(mac, address,
                                            [this](const Platform::AddressQueryReport& r) { Report(r); })) {
             const std::string text = std::to_string(address[0]) + "." + std::to_string(address[1]) + "." +
                                      std::to_string(address[2]) + "." + std::to_string(address[3]);
-            Log(ZOLTP_LOG_NORMAL, ArpFillText(found, {text}));
+            Log(GetDocument(), ZOLTP_LOG_NORMAL, ArpFillText(found, {text}));
             m_list.SetItemText(row, kAddress, text.c_str());
         } else {
-            Log(ZOLTP_LOG_ERROR, failed);
+            Log(GetDocument(), ZOLTP_LOG_ERROR, failed);
             m_list.SetItemText(row, kAddress, "");
         }
     }

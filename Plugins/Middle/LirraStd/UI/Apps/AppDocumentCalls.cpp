@@ -2,15 +2,23 @@
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
 
+#include "PluginFramework/ZoltpApp.h"
+
 #include <cstring>
 
 namespace {
 
 CAppDocumentCalls* g_installed = nullptr;
 
+// The library's stack document. The application pages reach it through the
+// one calls object rather than through the document they were made for.
+CLirraStdDocument* PluginStackDocument() {
+    return dynamic_cast<CLirraStdDocument*>(GetPluginDocument());
+}
+
 // The document's allocation operation, when there is a document.
 template <class Call> void WithDocument(Call call) {
-    if (CLirraStdDocument* document = GetLirraDocument())
+    if (CLirraStdDocument* document = PluginStackDocument())
         call(document->Allocation());
 }
 
@@ -67,23 +75,24 @@ void CAppDocumentCalls::RemoveTFTPdServers(unsigned count) { WithDocument([&](CL
 // clang-format on
 
 int CAppDocumentCalls::CountDhcpInterfaces() {
-    const CLirraStdDocument* document = GetLirraDocument();
+    const CLirraStdDocument* document = PluginStackDocument();
     return document ? document->CountDhcpInterfaces() : 0;
 }
 
 bool CAppDocumentCalls::IsSSLAvailable() {
-    const CLirraStdDocument* document = GetLirraDocument();
+    const CLirraStdDocument* document = PluginStackDocument();
     return document && document->IsSSLAvailable();
 }
 
 bool CAppDocumentCalls::IsIPv6Available() {
-    const CLirraStdDocument* document = GetLirraDocument();
+    const CLirraStdDocument* document = PluginStackDocument();
     return document && document->IsIPv6Available();
 }
 
 std::string CAppDocumentCalls::GetCpuCoreName() {
     char core[ZOLTP_PARAM_TEXT_SIZE] = {};
-    CLirraStdDocument::GetCpuCoreName(core);
+    if (const CLirraStdDocument* document = PluginStackDocument())
+        document->GetCpuCoreName(core);
     core[sizeof core - 1] = '\0';
     return core;
 }

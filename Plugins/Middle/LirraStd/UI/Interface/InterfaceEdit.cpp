@@ -157,7 +157,7 @@ void CInterfaceEdit::ApplyDescription() {
         if (devices->GetCount() > 0)
             devices->SetCurSel(0);
     }
-    if (CLirraStdDocument::GetPeripheralCount("ETHER_VLAN") < 1)
+    if (Lirra().GetPeripheralCount("ETHER_VLAN") < 1)
         for (int id : {IDC_NETIF_VLAN, IDC_NETIF_VLAN_SPIN})
             if (CWnd* control = GetDlgItem(id))
                 control->EnableWindow(FALSE);

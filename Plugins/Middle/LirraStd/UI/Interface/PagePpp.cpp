@@ -157,7 +157,7 @@ void CPagePppModem::ApplyDescription() {
     if (!com || !Tab(Lirra(), "Modem"))
         return;
     std::vector<std::string> uarts;
-    CLirraStdDocument::GetUartIds(uarts);
+    Lirra().GetUartIds(uarts);
     for (const std::string& id : uarts)
         com->AddString(id);
 }

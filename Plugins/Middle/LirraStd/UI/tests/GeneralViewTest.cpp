@@ -148,7 +148,7 @@ TEST_F(LirraWindows, ThePoolFollowsEveryModeAndTheCustomSet) {
     HWND view = View();
     ClickOn(view, IDC_LIRRA_USE);
     Configs().customOptions.CFG_LIRRA_NETBUF_CNT = 33;
-    const int received = CLirraStdDocument::GetCpuEtherRxBufferCount();
+    const int received = Document()->GetCpuEtherRxBufferCount();
     auto poolBlocks = [&]() -> std::string {
         std::string last;
         for (const std::string& object : host.Objects()) {
