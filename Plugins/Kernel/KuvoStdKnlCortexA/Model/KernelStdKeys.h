@@ -13,6 +13,7 @@
 // and whose declaration the host's batch words take too: an object entry
 // here takes its key and C role from there.
 
+#include "KernelStdFormTexts.h"
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
@@ -72,6 +73,9 @@ struct KernelStdKey {
     const char* limitParameters[2] = {};
     // A kernel object's field: the framework's declaration of its key.
     const ZoltKernelKey* field = nullptr;
+    // The label of its row in the windows (a text of KernelStdFormTexts.h; 0:
+    // the row's own, or none), so that no row pairs a setting with another's label.
+    UINT label = 0;
 
     // The description's name of the parameter: the key where not named otherwise.
     constexpr const char* DescriptionParameter() const { return parameter ? parameter : key; }
@@ -79,6 +83,11 @@ struct KernelStdKey {
     constexpr KernelStdKey Is(KernelStdType holds) const {
         KernelStdKey k = *this;
         k.type = holds;
+        return k;
+    }
+    constexpr KernelStdKey Labelled(UINT text) const {
+        KernelStdKey k = *this;
+        k.label = text;
         return k;
     }
     // A stored number of an element, its limits by the rule.
@@ -249,13 +258,16 @@ inline constexpr KernelStdKey kTask =
 inline constexpr KernelStdKey kItskpri =
     KernelStdField(ZoltKernelKeys::kItskpri, "IDC_ED_ITSKPRI")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
-inline constexpr KernelStdKey kTskexinf =
-    KernelStdField(ZoltKernelKeys::kTskexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
+        .Labelled(IDS_DLG_ITSKPRI);
+inline constexpr KernelStdKey kTskexinf = KernelStdField(ZoltKernelKeys::kTskexinf, "IDC_ED_EXINF")
+                                              .Is(KernelStdType::kText)
+                                              .Labelled(IDS_DLG_EXINF);
 inline constexpr KernelStdKey kStksz =
     KernelStdField(ZoltKernelKeys::kStksz, "IDC_ED_STKSZ")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+        .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Labelled(IDS_DLG_STKSZ);
 inline constexpr KernelStdKey kTskatr2 = KernelStdKey{"CFG_TSKATR2"};
 inline constexpr KernelStdKey kTskatr1 = KernelStdKey{"CFG_TSKATR1"};
 inline constexpr KernelStdKey kTskCount = KernelStdField(ZoltKernelKeys::kTskCount);
@@ -291,10 +303,11 @@ inline constexpr KernelStdKey kSemObject = KernelStdField(ZoltKernelKeys::kSemOb
 // Event flags.
 inline constexpr KernelStdKey kFlgid =
     KernelStdField(ZoltKernelKeys::kFlgid, "IDC_ED_FLGID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kIflgptn = KernelStdField(ZoltKernelKeys::kIflgptn, "IDC_ED_IFLGPTN")
-                                             .Is(KernelStdType::kHexNumber)
-                                             .Limits(Kernel::Standard::CZoltEventFlag::kElement,
-                                                     KernelStdLimitRule::kOwn, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kIflgptn =
+    KernelStdField(ZoltKernelKeys::kIflgptn, "IDC_ED_IFLGPTN")
+        .Is(KernelStdType::kHexNumber)
+        .Limits(Kernel::Standard::CZoltEventFlag::kElement, KernelStdLimitRule::kOwn, KernelStdRange::kUint32)
+        .Labelled(IDS_DLG_IFLGPTN);
 inline constexpr KernelStdKey kFlgatr = KernelStdField(ZoltKernelKeys::kFlgatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltEventFlag::kElement,
@@ -310,7 +323,8 @@ inline constexpr KernelStdKey kDtqid =
 inline constexpr KernelStdKey kDtqcnt = KernelStdField(ZoltKernelKeys::kDtqcnt, "IDC_ED_DTQCNT")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltDataQueue::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_DTQCNT);
 inline constexpr KernelStdKey kDtqatr = KernelStdField(ZoltKernelKeys::kDtqatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltDataQueue::kElement,
@@ -326,7 +340,8 @@ inline constexpr KernelStdKey kMbxid =
 inline constexpr KernelStdKey kMaxmpri =
     KernelStdField(ZoltKernelKeys::kMaxmpri, "IDC_ED_MAXMPRI")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
+        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
+        .Labelled(IDS_DLG_MAXMPRI);
 inline constexpr KernelStdKey kMbxatr =
     KernelStdField(ZoltKernelKeys::kMbxatr)
         .Is(KernelStdType::kChoice)
@@ -342,7 +357,8 @@ inline constexpr KernelStdKey kMtxid =
 inline constexpr KernelStdKey kCeilpri =
     KernelStdField(ZoltKernelKeys::kCeilpri, "IDC_ED_CEILPRI")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri);
+        .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
+        .Labelled(IDS_DLG_CEILPRI);
 inline constexpr KernelStdKey kMtxatr = KernelStdField(ZoltKernelKeys::kMtxatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltMutex::kElement,
@@ -358,11 +374,13 @@ inline constexpr KernelStdKey kMbfid =
 inline constexpr KernelStdKey kMaxmsz = KernelStdField(ZoltKernelKeys::kMaxmsz, "IDC_ED_MAXMSZ")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_MAXMSZ);
 inline constexpr KernelStdKey kMbfsz = KernelStdField(ZoltKernelKeys::kMbfsz, "IDC_ED_MBFSZ")
                                            .Is(KernelStdType::kNumber)
                                            .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
-                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                           .Labelled(IDS_DLG_MBFSZ);
 inline constexpr KernelStdKey kMbfatr = KernelStdField(ZoltKernelKeys::kMbfatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
@@ -378,11 +396,13 @@ inline constexpr KernelStdKey kPorid =
 inline constexpr KernelStdKey kMaxcmsz = KernelStdField(ZoltKernelKeys::kMaxcmsz, "IDC_ED_MAXCMSZ")
                                              .Is(KernelStdType::kNumber)
                                              .Limits(Kernel::Standard::CZoltRendezvous::kElement,
-                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                             .Labelled(IDS_DLG_MAXCMSZ);
 inline constexpr KernelStdKey kMaxrmsz = KernelStdField(ZoltKernelKeys::kMaxrmsz, "IDC_ED_MAXRMSZ")
                                              .Is(KernelStdType::kNumber)
                                              .Limits(Kernel::Standard::CZoltRendezvous::kElement,
-                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                             .Labelled(IDS_DLG_MAXRMSZ);
 inline constexpr KernelStdKey kPoratr = KernelStdField(ZoltKernelKeys::kPoratr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltRendezvous::kElement,
@@ -398,7 +418,8 @@ inline constexpr KernelStdKey kMpfid =
 inline constexpr KernelStdKey kBlkcnt = KernelStdField(ZoltKernelKeys::kBlkcnt, "IDC_ED_BLKCNT")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_BLKCNT);
 inline constexpr KernelStdKey kMpfdirect =
     KernelStdField(ZoltKernelKeys::kMpfdirect, "IDC_RD_BLKSZ_DIRECT", "IDC_RD_BLKSZ_EXP")
         .Is(KernelStdType::kFlag);
@@ -423,7 +444,8 @@ inline constexpr KernelStdKey kMplid =
 inline constexpr KernelStdKey kMplsz = KernelStdField(ZoltKernelKeys::kMplsz, "IDC_ED_MPLSZ")
                                            .Is(KernelStdType::kNumber)
                                            .Limits(Kernel::Standard::CZoltVariableMemPool::kElement,
-                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                           .Labelled(IDS_DLG_MPLSZ);
 inline constexpr KernelStdKey kMplatr = KernelStdField(ZoltKernelKeys::kMplatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltVariableMemPool::kElement,
@@ -438,16 +460,19 @@ inline constexpr KernelStdKey kCycid =
     KernelStdField(ZoltKernelKeys::kCycid, "IDC_ED_CYCID").Is(KernelStdType::kText);
 inline constexpr KernelStdKey kCychdr =
     KernelStdField(ZoltKernelKeys::kCychdr, "IDC_ED_CYCHDR").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kCycexinf =
-    KernelStdField(ZoltKernelKeys::kCycexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCycexinf = KernelStdField(ZoltKernelKeys::kCycexinf, "IDC_ED_EXINF")
+                                              .Is(KernelStdType::kText)
+                                              .Labelled(IDS_DLG_EXINF);
 inline constexpr KernelStdKey kCyctim = KernelStdField(ZoltKernelKeys::kCyctim, "IDC_ED_CYCTIM")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_CYCTIM);
 inline constexpr KernelStdKey kCycphs = KernelStdField(ZoltKernelKeys::kCycphs, "IDC_ED_CYCPHS")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_CYCPHS);
 inline constexpr KernelStdKey kCycatr = KernelStdField(ZoltKernelKeys::kCycatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltCyclicHandler::kElement,
@@ -462,8 +487,9 @@ inline constexpr KernelStdKey kAlmid =
     KernelStdField(ZoltKernelKeys::kAlmid, "IDC_ED_ALMID").Is(KernelStdType::kText);
 inline constexpr KernelStdKey kAlmhdr =
     KernelStdField(ZoltKernelKeys::kAlmhdr, "IDC_ED_ALMHDR").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kAlmexinf =
-    KernelStdField(ZoltKernelKeys::kAlmexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kAlmexinf = KernelStdField(ZoltKernelKeys::kAlmexinf, "IDC_ED_EXINF")
+                                              .Is(KernelStdType::kText)
+                                              .Labelled(IDS_DLG_EXINF);
 inline constexpr KernelStdKey kAlmatr = KernelStdField(ZoltKernelKeys::kAlmatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltAlarmHandler::kElement,
@@ -477,13 +503,15 @@ inline constexpr KernelStdKey kAlmObject = KernelStdField(ZoltKernelKeys::kAlmOb
 inline constexpr KernelStdKey kInhno = KernelStdField(ZoltKernelKeys::kInhno, "IDC_ED_INHNO")
                                            .Is(KernelStdType::kNumber)
                                            .Limits(Kernel::Standard::CZoltIntHandler::kElement,
-                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                           .Labelled(IDS_DLG_INTNO);
 inline constexpr KernelStdKey kInthdr =
     KernelStdField(ZoltKernelKeys::kInthdr, "IDC_ED_INTHDR").Is(KernelStdType::kText);
 inline constexpr KernelStdKey kInhimask = KernelStdField(ZoltKernelKeys::kInhimask, "IDC_ED_IMASK")
                                               .Is(KernelStdType::kNumber)
                                               .Limits(Kernel::Standard::CZoltIntHandler::kElement,
-                                                      KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                      KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                              .Labelled(IDS_DLG_IMASK);
 inline constexpr KernelStdKey kInhatr = KernelStdField(ZoltKernelKeys::kInhatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltIntHandler::kElement,
@@ -498,15 +526,18 @@ inline constexpr KernelStdKey kIsrid =
 inline constexpr KernelStdKey kIsrintno =
     KernelStdField(ZoltKernelKeys::kIsrintno, "IDC_ED_INTNO")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Labelled(IDS_DLG_INTNO);
 inline constexpr KernelStdKey kIsr =
     KernelStdField(ZoltKernelKeys::kIsr, "IDC_ED_ISR").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kIsrexinf =
-    KernelStdField(ZoltKernelKeys::kIsrexinf, "IDC_ED_EXINF").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kIsrexinf = KernelStdField(ZoltKernelKeys::kIsrexinf, "IDC_ED_EXINF")
+                                              .Is(KernelStdType::kText)
+                                              .Labelled(IDS_DLG_EXINF);
 inline constexpr KernelStdKey kIsrimask =
     KernelStdField(ZoltKernelKeys::kIsrimask, "IDC_ED_IMASK")
         .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+        .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Labelled(IDS_DLG_IMASK);
 inline constexpr KernelStdKey kIsratr =
     KernelStdField(ZoltKernelKeys::kIsratr)
         .Is(KernelStdType::kChoice)
@@ -518,8 +549,9 @@ inline constexpr KernelStdKey kIsrObject = KernelStdField(ZoltKernelKeys::kIsrOb
 // Device drivers.
 inline constexpr KernelStdKey kDevid =
     KernelStdField(ZoltKernelKeys::kDevid, "IDC_ED_DEVID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kCtrblk =
-    KernelStdField(ZoltKernelKeys::kCtrblk, "IDC_ED_CTRBLK").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kCtrblk = KernelStdField(ZoltKernelKeys::kCtrblk, "IDC_ED_CTRBLK")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_CTRBLK);
 inline constexpr KernelStdKey kDevhdr =
     KernelStdField(ZoltKernelKeys::kDevhdr, "IDC_ED_DEVHDR").Is(KernelStdType::kText);
 inline constexpr KernelStdKey kDevCount = KernelStdField(ZoltKernelKeys::kDevCount);

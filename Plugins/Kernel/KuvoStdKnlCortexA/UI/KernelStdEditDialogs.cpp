@@ -15,22 +15,21 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
     const ZoltpField atr2 = KERNEL_FIELD(tskatr2);
     const ZoltpField atr1 = KERNEL_FIELD(tskatr1);
     // Priority and stack size stay editable on another plug-in's task.
-    DeclareRows(DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
-                Join(OnGrid(Identifier(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME, 7, 10),
-                     GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
-                     InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
-                             IDS_DLG_TA_ACT, 42, 119, 8),
-                     InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
-                             IDS_DLG_TA_USR, 57, 126),
-                     FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
-                     OnGrid(Identifier(IDC_TASK, kTask, KERNEL_FIELD(task)), IDS_DLG_TASK_FUNCTION, 168, 171),
-                     OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, kItskpri, KERNEL_FIELD(itskpri)),
-                            IDS_DLG_ITSKPRI, 191, 195),
-                     OnGrid(TextRow(IDC_EXINF, kTskexinf, KERNEL_FIELD(exinf)), IDS_DLG_EXINF, 212, 217),
-                     OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), IDS_DLG_STKSZ,
-                            236, 239),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263)),
-                kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
+    DeclareRows(
+        DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
+        Join(OnGrid(Identifier(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME, 7, 10),
+             GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
+             InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
+                     IDS_DLG_TA_ACT, 42, 119, 8),
+             InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
+                     IDS_DLG_TA_USR, 57, 126),
+             FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
+             OnGrid(Identifier(IDC_TASK, kTask, KERNEL_FIELD(task)), IDS_DLG_TASK_FUNCTION, 168, 171),
+             OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, kItskpri, KERNEL_FIELD(itskpri)), 191, 195),
+             OnGrid(TextRow(IDC_EXINF, kTskexinf, KERNEL_FIELD(exinf)), 212, 217),
+             OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), 236, 239),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263)),
+        kControlsTask, {IDC_ITSKPRI, IDC_STKSZ});
 }
 
 CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
@@ -83,7 +82,7 @@ CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
              // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
              OnGrid(
                  TextRow(IDC_IFLGPTN, kIflgptn, KERNEL_FIELD(iflgptn)).Hex().Chars(kKernelHexChars).Limit(8),
-                 IDS_DLG_IFLGPTN, 191, 196)
+                 191, 196)
                  .LabelLast(),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_FLG_NAME, 216, 219).LabelLast()),
         kControlsEventFlag);
@@ -95,8 +94,7 @@ CKernelStdDtqEdit::CKernelStdDtqEdit(CKernelStdDocument* document, CWnd* parent)
         DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
         Join(OnGrid(Identifier(IDC_DTQID, kDtqid, KERNEL_FIELD(dtqid)), IDS_DLG_ID_NAME, 7, 10).LabelLast(),
              WaitQueueGroup(kDtqatr.key, KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
-             OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt, KERNEL_FIELD(dtqcnt)), IDS_DLG_DTQCNT,
-                    108, 112)
+             OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt, KERNEL_FIELD(dtqcnt)), 108, 112)
                  .LabelLast(),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
         kControlsDataQueue);
@@ -117,8 +115,7 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
                  .Layout(ZL_NEW_GROUP),
              InGroup(RadioRow(IDC_TA_MPRI, "TA_MPRI", kMbxatr.key, atr, ZoltpChoice::BitSet, 0x02),
                      IDS_DLG_TA_MPRI, 133, 111),
-             OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, kMaxmpri, KERNEL_FIELD(mbxmpri)),
-                    IDS_DLG_MAXMPRI, 167, 171)
+             OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, kMaxmpri, KERNEL_FIELD(mbxmpri)), 167, 171)
                  .LabelLast()
                  // Moved to the end of the template, the label is reached by its
                  // id to go grey with its field.
@@ -151,8 +148,7 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
                      IDS_DLG_TA_INHERIT, 93, 190),
              InGroup(RadioRow(IDC_TA_CEILING, "TA_CEILING", kMtxatr.key, atr, ZoltpChoice::ValueIs, 3),
                      IDS_DLG_TA_CEILING, 113, 190),
-             OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, kCeilpri, KERNEL_FIELD(ceilpri)),
-                    IDS_DLG_CEILPRI, 144, 148)
+             OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, kCeilpri, KERNEL_FIELD(ceilpri)), 144, 148)
                  .LabelLast()
                  .LabelId(IDC_CEILPRI_LABEL),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MTX_NAME, 166, 170).LabelLast()),
@@ -169,10 +165,8 @@ CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
     DeclareRows(DialogSpec(IDD_MBF_EDIT, IDS_DLG_MBF),
                 Join(OnGrid(Identifier(IDC_MBFID, kMbfid, KERNEL_FIELD(mbfid)), IDS_DLG_ID_NAME, 7, 10),
                      WaitQueueGroup(kMbfatr.key, KERNEL_FIELD(mbfatr), IDS_DLG_MBF_ATTRIBUTES, 27, true),
-                     OnGrid(NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, kMaxmsz, KERNEL_FIELD(maxmsz)),
-                            IDS_DLG_MAXMSZ, 107, 111),
-                     OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, kMbfsz, KERNEL_FIELD(mbfsz)), IDS_DLG_MBFSZ,
-                            130, 133),
+                     OnGrid(NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, kMaxmsz, KERNEL_FIELD(maxmsz)), 107, 111),
+                     OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, kMbfsz, KERNEL_FIELD(mbfsz)), 130, 133),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBF_NAME, 153, 157)),
                 kControlsMessageBuffer);
 }
@@ -180,17 +174,16 @@ CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
 CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_POR_EDIT, document, parent) {
     // The two long labels wrap onto a second line.
-    DeclareRows(DialogSpec(IDD_POR_EDIT, IDS_DLG_POR),
-                Join(OnGrid(Identifier(IDC_PORID, kPorid, KERNEL_FIELD(porid)), IDS_DLG_ID_NAME, 7, 10),
-                     WaitQueueGroup(kPoratr.key, KERNEL_FIELD(poratr), IDS_DLG_POR_ATTRIBUTES, 27, true),
-                     OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, kMaxcmsz, KERNEL_FIELD(maxcmsz)),
-                            IDS_DLG_MAXCMSZ, 107, 107)
-                         .LabelAt(KernelStdGrid::kLabelX, 107, 67, 19),
-                     OnGrid(NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, kMaxrmsz, KERNEL_FIELD(maxrmsz)),
-                            IDS_DLG_MAXRMSZ, 130, 130)
-                         .LabelAt(KernelStdGrid::kLabelX, 130, 62, 18),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_POR_NAME, 153, 157)),
-                kControlsRendezvous);
+    DeclareRows(
+        DialogSpec(IDD_POR_EDIT, IDS_DLG_POR),
+        Join(OnGrid(Identifier(IDC_PORID, kPorid, KERNEL_FIELD(porid)), IDS_DLG_ID_NAME, 7, 10),
+             WaitQueueGroup(kPoratr.key, KERNEL_FIELD(poratr), IDS_DLG_POR_ATTRIBUTES, 27, true),
+             OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, kMaxcmsz, KERNEL_FIELD(maxcmsz)), 107, 107)
+                 .LabelAt(KernelStdGrid::kLabelX, 107, 67, 19),
+             OnGrid(NumberRow(IDC_MAXRMSZ, IDC_MAXRMSZ_SPIN, kMaxrmsz, KERNEL_FIELD(maxrmsz)), 130, 130)
+                 .LabelAt(KernelStdGrid::kLabelX, 130, 62, 18),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_POR_NAME, 153, 157)),
+        kControlsRendezvous);
 }
 
 CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
@@ -203,8 +196,7 @@ CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
     DeclareRows(DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
                 Join(OnGrid(Identifier(IDC_MPFID, kMpfid, KERNEL_FIELD(mpfid)), IDS_DLG_ID_NAME, 7, 10),
                      WaitQueueGroup(kMpfatr.key, KERNEL_FIELD(mpfatr), IDS_DLG_MPF_ATTRIBUTES, 27, true),
-                     OnGrid(NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, kBlkcnt, KERNEL_FIELD(blkcnt)),
-                            IDS_DLG_BLKCNT, 107, 111),
+                     OnGrid(NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, kBlkcnt, KERNEL_FIELD(blkcnt)), 107, 111),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
                      GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
                      FlagRadioRow(IDC_BLKSZ_DIRECT, kMpfdirect, false, direct)
@@ -239,8 +231,7 @@ CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
     DeclareRows(DialogSpec(IDD_MPL_EDIT, IDS_DLG_MPL),
                 Join(OnGrid(Identifier(IDC_MPLID, kMplid, KERNEL_FIELD(mplid)), IDS_DLG_ID_NAME, 7, 10),
                      WaitQueueGroup(kMplatr.key, KERNEL_FIELD(mplatr), IDS_DLG_MPL_ATTRIBUTES, 26, true),
-                     OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, kMplsz, KERNEL_FIELD(mplsz)), IDS_DLG_MPLSZ,
-                            108, 112),
+                     OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, kMplsz, KERNEL_FIELD(mplsz)), 108, 112),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPL_NAME, 132, 135)),
                 kControlsVariableMemPool);
 }

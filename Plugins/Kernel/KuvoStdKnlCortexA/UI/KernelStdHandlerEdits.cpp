@@ -60,26 +60,24 @@ CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
                      OnGrid(Identifier(IDC_CYCHDR, kCychdr, KERNEL_FIELD(cychdr)), IDS_DLG_HANDLER_FUNCTION,
                             168, 171),
                      // Any character: a plain edit.
-                     OnGrid(TextRow(IDC_EXINF, kCycexinf, KERNEL_FIELD(exinf)), IDS_DLG_EXINF, 191, 195),
-                     OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, kCyctim, KERNEL_FIELD(cyctim)),
-                            IDS_DLG_CYCTIM, 212, 217),
-                     OnGrid(NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, kCycphs, KERNEL_FIELD(cycphs)),
-                            IDS_DLG_CYCPHS, 236, 239),
+                     OnGrid(TextRow(IDC_EXINF, kCycexinf, KERNEL_FIELD(exinf)), 191, 195),
+                     OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, kCyctim, KERNEL_FIELD(cyctim)), 212, 217),
+                     OnGrid(NumberRow(IDC_CYCPHS, IDC_CYCPHS_SPIN, kCycphs, KERNEL_FIELD(cycphs)), 236, 239),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_CYC_NAME, 260, 263)),
                 kControlsCyclicHandler);
 }
 
 CKernelStdAlmEdit::CKernelStdAlmEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_ALM_EDIT, document, parent) {
-    DeclareRows(DialogSpec(IDD_ALM_EDIT, IDS_DLG_ALM),
-                Join(OnGrid(Identifier(IDC_ALMID, kAlmid, KERNEL_FIELD(almid)), IDS_DLG_ID_NAME, 7, 10),
-                     HandlerAttributeGroups(kAlmatr.key, KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
-                     OnGrid(Identifier(IDC_ALMHDR, kAlmhdr, KERNEL_FIELD(almhdr)), IDS_DLG_HANDLER_FUNCTION,
-                            130, 133),
-                     OnGrid(TextRow(IDC_EXINF, kAlmexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars),
-                            IDS_DLG_EXINF, 153, 156),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
-                kControlsAlarmHandler);
+    DeclareRows(
+        DialogSpec(IDD_ALM_EDIT, IDS_DLG_ALM),
+        Join(
+            OnGrid(Identifier(IDC_ALMID, kAlmid, KERNEL_FIELD(almid)), IDS_DLG_ID_NAME, 7, 10),
+            HandlerAttributeGroups(kAlmatr.key, KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
+            OnGrid(Identifier(IDC_ALMHDR, kAlmhdr, KERNEL_FIELD(almhdr)), IDS_DLG_HANDLER_FUNCTION, 130, 133),
+            OnGrid(TextRow(IDC_EXINF, kAlmexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars), 153, 156),
+            OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
+        kControlsAlarmHandler);
 }
 
 // The description's elements of the interrupt number and level only enable
@@ -91,12 +89,12 @@ CKernelStdInhEdit::CKernelStdInhEdit(CKernelStdDocument* document, bool isNew, C
         DialogSpec(IDD_INH_EDIT, IDS_DLG_INH),
         Join(
             OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, kInhno, KERNEL_FIELD(inhno)).Range(InterruptNumbers),
-                   IDS_DLG_INTNO, 7, 10),
+                   7, 10),
             HandlerAttributeGroups(kInhatr.key, KERNEL_FIELD(inhatr), IDS_DLG_INH_ATTRIBUTES, 26),
             OnGrid(Identifier(IDC_INTHDR, kInthdr, KERNEL_FIELD(inthdr)), IDS_DLG_HANDLER_FUNCTION, 130, 133),
             OnGrid(
                 NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kInhimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
-                IDS_DLG_IMASK, 153, 156)),
+                153, 156)),
         kControlsIntHandler);
 }
 
@@ -125,14 +123,13 @@ CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, C
         Join(OnGrid(Identifier(IDC_ISRID, kIsrid, KERNEL_FIELD(isrid)), IDS_DLG_ID_NAME, 7, 10),
              OnGrid(
                  NumberRow(IDC_INTNO, IDC_INTNO_SPIN, kIsrintno, KERNEL_FIELD(intno)).Range(InterruptNumbers),
-                 IDS_DLG_INTNO, 30, 33),
+                 30, 33),
              HandlerAttributeGroups(kIsratr.key, KERNEL_FIELD(isratr), IDS_DLG_ISR_ATTRIBUTES, 49),
              OnGrid(Identifier(IDC_ISR, kIsr, KERNEL_FIELD(isr)), IDS_DLG_FUNCTION, 156, 159),
-             OnGrid(TextRow(IDC_EXINF, kIsrexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars),
-                    IDS_DLG_EXINF, 179, 182),
+             OnGrid(TextRow(IDC_EXINF, kIsrexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars), 179, 182),
              OnGrid(
                  NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kIsrimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
-                 IDS_DLG_IMASK, 202, 205)),
+                 202, 205)),
         kControlsIsr);
 }
 
@@ -151,11 +148,11 @@ void CKernelStdIsrEdit::OnOK() {
 
 CKernelStdDevEdit::CKernelStdDevEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DEV_EDIT, document, parent) {
-    DeclareRows(DialogSpec(IDD_DEV_EDIT, IDS_DLG_DEV),
-                Join(OnGrid(Identifier(IDC_DEVID, kDevid, KERNEL_FIELD(devid)), IDS_DLG_ID_NAME, 7, 10),
-                     OnGrid(TextRow(IDC_CTRBLK, kCtrblk, KERNEL_FIELD(ctrblk)).Chars(kKernelExtendedChars),
-                            IDS_DLG_CTRBLK, 30, 33),
-                     OnGrid(Identifier(IDC_DEVHDR, kDevhdr, KERNEL_FIELD(devhdr)), IDS_DLG_FUNCTION, 53, 56),
-                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DEV_NAME, 76, 79)),
-                kControlsDev);
+    DeclareRows(
+        DialogSpec(IDD_DEV_EDIT, IDS_DLG_DEV),
+        Join(OnGrid(Identifier(IDC_DEVID, kDevid, KERNEL_FIELD(devid)), IDS_DLG_ID_NAME, 7, 10),
+             OnGrid(TextRow(IDC_CTRBLK, kCtrblk, KERNEL_FIELD(ctrblk)).Chars(kKernelExtendedChars), 30, 33),
+             OnGrid(Identifier(IDC_DEVHDR, kDevhdr, KERNEL_FIELD(devhdr)), IDS_DLG_FUNCTION, 53, 56),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DEV_NAME, 76, 79)),
+        kControlsDev);
 }

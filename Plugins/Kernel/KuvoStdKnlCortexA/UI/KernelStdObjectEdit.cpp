@@ -134,8 +134,13 @@ ZoltpFormSpec DialogSpec(UINT id, UINT caption, short cx) {
 }
 
 ZoltpBinding OnGrid(ZoltpBinding row, UINT label, short y, short labelY) {
+    row.Text(label);
+    return OnGrid(std::move(row), y, labelY);
+}
+
+ZoltpBinding OnGrid(ZoltpBinding row, short y, short labelY) {
     using namespace KernelStdGrid;
-    row.Text(label).At(kFieldX, y, kFieldWidth, kFieldHeight).LabelAt(kLabelX, labelY, kLabelWidth);
+    row.At(kFieldX, y, kFieldWidth, kFieldHeight).LabelAt(kLabelX, labelY, kLabelWidth);
     return row;
 }
 

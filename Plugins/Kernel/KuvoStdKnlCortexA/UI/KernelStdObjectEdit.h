@@ -132,6 +132,8 @@ GUI::ZoltpBindingTable LanguageGroup(const char* key, const GUI::ZoltpField& att
 GUI::ZoltpFormSpec DialogSpec(UINT id, UINT caption, short cx = KernelStdGrid::kWidth);
 // A field on the grid with its label: the field at y, the label at labelY.
 GUI::ZoltpBinding OnGrid(GUI::ZoltpBinding row, UINT label, short y, short labelY);
+// A setting's row on the grid, labelled by its entry.
+GUI::ZoltpBinding OnGrid(GUI::ZoltpBinding row, short y, short labelY);
 // A check box or a radio button in its group box.
 GUI::ZoltpBinding InGroup(GUI::ZoltpBinding row, UINT text, short y, short cx, short cy = 10);
 // A group box of the grid.

@@ -74,62 +74,6 @@ const KernelStdSysResources& KernelStdSysResourcesFor(LANGID language) {
     return blocks.For(language);
 }
 
-const std::vector<Platform::TextPair>& KernelStdSysTexts() {
-    static const std::vector<Platform::TextPair> texts = {
-        {IDS_SYS_MISC, "その他", "Misc"},
-        {IDS_SYS_TRACE, "トレース機能", "Trace"},
-        {IDS_SYS_AGENT, "エージェント機能", "Agent"},
-        // General.
-        {IDS_SYS_GENERAL, "全般", "General"},
-        {IDS_SYS_TSKPRI_MAX, "タスク優先度の最大値", "Maximum task priority"},
-        {IDS_SYS_TICK, "チック時間 (ミリ秒)", "Tick time (ms)"},
-        {IDS_SYS_SSB_NUM, "システムサービスブロックの個数", "Number of system service blocks"},
-        {IDS_SYS_SYSMEM_SIZE, "ユーザ手動生成用オブジェクトのシステムメモリ(Byte)",
-         "System memory for objects created by hand (bytes)"},
-        {IDS_SYS_SYSMEM_NEEDED,
-         "現在コンフィグレータに登録しているオブジェクトの生成時に必要とされるシステムメモリ",
-         "System memory needed to create the objects now registered in the configurator"},
-        {IDS_SYS_STKMEM_SIZE, "ユーザ手動生成用タスクのスタックサイズ (Byte)",
-         "Stack size for tasks created by hand (bytes)"},
-        {IDS_SYS_MPLMEM_SIZE, "ユーザ手動生成用メモリプール用メモリのサイズ (Byte)",
-         "Memory pool for objects created by hand (bytes)"},
-        {IDS_SYS_IDLEFUNC, "アイドル処理", "Idle routine"},
-        {IDS_SYS_INISTK, "スタック初期化処理", "Stack initialisation"},
-        {IDS_SYS_ADD_HEADER, "追加ヘッダーファイル", "Additional header file"},
-        // ID maximum.
-        {IDS_SYS_IDMAX, "各IDの最大値", "ID maximums"},
-        {IDS_SYS_USER_COUNT, "ユーザが生成するオブジェクトの数", "Objects the user creates"},
-        {IDS_SYS_CONFIGURATOR_COUNT, "コンフィグレータが生成するオブジェクトの数",
-         "Objects the configurator creates"},
-        {IDS_SYS_TOTAL, "合計", "Total"},
-        {IDS_SYS_IDMAX_ROW + 0, "タスク", "Tasks"},
-        {IDS_SYS_IDMAX_ROW + 1, "セマフォ", "Semaphores"},
-        {IDS_SYS_IDMAX_ROW + 2, "イベントフラグ", "Event flags"},
-        {IDS_SYS_IDMAX_ROW + 3, "データキュー", "Data queues"},
-        {IDS_SYS_IDMAX_ROW + 4, "メールボックス", "Mailboxes"},
-        {IDS_SYS_IDMAX_ROW + 5, "ミューテックス", "Mutexes"},
-        {IDS_SYS_IDMAX_ROW + 6, "メッセージバッファ", "Message buffers"},
-        {IDS_SYS_IDMAX_ROW + 7, "ランデブポート", "Rendezvous ports"},
-        {IDS_SYS_IDMAX_ROW + 8, "固定長メモリプール", "Fixed-size memory pools"},
-        {IDS_SYS_IDMAX_ROW + 9, "可変長メモリプール", "Variable-size memory pools"},
-        {IDS_SYS_IDMAX_ROW + 10, "アラームハンドラ", "Alarm handlers"},
-        {IDS_SYS_IDMAX_ROW + 11, "周期ハンドラ", "Cyclic handlers"},
-        {IDS_SYS_IDMAX_ROW + 12, "割込みサービスルーチン", "Interrupt service routines"},
-        {IDS_SYS_IDMAX_ROW + 13, "デバイスドライバ", "Device drivers"},
-        // Overrun handler.
-        {IDS_SYS_OVERRUN, "オーバランハンドラ", "Overrun handler"},
-        {IDS_SYS_OVR_USE, "使用する", "Use"},
-        {IDS_SYS_OVR_ATTRIBUTES, "オーバランハンドラ属性", "Overrun handler attributes"},
-        {IDS_SYS_OVR_FPU, "FPU許可(TA_FPU)", "Use the FPU (TA_FPU)"},
-        {IDS_SYS_OVR_LANGUAGE, "記述言語", "Language"},
-        {IDS_SYS_OVR_HLNG, "高級言語(TA_HLNG)", "High-level language (TA_HLNG)"},
-        {IDS_SYS_OVR_ASM, "アセンブリ言語(TA_ASM)", "Assembly language (TA_ASM)"},
-        {IDS_SYS_OVR_HANDLER, "ハンドラの関数名", "Handler function"},
-    };
-    static_assert(IDS_SYS_OVERRUN == IDS_SYS_IDMAX_ROW + kIdMaxRows);
-    return texts;
-}
-
 GUI::ZoltpFormSpec KernelStdSysPageSpec(UINT id, UINT caption, short cy) {
     GUI::ZoltpFormSpec spec{id, caption, GUI::ZoltpFormKind::Page, kPageWidth, cy ? cy : kPageHeight};
     spec.placedGroups = true;
@@ -140,3 +84,6 @@ void KernelStdAddSysResources(Platform::ResourceTable& table) {
     ZoltpAddPageResources(table, KernelStdSysResourcesFor(table.language));
     ZoltpAddTexts(table, KernelStdSysTexts());
 }
+
+// The rows of the ID maximum page fill the ids up to the overrun handler's.
+static_assert(IDS_SYS_OVERRUN == IDS_SYS_IDMAX_ROW + kIdMaxRows);
