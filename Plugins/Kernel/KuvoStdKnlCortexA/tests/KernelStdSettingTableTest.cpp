@@ -266,8 +266,9 @@ TEST(KernelSettingEntries, DeclareTypeLimitsAndRoleTogether) {
     size_t typed = 0, limited = 0, fields = 0;
     for (const KernelStdKey* entry : KernelStdKeys::kAll) {
         const std::string key = entry->key;
-        if (entry->control)
+        if (entry->control) {
             EXPECT_NE(entry->type, KernelStdType::kNone) << key << ": governed by a control, holding nothing";
+        }
         if (entry->rule != KernelStdLimitRule::kNone) {
             EXPECT_NE(entry->element, nullptr) << key;
             EXPECT_NE(entry->range, KernelStdRange::kNone) << key;
@@ -277,10 +278,11 @@ TEST(KernelSettingEntries, DeclareTypeLimitsAndRoleTogether) {
         }
         if (entry->field) {
             EXPECT_EQ(key, entry->field->key);
-            if (entry->type != KernelStdType::kNone)
+            if (entry->type != KernelStdType::kNone) {
                 EXPECT_EQ(entry->type == KernelStdType::kText, entry->field->role.IsText())
                     << key << " holds " << int(entry->type) << ", its role is "
                     << entry->field->role.Describe();
+            }
             ++fields;
         }
         typed += entry->type != KernelStdType::kNone;
