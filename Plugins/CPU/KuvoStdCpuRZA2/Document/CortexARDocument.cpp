@@ -3,6 +3,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltpApp.h"
 
 #include <cstring>
@@ -128,17 +129,17 @@ void CCortexARDocument::ReadKernelExceptions(int core) {
     const int coreIndex = int(uint32_t(uint16_t(core)) << 16);
     int count = 0;
     ZoltpParamRequest countRequest{
-        RZAKeys::kKernelExceptionCount, ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
+        ZoltKernelKeys::kExcCount.key, ZOLTP_VALUE_INT, coreIndex, 0, &count, nullptr};
     SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countRequest));
     for (int i = 0; i < count; ++i) {
         int number = 0;
         ZoltpParamRequest numberRequest{
-            RZAKeys::kKernelExceptionNumber, ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
+            ZoltKernelKeys::kExcno.key, ZOLTP_VALUE_INT, coreIndex | i, 0, &number, nullptr};
         if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&numberRequest)) != 1)
             continue;
         char handler[ZOLTP_PARAM_TEXT_SIZE] = {};
         ZoltpParamRequest handlerRequest{
-            RZAKeys::kKernelExceptionRoutine, ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
+            ZoltKernelKeys::kExchdr.key, ZOLTP_VALUE_TEXT, coreIndex | i, 0, handler, nullptr};
         if (SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&handlerRequest)) !=
             1)
             continue;

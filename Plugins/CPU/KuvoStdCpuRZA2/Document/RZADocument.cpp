@@ -6,6 +6,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAValueChecks.h"
 
+#include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -364,18 +365,19 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
     }
     if (routines.empty())
         return lines;
+    namespace kk = ZoltKernelKeys;
     const struct {
         const char* count;
         const char* id;
         const char* routine;
     } kinds[] = {
-        {RZAKeys::kKernelTaskCount, "CFG_TSKID", "CFG_TASK"},
-        {"CFG_CYC_COUNT", "CFG_CYCID", "CFG_CYCHDR"},
-        {"CFG_ALM_COUNT", "CFG_ALMID", "CFG_ALMHDR"},
-        {RZAKeys::kKernelIsrCount, "CFG_ISRID", "CFG_ISR"},
-        {RZAKeys::kKernelDeviceCount, "CFG_DEVID", "CFG_DEVHDR"},
-        {RZAKeys::kKernelDeviceCount, "CFG_DEVID", "CFG_CTRBLK"},
-        {"CFG_OVR_COUNT", nullptr, "CFG_OVRHDR"},
+        {kk::kTskCount.key, kk::kTskid.key, kk::kTask.key},
+        {kk::kCycCount.key, kk::kCycid.key, kk::kCychdr.key},
+        {kk::kAlmCount.key, kk::kAlmid.key, kk::kAlmhdr.key},
+        {kk::kIsrCount.key, kk::kIsrid.key, kk::kIsr.key},
+        {kk::kDevCount.key, kk::kDevid.key, kk::kDevhdr.key},
+        {kk::kDevCount.key, kk::kDevid.key, kk::kCtrblk.key},
+        {kk::kOvrCount.key, nullptr, kk::kOvrhdr.key},
     };
     std::vector<std::pair<std::string, std::string>> taken; // name, what uses it
     for (const auto& kind : kinds) {
@@ -433,7 +435,7 @@ void CRZADocument::CopyEtherTasks(size_t first, size_t end) {
         for (const auto& wanted : tasks) {
             Kernel::Standard::CZoltTask task;
             task.set_tskid(wanted.id);
-            ZoltpParamRequest request{RZAKeys::kKernelTaskObject,
+            ZoltpParamRequest request{ZoltKernelKeys::kTskObject.key,
                                       ZOLTP_VALUE_INT,
                                       Kernel::kZoltObjectByIdentity,
                                       0,

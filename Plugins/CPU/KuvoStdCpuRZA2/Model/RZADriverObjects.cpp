@@ -9,6 +9,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
 
+#include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -173,8 +174,8 @@ template <class T> struct DriverKind;
 
 template <> struct DriverKind<CZoltIsr> {
     static constexpr UINT kName = IDS_RZA_KIND_ISR;
-    static constexpr const char* kCount = RZAKeys::kKernelIsrCount;
-    static constexpr const char* kObject = "CFG_ISR_OBJECT";
+    static constexpr const char* kCount = ZoltKernelKeys::kIsrCount.key;
+    static constexpr const char* kObject = ZoltKernelKeys::kIsrObject.key;
     static const std::string& Id(const CZoltIsr& o) { return o.isrid(); }
     static std::vector<Field<CZoltIsr>> Fields() {
         return {
@@ -188,8 +189,8 @@ template <> struct DriverKind<CZoltIsr> {
 
 template <> struct DriverKind<CZoltTask> {
     static constexpr UINT kName = IDS_RZA_KIND_TASK;
-    static constexpr const char* kCount = RZAKeys::kKernelTaskCount;
-    static constexpr const char* kObject = RZAKeys::kKernelTaskObject;
+    static constexpr const char* kCount = ZoltKernelKeys::kTskCount.key;
+    static constexpr const char* kObject = ZoltKernelKeys::kTskObject.key;
     static const std::string& Id(const CZoltTask& o) { return o.tskid(); }
     static std::vector<Field<CZoltTask>> Fields() {
         return {{IDS_RZA_FIELD_ROUTINE, [](const CZoltTask& o) { return o.task(); }, true},
@@ -199,8 +200,8 @@ template <> struct DriverKind<CZoltTask> {
 
 template <> struct DriverKind<CZoltEventFlag> {
     static constexpr UINT kName = IDS_RZA_KIND_EVENT_FLAG;
-    static constexpr const char* kCount = "CFG_FLG_COUNT";
-    static constexpr const char* kObject = "CFG_FLG_OBJECT";
+    static constexpr const char* kCount = ZoltKernelKeys::kFlgCount.key;
+    static constexpr const char* kObject = ZoltKernelKeys::kFlgObject.key;
     static const std::string& Id(const CZoltEventFlag& o) { return o.flgid(); }
     static std::vector<Field<CZoltEventFlag>> Fields() {
         return {
@@ -212,8 +213,8 @@ template <> struct DriverKind<CZoltEventFlag> {
 
 template <> struct DriverKind<CZoltMailbox> {
     static constexpr UINT kName = IDS_RZA_KIND_MAILBOX;
-    static constexpr const char* kCount = "CFG_MBX_COUNT";
-    static constexpr const char* kObject = "CFG_MBX_OBJECT";
+    static constexpr const char* kCount = ZoltKernelKeys::kMbxCount.key;
+    static constexpr const char* kObject = ZoltKernelKeys::kMbxObject.key;
     static const std::string& Id(const CZoltMailbox& o) { return o.mbxid(); }
     static std::vector<Field<CZoltMailbox>> Fields() {
         return {{IDS_RZA_FIELD_ATTRIBUTE, [](const CZoltMailbox& o) { return std::to_string(o.mbxatr()); },
@@ -225,8 +226,8 @@ template <> struct DriverKind<CZoltMailbox> {
 
 template <> struct DriverKind<CZoltDev> {
     static constexpr UINT kName = IDS_RZA_KIND_DEVICE;
-    static constexpr const char* kCount = RZAKeys::kKernelDeviceCount;
-    static constexpr const char* kObject = "CFG_DEV_OBJECT";
+    static constexpr const char* kCount = ZoltKernelKeys::kDevCount.key;
+    static constexpr const char* kObject = ZoltKernelKeys::kDevObject.key;
     static const std::string& Id(const CZoltDev& o) { return o.devid(); }
     static std::vector<Field<CZoltDev>> Fields() {
         return {{IDS_RZA_FIELD_ROUTINE, [](const CZoltDev& o) { return o.devhdr(); }, true},

@@ -402,14 +402,8 @@ inline constexpr const Answer* kAnswers[] = {&kCpuId,
                                              &kEtherSetUse,
                                              &kPeripheral};
 
-// --- The kernel's values the document asks for
-inline constexpr const char* kKernelIsrCount = "CFG_ISR_COUNT";
-inline constexpr const char* kKernelTaskCount = "CFG_TSK_COUNT";
-inline constexpr const char* kKernelTaskObject = "CFG_TSK_OBJECT";
-inline constexpr const char* kKernelDeviceCount = "CFG_DEV_COUNT";
-// A core's exception handlers as the kernel holds them: their count, and each one's number and routine.
-inline constexpr const char* kKernelExceptionCount = "CFG_EXC_COUNT";
-inline constexpr const char* kKernelExceptionNumber = "CFG_EXCNO";
-inline constexpr const char* kKernelExceptionRoutine = "CFG_EXCHDR";
+// The kernel's objects the document asks for (their counts, a task's and an
+// exception handler's fields) are named by the framework's declaration of
+// the kernel's keys (PluginFramework/ZoltKernelKeys.h).
 
 } // namespace RZAKeys
