@@ -37,13 +37,19 @@ inline std::set<std::string> WrittenKeyNames(const std::string& text,
     return names;
 }
 
-// The names each non-test source (.cpp, .h) below <plugin>/<layer> writes,
-// by its path below the plug-in folder; the tests/ folders are left out.
-inline std::map<std::string, std::set<std::string>> LayerKeyNames(const std::filesystem::path& plugin,
-                                                                  const char* layer,
-                                                                  const std::vector<std::regex>& extra = {}) {
+// The text of a file.
+inline std::string SourceText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The non-test sources (.cpp, .h) below <plugin>/<layer>; the tests/ and
+// systests/ folders are left out.
+inline std::vector<std::filesystem::path> LayerSources(const std::filesystem::path& plugin, const char* layer) {
     namespace fs = std::filesystem;
-    std::map<std::string, std::set<std::string>> files;
+    std::vector<fs::path> sources;
     for (auto it = fs::recursive_directory_iterator(plugin / layer); it != fs::recursive_directory_iterator();
          ++it) {
         const std::string name = it->path().filename().string();
@@ -52,22 +58,22 @@ inline std::map<std::string, std::set<std::string>> LayerKeyNames(const std::fil
             continue;
         }
         const std::string extension = it->path().extension().string();
-        if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[fs::relative(it->path(), plugin).generic_string()] = WrittenKeyNames(text.str(), extra);
+        if (it->is_regular_file() && (extension == ".cpp" || extension == ".h"))
+            sources.push_back(it->path());
     }
-    return files;
+    return sources;
 }
 
-// The text of a file.
-inline std::string SourceText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The names each non-test source (.cpp, .h) below <plugin>/<layer> writes,
+// by its path below the plug-in folder; the tests/ folders are left out.
+inline std::map<std::string, std::set<std::string>> LayerKeyNames(const std::filesystem::path& plugin,
+                                                                  const char* layer,
+                                                                  const std::vector<std::regex>& extra = {}) {
+    std::map<std::string, std::set<std::string>> files;
+    for (const std::filesystem::path& source : LayerSources(plugin, layer))
+        files[std::filesystem::relative(source, plugin).generic_string()] =
+            WrittenKeyNames(SourceText(source), extra);
+    return files;
 }
 
 // A failure for each name a source of Document/ or UI/ writes that a source
@@ -102,12 +108,12 @@ inline std::map<std::string, std::set<std::string>> LayerMatches(const std::file
                                                                  const char* layer, const std::regex& pattern,
                                                                  const std::set<std::string>& skip = {}) {
     std::map<std::string, std::set<std::string>> files;
-    for (auto& [file, names] : LayerKeyNames(plugin, layer, {pattern})) {
+    for (const std::filesystem::path& source : LayerSources(plugin, layer)) {
+        const std::string file = std::filesystem::relative(source, plugin).generic_string();
         if (skip.count(file))
             continue;
-        // The pattern's matches only, not the key literals every scan collects.
         std::set<std::string> matched;
-        const std::string text = SourceText(plugin / file);
+        const std::string text = SourceText(source);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
              ++it)
             matched.insert((*it)[it->size() - 1].str());
@@ -215,22 +221,12 @@ inline std::vector<std::string> RowsRestatingALabel(const std::string& text, con
 // its entry's label or splits its entry into control and parameter, and for
 // each entry split so in Document/; the number of rows that name an entry.
 inline size_t ExpectRowsTakeTheirEntries(const std::filesystem::path& plugin, const std::string& entry) {
-    namespace fs = std::filesystem;
     size_t named = 0;
     const std::regex entryPattern(entry);
     for (const char* layer : {"Document", "UI"})
-        for (auto it = fs::recursive_directory_iterator(plugin / layer);
-             it != fs::recursive_directory_iterator(); ++it) {
-            const std::string name = it->path().filename().string();
-            if (it->is_directory() && (name == "tests" || name == "systests")) {
-                it.disable_recursion_pending();
-                continue;
-            }
-            const std::string extension = it->path().extension().string();
-            if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
-                continue;
-            const std::string text = SourceText(it->path());
-            const std::string file = fs::relative(it->path(), plugin).generic_string();
+        for (const std::filesystem::path& source : LayerSources(plugin, layer)) {
+            const std::string text = SourceText(source);
+            const std::string file = std::filesystem::relative(source, plugin).generic_string();
             for (const std::string& split : SplitEntries(text))
                 ADD_FAILURE() << file << " hands on " << split
                               << "'s control and parameter apart: hand on the entry";
