@@ -268,54 +268,56 @@ template <> struct Keys<CZoltExc> {
     }
 };
 
-// The general settings' keys, computed from the whole document: a field's
-// answer has the field's role; the memory sizes are SIZE and the ID totals
-// ID, as kernel_cfg.h writes them.
+// The general settings' keys, computed from the whole document, each of
+// the role its entry gives (the memory sizes SIZE and the ID totals ID, as
+// kernel_cfg.h writes them). The priority maximum is asked by the
+// description's name of it.
 using D = CKernelStdDocument;
-constexpr ZoltCRole kSize = ZoltCRole::Integer(ZoltCType::kUInt32);
-constexpr ZoltCRole kId = ZoltCRole::Integer(ZoltCType::kInt32);
-#define GINT(key, field)                                                                                     \
+#define GINT(entry, field)                                                                                   \
     Int<T>(                                                                                                  \
-        key, [](const T& o) { return uint32_t(G(o).field()); }, FieldRole<CZoltKernelStdGeneral>(#field))
-#define GTEXT(key, field)                                                                                    \
+        entry.key, [](const T& o) { return uint32_t(G(o).field()); }, entry.CRole())
+#define GTEXT(entry, field)                                                                                  \
     Text<T>(                                                                                                 \
-        key, [](const T& o) { return std::string(G(o).field()); }, FieldRole<CZoltKernelStdGeneral>(#field))
+        entry.key, [](const T& o) { return std::string(G(o).field()); }, entry.CRole())
+#define GCOMPUTED(entry, expr) KINT(entry.key, entry.CRole(), expr)
 template <> struct Keys<D> {
     using T = D;
     static const std::vector<Row<T>>& Get() {
         static const std::vector<Row<T>> rows = {
-            GINT(kMaxtskpri.parameter, tskpri_max),
-            GINT(kTick.key, tick),
-            GINT(kSsbNum.key, ssb_num),
-            KINT(kSysmemSize.key, kSize,
-                 G(o).sysmem_size_usr() + o.CalcSystemMemSize() - o.CalcMailboxPriorityMemSize()),
-            GINT(kSysmemSizeUsr.key, sysmem_size_usr),
-            KINT(kStkmemSize.key, kSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
-            GINT(kStkmemSizeUsr.key, stkmem_size_usr),
-            KINT(kMplmemSize.key, kSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
-            GINT(kMplmemSizeUsr.key, mplmem_size_usr),
-            GTEXT(kIdlefunc.key, sysidl),
-            GTEXT(kInistk.key, inistk),
-            GTEXT(kAddheader.key, addheader),
-            KINT(kTskidMax.key, kId, G(o).tskid_max_usr() + C(o).tasks.size()),
-            KINT(kSemidMax.key, kId, G(o).semid_max_usr() + C(o).semaphores.size()),
-            KINT(kFlgidMax.key, kId, G(o).flgid_max_usr() + C(o).eventFlags.size()),
-            KINT(kDtqidMax.key, kId, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
-            KINT(kMbxidMax.key, kId, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
-            KINT(kMtxidMax.key, kId, G(o).mtxid_max_usr() + C(o).mutexes.size()),
-            KINT(kMbfidMax.key, kId, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
-            KINT(kPoridMax.key, kId, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
-            KINT(kMpfidMax.key, kId, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
-            KINT(kMplidMax.key, kId, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
-            KINT(kAlmidMax.key, kId, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
-            KINT(kCycidMax.key, kId, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
-            KINT(kIsridMax.key, kId, G(o).isrid_max_usr() + C(o).isrs.size()),
-            KINT(kDevidMax.key, kId, G(o).devid_max_usr() + C(o).devs.size()),
-            GTEXT(kTrace.key, trace),
-            GTEXT(kAgent.key, agent),
-            GINT(kKnlversion.key, version),
+            Int<T>(
+                kMaxtskpri.parameter, [](const T& o) { return uint32_t(G(o).tskpri_max()); },
+                kMaxtskpri.CRole()),
+            GINT(kTick, tick),
+            GINT(kSsbNum, ssb_num),
+            GCOMPUTED(kSysmemSize,
+                      G(o).sysmem_size_usr() + o.CalcSystemMemSize() - o.CalcMailboxPriorityMemSize()),
+            GINT(kSysmemSizeUsr, sysmem_size_usr),
+            GCOMPUTED(kStkmemSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
+            GINT(kStkmemSizeUsr, stkmem_size_usr),
+            GCOMPUTED(kMplmemSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
+            GINT(kMplmemSizeUsr, mplmem_size_usr),
+            GTEXT(kIdlefunc, sysidl),
+            GTEXT(kInistk, inistk),
+            GTEXT(kAddheader, addheader),
+            GCOMPUTED(kTskidMax, G(o).tskid_max_usr() + C(o).tasks.size()),
+            GCOMPUTED(kSemidMax, G(o).semid_max_usr() + C(o).semaphores.size()),
+            GCOMPUTED(kFlgidMax, G(o).flgid_max_usr() + C(o).eventFlags.size()),
+            GCOMPUTED(kDtqidMax, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
+            GCOMPUTED(kMbxidMax, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
+            GCOMPUTED(kMtxidMax, G(o).mtxid_max_usr() + C(o).mutexes.size()),
+            GCOMPUTED(kMbfidMax, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
+            GCOMPUTED(kPoridMax, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
+            GCOMPUTED(kMpfidMax, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
+            GCOMPUTED(kMplidMax, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
+            GCOMPUTED(kAlmidMax, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
+            GCOMPUTED(kCycidMax, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
+            GCOMPUTED(kIsridMax, G(o).isrid_max_usr() + C(o).isrs.size()),
+            GCOMPUTED(kDevidMax, G(o).devid_max_usr() + C(o).devs.size()),
+            GTEXT(kTrace, trace),
+            GTEXT(kAgent, agent),
+            GINT(kKnlversion, version),
             // Answered among the overrun handler's keys; the index is not used.
-            KINT(kOvrEna.key, FieldRole<CZoltKernelStdGeneral>("enable_ovr"), G(o).enable_ovr() ? 1 : 0),
+            GCOMPUTED(kOvrEna, G(o).enable_ovr() ? 1 : 0),
         };
         return rows;
     }

@@ -51,8 +51,18 @@ enum class KernelStdRange : uint8_t {
     kProfiles, // one of the profiles
 };
 
+// When another setting's value enables a setting's row: while that setting's
+// flag is set or clear, while its attribute has all the bits of a value, or
+// while it holds the value.
+enum class KernelStdWhen : uint8_t {
+    kSet,
+    kClear,
+    kHasBits,
+    kIs,
+};
+
 // One setting: its key and what the description calls it, what it holds,
-// its limits and, for a field of a kernel object, its role in C.
+// its limits, its role in C and how its row is shown.
 struct KernelStdKey {
     const char* key;
     // The description's control; none where the description governs nothing.
@@ -74,8 +84,20 @@ struct KernelStdKey {
     // A kernel object's field: the framework's declaration of its key.
     const ZoltKernelKey* field = nullptr;
     // The label of its row in the windows (a text of KernelStdFormTexts.h; 0:
-    // the row's own, or none), so that no row pairs a setting with another's label.
+    // the row's own, or none), so that no row pairs a setting with another's
+    // label; for a flag shown as two radio buttons, the text of its control's
+    // button, and otherLabel that of its other control's.
     UINT label = 0;
+    UINT otherLabel = 0;
+    // The setting whose value enables the row (null: the row follows its
+    // description element alone), and the value that does.
+    const KernelStdKey* enabler = nullptr;
+    KernelStdWhen enabledWhen = KernelStdWhen::kSet;
+    uint32_t enablingValue = 0;
+    // A general setting's role in C, as the document answers it (a kernel
+    // object's field has the framework's: field->role).
+    ZoltCRole ownRole{};
+    bool hasOwnRole = false;
 
     // The description's name of the parameter: the key where not named otherwise.
     constexpr const char* DescriptionParameter() const { return parameter ? parameter : key; }
@@ -85,11 +107,30 @@ struct KernelStdKey {
         k.type = holds;
         return k;
     }
-    constexpr KernelStdKey Labelled(UINT text) const {
+    constexpr KernelStdKey Labelled(UINT text, UINT otherText = 0) const {
         KernelStdKey k = *this;
         k.label = text;
+        k.otherLabel = otherText;
         return k;
     }
+    // Its row enabled only while the setting by has the value (see KernelStdWhen).
+    constexpr KernelStdKey EnabledWhile(const KernelStdKey& by, KernelStdWhen when = KernelStdWhen::kSet,
+                                        uint32_t value = 0) const {
+        KernelStdKey k = *this;
+        k.enabler = &by;
+        k.enabledWhen = when;
+        k.enablingValue = value;
+        return k;
+    }
+    constexpr KernelStdKey Role(ZoltCRole role) const {
+        KernelStdKey k = *this;
+        k.ownRole = role;
+        k.hasOwnRole = true;
+        return k;
+    }
+    // Whether the entry gives a role in C, and the role.
+    constexpr bool HasRole() const { return field || hasOwnRole; }
+    constexpr const ZoltCRole& CRole() const { return field ? field->role : ownRole; }
     // A stored number of an element, its limits by the rule.
     constexpr KernelStdKey Limits(const char* of, KernelStdLimitRule by, KernelStdRange fallback,
                                   const char* first = nullptr, const char* second = nullptr) const {
@@ -118,97 +159,152 @@ namespace KernelStdKeys {
 inline constexpr KernelStdKey kProfile =
     KernelStdKey{"CFG_PROFILE"}
         .Is(KernelStdType::kChoice)
-        .Limits("General", KernelStdLimitRule::kOwn, KernelStdRange::kProfiles);
+        .Limits("General", KernelStdLimitRule::kOwn, KernelStdRange::kProfiles)
+        .Role(ZoltCRole::Choice());
 inline constexpr KernelStdKey kMaxtskpri =
     KernelStdKey{"CFG_MAXTSKPRI", "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_TSKPRI_MAX);
 inline constexpr KernelStdKey kTick =
     KernelStdKey{"CFG_TICK", "IDC_ED_TICK"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
+        .Labelled(IDS_SYS_TICK);
 inline constexpr KernelStdKey kSsbNum =
     KernelStdKey{"CFG_SSB_NUM", "IDC_ED_SSB_NUM"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_SSB_NUM);
 inline constexpr KernelStdKey kSysmemSize =
     KernelStdKey{"CFG_SYSMEM_SIZE", "IDC_ED_SYSMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
+        .Labelled(IDS_SYS_SYSMEM_SIZE);
 inline constexpr KernelStdKey kStkmemSize =
     KernelStdKey{"CFG_STKMEM_SIZE", "IDC_ED_STKMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
+        .Labelled(IDS_SYS_STKMEM_SIZE);
 inline constexpr KernelStdKey kMplmemSize =
     KernelStdKey{"CFG_MPLMEM_SIZE", "IDC_ED_MPLMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
-inline constexpr KernelStdKey kIdlefunc =
-    KernelStdKey{"CFG_IDLEFUNC", "IDC_ED_IDLEFUNC"}.Is(KernelStdType::kText);
-inline constexpr KernelStdKey kInistk =
-    KernelStdKey{"CFG_INISTK", "IDC_CB_INISTK"}.Is(KernelStdType::kChoice);
-inline constexpr KernelStdKey kAddheader =
-    KernelStdKey{"CFG_ADDHEADER", "IDC_ED_ADD_HEADER"}.Is(KernelStdType::kText);
+        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
+        .Labelled(IDS_SYS_MPLMEM_SIZE);
+inline constexpr KernelStdKey kIdlefunc = KernelStdKey{"CFG_IDLEFUNC", "IDC_ED_IDLEFUNC"}
+                                              .Is(KernelStdType::kText)
+                                              .Role(ZoltCRole::OptionalName())
+                                              .Labelled(IDS_SYS_IDLEFUNC);
+inline constexpr KernelStdKey kInistk = KernelStdKey{"CFG_INISTK", "IDC_CB_INISTK"}
+                                            .Is(KernelStdType::kChoice)
+                                            .Role(ZoltCRole::Name())
+                                            .Labelled(IDS_SYS_INISTK);
+inline constexpr KernelStdKey kAddheader = KernelStdKey{"CFG_ADDHEADER", "IDC_ED_ADD_HEADER"}
+                                               .Is(KernelStdType::kText)
+                                               .Role(ZoltCRole::Header())
+                                               .Labelled(IDS_SYS_ADD_HEADER);
 inline constexpr KernelStdKey kTskidMax =
     KernelStdKey{"CFG_TSKID_MAX", "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 0);
 inline constexpr KernelStdKey kSemidMax =
     KernelStdKey{"CFG_SEMID_MAX", "IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 1);
 inline constexpr KernelStdKey kFlgidMax =
     KernelStdKey{"CFG_FLGID_MAX", "IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 2);
 inline constexpr KernelStdKey kDtqidMax =
     KernelStdKey{"CFG_DTQID_MAX", "IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 3);
 inline constexpr KernelStdKey kMbxidMax =
     KernelStdKey{"CFG_MBXID_MAX", "IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 4);
 inline constexpr KernelStdKey kMtxidMax =
     KernelStdKey{"CFG_MTXID_MAX", "IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 5);
 inline constexpr KernelStdKey kMbfidMax =
     KernelStdKey{"CFG_MBFID_MAX", "IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 6);
 inline constexpr KernelStdKey kPoridMax =
     KernelStdKey{"CFG_PORID_MAX", "IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 7);
 inline constexpr KernelStdKey kMpfidMax =
     KernelStdKey{"CFG_MPFID_MAX", "IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 8);
 inline constexpr KernelStdKey kMplidMax =
     KernelStdKey{"CFG_MPLID_MAX", "IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 9);
 inline constexpr KernelStdKey kAlmidMax =
     KernelStdKey{"CFG_ALMID_MAX", "IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 10);
 inline constexpr KernelStdKey kCycidMax =
     KernelStdKey{"CFG_CYCID_MAX", "IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 11);
 inline constexpr KernelStdKey kIsridMax =
     KernelStdKey{"CFG_ISRID_MAX", "IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 12);
 inline constexpr KernelStdKey kDevidMax =
     KernelStdKey{"CFG_DEVID_MAX", "IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16);
-inline constexpr KernelStdKey kOvrEna =
-    KernelStdKey{"CFG_OVR_ENA", "IDC_CHK_USE", "CFG_ENA_OVR"}.Is(KernelStdType::kFlag);
-inline constexpr KernelStdKey kTrace = KernelStdKey{"CFG_TRACE", "IDC_CB_TRACE"}.Is(KernelStdType::kChoice);
-inline constexpr KernelStdKey kAgent = KernelStdKey{"CFG_AGENT", "IDC_CB_AGENT"}.Is(KernelStdType::kChoice);
+        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Labelled(IDS_SYS_IDMAX_ROW + 13);
+inline constexpr KernelStdKey kOvrEna = KernelStdKey{"CFG_OVR_ENA", "IDC_CHK_USE", "CFG_ENA_OVR"}
+                                            .Is(KernelStdType::kFlag)
+                                            .Role(ZoltCRole::Choice())
+                                            .Labelled(IDS_SYS_OVR_USE);
+inline constexpr KernelStdKey kTrace = KernelStdKey{"CFG_TRACE", "IDC_CB_TRACE"}
+                                           .Is(KernelStdType::kChoice)
+                                           .Role(ZoltCRole::Name())
+                                           .Labelled(IDS_SYS_TRACE);
+inline constexpr KernelStdKey kAgent = KernelStdKey{"CFG_AGENT", "IDC_CB_AGENT"}
+                                           .Is(KernelStdType::kChoice)
+                                           .Role(ZoltCRole::Name())
+                                           .Labelled(IDS_SYS_AGENT);
 inline constexpr KernelStdKey kTskidRange = KernelStdKey{"CFG_TSKID_RANGE"};
 inline constexpr KernelStdKey kSemidRange = KernelStdKey{"CFG_SEMID_RANGE"};
 inline constexpr KernelStdKey kFlgidRange = KernelStdKey{"CFG_FLGID_RANGE"};
@@ -223,10 +319,14 @@ inline constexpr KernelStdKey kCycidRange = KernelStdKey{"CFG_CYCID_RANGE"};
 inline constexpr KernelStdKey kAlmidRange = KernelStdKey{"CFG_ALMID_RANGE"};
 inline constexpr KernelStdKey kIsridRange = KernelStdKey{"CFG_ISRID_RANGE"};
 inline constexpr KernelStdKey kDevidRange = KernelStdKey{"CFG_DEVID_RANGE"};
-inline constexpr KernelStdKey kSysmemSizeUsr = KernelStdKey{"CFG_SYSMEM_SIZE_USR"};
-inline constexpr KernelStdKey kStkmemSizeUsr = KernelStdKey{"CFG_STKMEM_SIZE_USR"};
-inline constexpr KernelStdKey kMplmemSizeUsr = KernelStdKey{"CFG_MPLMEM_SIZE_USR"};
-inline constexpr KernelStdKey kKnlversion = KernelStdKey{"CFG_KNLVERSION"};
+inline constexpr KernelStdKey kSysmemSizeUsr =
+    KernelStdKey{"CFG_SYSMEM_SIZE_USR"}.Role(ZoltCRole::Integer(ZoltCType::kUInt32));
+inline constexpr KernelStdKey kStkmemSizeUsr =
+    KernelStdKey{"CFG_STKMEM_SIZE_USR"}.Role(ZoltCRole::Integer(ZoltCType::kUInt32));
+inline constexpr KernelStdKey kMplmemSizeUsr =
+    KernelStdKey{"CFG_MPLMEM_SIZE_USR"}.Role(ZoltCRole::Integer(ZoltCType::kUInt32));
+inline constexpr KernelStdKey kKnlversion =
+    KernelStdKey{"CFG_KNLVERSION"}.Role(ZoltCRole::Integer(ZoltCType::kInt32));
 
 // The CPU plug-in's interrupt numbers and masks: their bounds and steps,
 // asked through the host.
@@ -238,8 +338,10 @@ inline constexpr KernelStdKey kImaskMax = KernelStdKey{"CFG_IMASK_MAX"};
 inline constexpr KernelStdKey kImaskInc = KernelStdKey{"CFG_IMASK_INC"};
 
 // The overrun handler.
-inline constexpr KernelStdKey kOvrhdr =
-    KernelStdField(ZoltKernelKeys::kOvrhdr, "IDC_ED_OVRHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kOvrhdr = KernelStdField(ZoltKernelKeys::kOvrhdr, "IDC_ED_OVRHDR")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_SYS_OVR_HANDLER)
+                                            .EnabledWhile(kOvrEna);
 inline constexpr KernelStdKey kOvratr1{"CFG_OVRATR1"};
 inline constexpr KernelStdKey kOvratr2{"CFG_OVRATR2"};
 inline constexpr KernelStdKey kOvrCount = KernelStdField(ZoltKernelKeys::kOvrCount);
@@ -247,14 +349,16 @@ inline constexpr KernelStdKey kOvratr =
     KernelStdField(ZoltKernelKeys::kOvratr)
         .Is(KernelStdType::kChoice)
         .Limits(Kernel::Standard::CZoltOverrunHandler::kElement, KernelStdLimitRule::kBits,
-                KernelStdRange::kUint32, kOvratr1.key, kOvratr2.key);
+                KernelStdRange::kUint32, kOvratr1.key, kOvratr2.key)
+        .EnabledWhile(kOvrEna);
 inline constexpr KernelStdKey kOvrObject = KernelStdField(ZoltKernelKeys::kOvrObject);
 
 // Tasks.
 inline constexpr KernelStdKey kTskid =
-    KernelStdField(ZoltKernelKeys::kTskid, "IDC_ED_TSKID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kTask =
-    KernelStdField(ZoltKernelKeys::kTask, "IDC_ED_TASK").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kTskid, "IDC_ED_TSKID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
+inline constexpr KernelStdKey kTask = KernelStdField(ZoltKernelKeys::kTask, "IDC_ED_TASK")
+                                          .Is(KernelStdType::kText)
+                                          .Labelled(IDS_DLG_TASK_FUNCTION);
 inline constexpr KernelStdKey kItskpri =
     KernelStdField(ZoltKernelKeys::kItskpri, "IDC_ED_ITSKPRI")
         .Is(KernelStdType::kNumber)
@@ -282,15 +386,17 @@ inline constexpr KernelStdKey kTskObject = KernelStdField(ZoltKernelKeys::kTskOb
 
 // Semaphores.
 inline constexpr KernelStdKey kSemid =
-    KernelStdField(ZoltKernelKeys::kSemid, "IDC_ED_SEMID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kSemid, "IDC_ED_SEMID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kIsemcnt = KernelStdField(ZoltKernelKeys::kIsemcnt, "IDC_ED_ISEMCNT")
                                              .Is(KernelStdType::kNumber)
                                              .Limits(Kernel::Standard::CZoltSemaphore::kElement,
-                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                     KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                             .Labelled(IDS_DLG_ISEMCNT);
 inline constexpr KernelStdKey kMaxsem = KernelStdField(ZoltKernelKeys::kMaxsem, "IDC_ED_MAXSEM")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltSemaphore::kElement,
-                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
+                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                            .Labelled(IDS_DLG_MAXSEM);
 inline constexpr KernelStdKey kSematr = KernelStdField(ZoltKernelKeys::kSematr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltSemaphore::kElement,
@@ -302,7 +408,7 @@ inline constexpr KernelStdKey kSemObject = KernelStdField(ZoltKernelKeys::kSemOb
 
 // Event flags.
 inline constexpr KernelStdKey kFlgid =
-    KernelStdField(ZoltKernelKeys::kFlgid, "IDC_ED_FLGID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kFlgid, "IDC_ED_FLGID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kIflgptn =
     KernelStdField(ZoltKernelKeys::kIflgptn, "IDC_ED_IFLGPTN")
         .Is(KernelStdType::kHexNumber)
@@ -319,7 +425,7 @@ inline constexpr KernelStdKey kFlgObject = KernelStdField(ZoltKernelKeys::kFlgOb
 
 // Data queues.
 inline constexpr KernelStdKey kDtqid =
-    KernelStdField(ZoltKernelKeys::kDtqid, "IDC_ED_DTQID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kDtqid, "IDC_ED_DTQID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kDtqcnt = KernelStdField(ZoltKernelKeys::kDtqcnt, "IDC_ED_DTQCNT")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltDataQueue::kElement,
@@ -336,16 +442,17 @@ inline constexpr KernelStdKey kDtqObject = KernelStdField(ZoltKernelKeys::kDtqOb
 
 // Mailboxes.
 inline constexpr KernelStdKey kMbxid =
-    KernelStdField(ZoltKernelKeys::kMbxid, "IDC_ED_MBXID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kMaxmpri =
-    KernelStdField(ZoltKernelKeys::kMaxmpri, "IDC_ED_MAXMPRI")
-        .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
-        .Labelled(IDS_DLG_MAXMPRI);
+    KernelStdField(ZoltKernelKeys::kMbxid, "IDC_ED_MBXID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kMbxatr =
     KernelStdField(ZoltKernelKeys::kMbxatr)
         .Is(KernelStdType::kChoice)
         .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kBits, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kMaxmpri =
+    KernelStdField(ZoltKernelKeys::kMaxmpri, "IDC_ED_MAXMPRI")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
+        .Labelled(IDS_DLG_MAXMPRI)
+        .EnabledWhile(kMbxatr, KernelStdWhen::kHasBits, 0x02);
 inline constexpr KernelStdKey kMbxCount = KernelStdField(ZoltKernelKeys::kMbxCount);
 inline constexpr KernelStdKey kMbxname = KernelStdField(ZoltKernelKeys::kMbxname);
 inline constexpr KernelStdKey kMbxextnl = KernelStdField(ZoltKernelKeys::kMbxextnl);
@@ -353,16 +460,17 @@ inline constexpr KernelStdKey kMbxObject = KernelStdField(ZoltKernelKeys::kMbxOb
 
 // Mutexes.
 inline constexpr KernelStdKey kMtxid =
-    KernelStdField(ZoltKernelKeys::kMtxid, "IDC_ED_MTXID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kCeilpri =
-    KernelStdField(ZoltKernelKeys::kCeilpri, "IDC_ED_CEILPRI")
-        .Is(KernelStdType::kNumber)
-        .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
-        .Labelled(IDS_DLG_CEILPRI);
+    KernelStdField(ZoltKernelKeys::kMtxid, "IDC_ED_MTXID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kMtxatr = KernelStdField(ZoltKernelKeys::kMtxatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltMutex::kElement,
                                                     KernelStdLimitRule::kChoices, KernelStdRange::kUint32);
+inline constexpr KernelStdKey kCeilpri =
+    KernelStdField(ZoltKernelKeys::kCeilpri, "IDC_ED_CEILPRI")
+        .Is(KernelStdType::kNumber)
+        .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
+        .Labelled(IDS_DLG_CEILPRI)
+        .EnabledWhile(kMtxatr, KernelStdWhen::kIs, 3);
 inline constexpr KernelStdKey kMtxCount = KernelStdField(ZoltKernelKeys::kMtxCount);
 inline constexpr KernelStdKey kMtxname = KernelStdField(ZoltKernelKeys::kMtxname);
 inline constexpr KernelStdKey kMtxextnl = KernelStdField(ZoltKernelKeys::kMtxextnl);
@@ -370,7 +478,7 @@ inline constexpr KernelStdKey kMtxObject = KernelStdField(ZoltKernelKeys::kMtxOb
 
 // Message buffers.
 inline constexpr KernelStdKey kMbfid =
-    KernelStdField(ZoltKernelKeys::kMbfid, "IDC_ED_MBFID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kMbfid, "IDC_ED_MBFID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kMaxmsz = KernelStdField(ZoltKernelKeys::kMaxmsz, "IDC_ED_MAXMSZ")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltMessageBuffer::kElement,
@@ -392,7 +500,7 @@ inline constexpr KernelStdKey kMbfObject = KernelStdField(ZoltKernelKeys::kMbfOb
 
 // Rendezvous ports.
 inline constexpr KernelStdKey kPorid =
-    KernelStdField(ZoltKernelKeys::kPorid, "IDC_ED_PORID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kPorid, "IDC_ED_PORID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kMaxcmsz = KernelStdField(ZoltKernelKeys::kMaxcmsz, "IDC_ED_MAXCMSZ")
                                              .Is(KernelStdType::kNumber)
                                              .Limits(Kernel::Standard::CZoltRendezvous::kElement,
@@ -414,7 +522,7 @@ inline constexpr KernelStdKey kPorObject = KernelStdField(ZoltKernelKeys::kPorOb
 
 // Fixed-size memory pools.
 inline constexpr KernelStdKey kMpfid =
-    KernelStdField(ZoltKernelKeys::kMpfid, "IDC_ED_MPFID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kMpfid, "IDC_ED_MPFID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kBlkcnt = KernelStdField(ZoltKernelKeys::kBlkcnt, "IDC_ED_BLKCNT")
                                             .Is(KernelStdType::kNumber)
                                             .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
@@ -422,13 +530,17 @@ inline constexpr KernelStdKey kBlkcnt = KernelStdField(ZoltKernelKeys::kBlkcnt, 
                                             .Labelled(IDS_DLG_BLKCNT);
 inline constexpr KernelStdKey kMpfdirect =
     KernelStdField(ZoltKernelKeys::kMpfdirect, "IDC_RD_BLKSZ_DIRECT", "IDC_RD_BLKSZ_EXP")
-        .Is(KernelStdType::kFlag);
+        .Is(KernelStdType::kFlag)
+        .Labelled(IDS_DLG_BLKSZ_DIRECT, IDS_DLG_BLKSZ_OTHER);
 inline constexpr KernelStdKey kBlksz = KernelStdField(ZoltKernelKeys::kBlksz, "IDC_ED_BLKSZ")
                                            .Is(KernelStdType::kNumber)
                                            .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
-                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32);
-inline constexpr KernelStdKey kMpfexp =
-    KernelStdField(ZoltKernelKeys::kMpfexp, "IDC_ED_BLKSZ_EXP").Is(KernelStdType::kText);
+                                                   KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+                                           .EnabledWhile(kMpfdirect, KernelStdWhen::kSet);
+inline constexpr KernelStdKey kMpfexp = KernelStdField(ZoltKernelKeys::kMpfexp, "IDC_ED_BLKSZ_EXP")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_BLKSZ_EXP)
+                                            .EnabledWhile(kMpfdirect, KernelStdWhen::kClear);
 inline constexpr KernelStdKey kMpfatr = KernelStdField(ZoltKernelKeys::kMpfatr)
                                             .Is(KernelStdType::kChoice)
                                             .Limits(Kernel::Standard::CZoltFixedMemPool::kElement,
@@ -440,7 +552,7 @@ inline constexpr KernelStdKey kMpfObject = KernelStdField(ZoltKernelKeys::kMpfOb
 
 // Variable-size memory pools.
 inline constexpr KernelStdKey kMplid =
-    KernelStdField(ZoltKernelKeys::kMplid, "IDC_ED_MPLID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kMplid, "IDC_ED_MPLID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kMplsz = KernelStdField(ZoltKernelKeys::kMplsz, "IDC_ED_MPLSZ")
                                            .Is(KernelStdType::kNumber)
                                            .Limits(Kernel::Standard::CZoltVariableMemPool::kElement,
@@ -457,9 +569,10 @@ inline constexpr KernelStdKey kMplObject = KernelStdField(ZoltKernelKeys::kMplOb
 
 // Cyclic handlers.
 inline constexpr KernelStdKey kCycid =
-    KernelStdField(ZoltKernelKeys::kCycid, "IDC_ED_CYCID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kCychdr =
-    KernelStdField(ZoltKernelKeys::kCychdr, "IDC_ED_CYCHDR").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kCycid, "IDC_ED_CYCID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
+inline constexpr KernelStdKey kCychdr = KernelStdField(ZoltKernelKeys::kCychdr, "IDC_ED_CYCHDR")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_HANDLER_FUNCTION);
 inline constexpr KernelStdKey kCycexinf = KernelStdField(ZoltKernelKeys::kCycexinf, "IDC_ED_EXINF")
                                               .Is(KernelStdType::kText)
                                               .Labelled(IDS_DLG_EXINF);
@@ -484,9 +597,10 @@ inline constexpr KernelStdKey kCycObject = KernelStdField(ZoltKernelKeys::kCycOb
 
 // Alarm handlers.
 inline constexpr KernelStdKey kAlmid =
-    KernelStdField(ZoltKernelKeys::kAlmid, "IDC_ED_ALMID").Is(KernelStdType::kText);
-inline constexpr KernelStdKey kAlmhdr =
-    KernelStdField(ZoltKernelKeys::kAlmhdr, "IDC_ED_ALMHDR").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kAlmid, "IDC_ED_ALMID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
+inline constexpr KernelStdKey kAlmhdr = KernelStdField(ZoltKernelKeys::kAlmhdr, "IDC_ED_ALMHDR")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_HANDLER_FUNCTION);
 inline constexpr KernelStdKey kAlmexinf = KernelStdField(ZoltKernelKeys::kAlmexinf, "IDC_ED_EXINF")
                                               .Is(KernelStdType::kText)
                                               .Labelled(IDS_DLG_EXINF);
@@ -505,8 +619,9 @@ inline constexpr KernelStdKey kInhno = KernelStdField(ZoltKernelKeys::kInhno, "I
                                            .Limits(Kernel::Standard::CZoltIntHandler::kElement,
                                                    KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
                                            .Labelled(IDS_DLG_INTNO);
-inline constexpr KernelStdKey kInthdr =
-    KernelStdField(ZoltKernelKeys::kInthdr, "IDC_ED_INTHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kInthdr = KernelStdField(ZoltKernelKeys::kInthdr, "IDC_ED_INTHDR")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_HANDLER_FUNCTION);
 inline constexpr KernelStdKey kInhimask = KernelStdField(ZoltKernelKeys::kInhimask, "IDC_ED_IMASK")
                                               .Is(KernelStdType::kNumber)
                                               .Limits(Kernel::Standard::CZoltIntHandler::kElement,
@@ -522,14 +637,14 @@ inline constexpr KernelStdKey kInhObject = KernelStdField(ZoltKernelKeys::kInhOb
 
 // Interrupt service routines.
 inline constexpr KernelStdKey kIsrid =
-    KernelStdField(ZoltKernelKeys::kIsrid, "IDC_ED_ISRID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kIsrid, "IDC_ED_ISRID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kIsrintno =
     KernelStdField(ZoltKernelKeys::kIsrintno, "IDC_ED_INTNO")
         .Is(KernelStdType::kNumber)
         .Limits(Kernel::Standard::CZoltIsr::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
         .Labelled(IDS_DLG_INTNO);
 inline constexpr KernelStdKey kIsr =
-    KernelStdField(ZoltKernelKeys::kIsr, "IDC_ED_ISR").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kIsr, "IDC_ED_ISR").Is(KernelStdType::kText).Labelled(IDS_DLG_FUNCTION);
 inline constexpr KernelStdKey kIsrexinf = KernelStdField(ZoltKernelKeys::kIsrexinf, "IDC_ED_EXINF")
                                               .Is(KernelStdType::kText)
                                               .Labelled(IDS_DLG_EXINF);
@@ -548,12 +663,13 @@ inline constexpr KernelStdKey kIsrObject = KernelStdField(ZoltKernelKeys::kIsrOb
 
 // Device drivers.
 inline constexpr KernelStdKey kDevid =
-    KernelStdField(ZoltKernelKeys::kDevid, "IDC_ED_DEVID").Is(KernelStdType::kText);
+    KernelStdField(ZoltKernelKeys::kDevid, "IDC_ED_DEVID").Is(KernelStdType::kText).Labelled(IDS_DLG_ID_NAME);
 inline constexpr KernelStdKey kCtrblk = KernelStdField(ZoltKernelKeys::kCtrblk, "IDC_ED_CTRBLK")
                                             .Is(KernelStdType::kText)
                                             .Labelled(IDS_DLG_CTRBLK);
-inline constexpr KernelStdKey kDevhdr =
-    KernelStdField(ZoltKernelKeys::kDevhdr, "IDC_ED_DEVHDR").Is(KernelStdType::kText);
+inline constexpr KernelStdKey kDevhdr = KernelStdField(ZoltKernelKeys::kDevhdr, "IDC_ED_DEVHDR")
+                                            .Is(KernelStdType::kText)
+                                            .Labelled(IDS_DLG_FUNCTION);
 inline constexpr KernelStdKey kDevCount = KernelStdField(ZoltKernelKeys::kDevCount);
 inline constexpr KernelStdKey kDevname = KernelStdField(ZoltKernelKeys::kDevname);
 inline constexpr KernelStdKey kDevextnl = KernelStdField(ZoltKernelKeys::kDevextnl);
@@ -567,7 +683,9 @@ inline constexpr KernelStdKey kExctyp = KernelStdField(ZoltKernelKeys::kExctyp).
 inline constexpr KernelStdKey kExchdr = KernelStdField(ZoltKernelKeys::kExchdr).Is(KernelStdType::kText);
 inline constexpr KernelStdKey kExcObject = KernelStdField(ZoltKernelKeys::kExcObject);
 
-// Every entry, in the order above: what a table over all settings is built from.
+// Every entry, in the order above but for the fields a choice of the
+// attribute enables, which come before it (as the checks report them): what
+// a table over all settings is built from.
 inline constexpr const KernelStdKey* kAll[] = {
     &kProfile,       &kMaxtskpri,     &kTick,       &kSsbNum,     &kSysmemSize, &kStkmemSize, &kMplmemSize,
     &kIdlefunc,      &kInistk,        &kAddheader,  &kTskidMax,   &kSemidMax,   &kFlgidMax,   &kDtqidMax,

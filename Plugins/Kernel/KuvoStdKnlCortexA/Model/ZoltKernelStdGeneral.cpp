@@ -34,82 +34,96 @@ struct GeneralKey {
     ZoltKernelStdProfile (G::*getProfile)() const = nullptr;
 };
 
-GeneralKey U32(const char* section, const char* key, ZoltCType type, uint32_t (G::*get)() const,
+// A stored key takes its name and its role in C from its entry; a field
+// kept in memory only names both itself.
+GeneralKey U32(const char* section, const KernelStdKey& entry, uint32_t (G::*get)() const,
                void (G::*set)(uint32_t)) {
-    GeneralKey k{section, key, ZoltCRole::Integer(type)};
+    GeneralKey k{section, entry.key, entry.CRole()};
     k.get32 = get;
     k.set32 = set;
     return k;
 }
 
-GeneralKey U16(const char* section, const char* key, ZoltCType type, uint16_t (G::*get)() const,
+GeneralKey U32(const char* key, ZoltCRole role, uint32_t (G::*get)() const, void (G::*set)(uint32_t)) {
+    GeneralKey k{nullptr, key, role};
+    k.get32 = get;
+    k.set32 = set;
+    return k;
+}
+
+GeneralKey U16(const char* section, const KernelStdKey& entry, uint16_t (G::*get)() const,
                void (G::*set)(uint16_t)) {
-    GeneralKey k{section, key, ZoltCRole::Integer(type)};
+    GeneralKey k{section, entry.key, entry.CRole()};
     k.get16 = get;
     k.set16 = set;
     return k;
 }
 
-GeneralKey Text(const char* section, const char* key, ZoltCRole role, const std::string& (G::*get)() const,
+GeneralKey Text(const char* section, const KernelStdKey& entry, const std::string& (G::*get)() const,
                 void (G::*set)(const std::string&)) {
-    GeneralKey k{section, key, role};
+    GeneralKey k{section, entry.key, entry.CRole()};
     k.getText = get;
     k.setText = set;
     return k;
 }
 
-GeneralKey Flag(const char* section, const char* key, bool (G::*get)() const, void (G::*set)(bool)) {
-    GeneralKey k{section, key, ZoltCRole::Choice()};
+GeneralKey Text(const char* key, ZoltCRole role, const std::string& (G::*get)() const,
+                void (G::*set)(const std::string&)) {
+    GeneralKey k{nullptr, key, role};
+    k.getText = get;
+    k.setText = set;
+    return k;
+}
+
+GeneralKey Flag(const char* section, const KernelStdKey& entry, bool (G::*get)() const,
+                void (G::*set)(bool)) {
+    GeneralKey k{section, entry.key, entry.CRole()};
     k.getFlag = get;
     k.setFlag = set;
     return k;
 }
 
 GeneralKey Profile() {
-    GeneralKey k{"General", kProfile.key, ZoltCRole::Choice()};
+    GeneralKey k{"General", kProfile.key, kProfile.CRole()};
     k.getProfile = &G::CompatibleMode;
     return k;
 }
-
-// The ID maxima are IDs, the priority a PRI, sizes and the tick unsigned:
-// the types the generated files write them as.
-constexpr ZoltCType kId = ZoltCType::kInt32;
 
 // The stored keys in the order Save writes them, then the fields kept in
 // memory only.
 const std::vector<GeneralKey>& Keys() {
     static const std::vector<GeneralKey> keys = {
         Profile(),
-        U16("General", kMaxtskpri.key, ZoltCType::kInt32, &G::tskpri_max, &G::set_tskpri_max),
-        U16("General", kTick.key, ZoltCType::kUInt32, &G::tick, &G::set_tick),
-        U16("General", kSsbNum.key, ZoltCType::kInt32, &G::ssb_num, &G::set_ssb_num),
-        U32("General", kSysmemSize.key, ZoltCType::kUInt32, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
-        U32("General", kStkmemSize.key, ZoltCType::kUInt32, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
-        U32("General", kMplmemSize.key, ZoltCType::kUInt32, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
-        Text("General", kIdlefunc.key, ZoltCRole::OptionalName(), &G::sysidl, &G::set_sysidl),
+        U16("General", kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
+        U16("General", kTick, &G::tick, &G::set_tick),
+        U16("General", kSsbNum, &G::ssb_num, &G::set_ssb_num),
+        U32("General", kSysmemSize, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
+        U32("General", kStkmemSize, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
+        U32("General", kMplmemSize, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
+        Text("General", kIdlefunc, &G::sysidl, &G::set_sysidl),
         // A combo box's word, or what was typed in its place.
-        Text("General", kInistk.key, ZoltCRole::Name(), &G::inistk, &G::set_inistk),
-        Text("General", kAddheader.key, ZoltCRole::Header(), &G::addheader, &G::set_addheader),
-        U16("IDMAX", kTskidMax.key, kId, &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16("IDMAX", kSemidMax.key, kId, &G::semid_max_usr, &G::set_semid_max_usr),
-        U16("IDMAX", kFlgidMax.key, kId, &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16("IDMAX", kDtqidMax.key, kId, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16("IDMAX", kMbxidMax.key, kId, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16("IDMAX", kMtxidMax.key, kId, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16("IDMAX", kMbfidMax.key, kId, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16("IDMAX", kPoridMax.key, kId, &G::porid_max_usr, &G::set_porid_max_usr),
-        U16("IDMAX", kMpfidMax.key, kId, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16("IDMAX", kMplidMax.key, kId, &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16("IDMAX", kAlmidMax.key, kId, &G::almid_max_usr, &G::set_almid_max_usr),
-        U16("IDMAX", kCycidMax.key, kId, &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16("IDMAX", kIsridMax.key, kId, &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16("IDMAX", kDevidMax.key, kId, &G::devid_max_usr, &G::set_devid_max_usr),
-        Flag("Misc", kOvrEna.key, &G::enable_ovr, &G::set_enable_ovr),
-        Text("Misc", kTrace.key, ZoltCRole::Name(), &G::trace, &G::set_trace),
-        Text("Misc", kAgent.key, ZoltCRole::Name(), &G::agent, &G::set_agent),
-        U32(nullptr, "version", ZoltCType::kInt32, &G::version, &G::set_version),
+        Text("General", kInistk, &G::inistk, &G::set_inistk),
+        Text("General", kAddheader, &G::addheader, &G::set_addheader),
+        U16("IDMAX", kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr),
+        U16("IDMAX", kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr),
+        U16("IDMAX", kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr),
+        U16("IDMAX", kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
+        U16("IDMAX", kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
+        U16("IDMAX", kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
+        U16("IDMAX", kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
+        U16("IDMAX", kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr),
+        U16("IDMAX", kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
+        U16("IDMAX", kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr),
+        U16("IDMAX", kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr),
+        U16("IDMAX", kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr),
+        U16("IDMAX", kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr),
+        U16("IDMAX", kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr),
+        Flag("Misc", kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
+        Text("Misc", kTrace, &G::trace, &G::set_trace),
+        Text("Misc", kAgent, &G::agent, &G::set_agent),
+        U32("version", ZoltCRole::Integer(ZoltCType::kInt32), &G::version, &G::set_version),
         // Offered to scripts, written by none.
-        Text(nullptr, "ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
+        Text("ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
     };
     return keys;
 }

@@ -292,3 +292,39 @@ TEST(KernelSettingEntries, DeclareTypeLimitsAndRoleTogether) {
     EXPECT_GT(typed, 90u);
     EXPECT_GT(fields, 120u);
 }
+
+// What the windows and the answers take from an entry is there: a setting
+// that holds a value has a role in C; a setting shown in a window has its
+// row's label (a flag shown as two buttons a text for each), but for the size
+// in bytes whose button above names it; an enabler is a flag (set or clear)
+// or an attribute (bits or a value) shown by buttons.
+TEST(KernelSettingEntries, GiveRoleLabelAndEnabler) {
+    const std::set<std::string> namedByTheButtonAbove = {KernelStdKeys::kBlksz.key};
+    size_t labelled = 0;
+    for (const KernelStdKey* entry : KernelStdKeys::kAll) {
+        const std::string key = entry->key;
+        if (entry->type != KernelStdType::kNone) {
+            EXPECT_TRUE(entry->HasRole()) << key << " holds a value of no role";
+        }
+        if (entry->control && !namedByTheButtonAbove.count(key)) {
+            EXPECT_NE(entry->label, 0u) << key << ": a row of no label";
+        }
+        EXPECT_EQ(entry->otherControl != nullptr, entry->otherLabel != 0u) << key;
+        labelled += entry->label != 0;
+        if (const KernelStdKey* by = entry->enabler) {
+            const bool flag =
+                entry->enabledWhen == KernelStdWhen::kSet || entry->enabledWhen == KernelStdWhen::kClear;
+            EXPECT_EQ(by->type, flag ? KernelStdType::kFlag : KernelStdType::kChoice) << key;
+            EXPECT_NE(by, entry) << key;
+            if (flag) {
+                EXPECT_NE(by->control, nullptr) << key << ": enabled by a flag no button shows";
+            } else {
+                EXPECT_EQ(by->rule, entry->enabledWhen == KernelStdWhen::kIs ? KernelStdLimitRule::kChoices
+                                                                             : KernelStdLimitRule::kBits)
+                    << key << ": enabled by an attribute's value its buttons do not give";
+                EXPECT_NE(entry->enablingValue, 0u) << key;
+            }
+        }
+    }
+    EXPECT_GT(labelled, 60u);
+}
