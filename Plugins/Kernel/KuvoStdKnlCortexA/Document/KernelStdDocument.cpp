@@ -17,6 +17,7 @@ CKernelStdDocument::~CKernelStdDocument() {
 
 void CKernelStdDocument::Initialize() {
     m_settings = std::make_unique<CKernelStdSettings>();
+    m_settings->SetHost([this] { return GetApp(); });
     m_configs = std::make_unique<CKernelStdConfigs>(m_settings.get());
     m_configs->SetLog([this](const ZoltpLogMessage* message) { GetLog()(message); });
 }

@@ -658,22 +658,24 @@ namespace {
 
 // Asks the CPU plug-in through the host for an integer; a value nobody
 // answers keeps its preset.
-void AskCpu(const char* key, int& value) {
-    CZoltpApp* app = GetPluginApp();
+void AskCpu(CZoltpApp* app, const char* key, int& value) {
     if (!app)
         return;
     ZoltpParamRequest request{key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_QUERY, &value, nullptr};
     app->SendHostMessage(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
-CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* maxKey, const char* incKey,
-                              bool atMaximum) {
+} // namespace
+
+CZoltDexmlSpinBox* CKernelStdSettings::CpuSpinBox(const char* name, const char* minKey, const char* maxKey,
+                                                  const char* incKey, bool atMaximum) const {
+    CZoltpApp* const app = m_host ? m_host() : nullptr;
     int min = 0;
     int max = 0;
     int inc = 1;
-    AskCpu(minKey, min);
-    AskCpu(maxKey, max);
-    AskCpu(incKey, inc);
+    AskCpu(app, minKey, min);
+    AskCpu(app, maxKey, max);
+    AskCpu(app, incKey, inc);
     auto* spin = new CZoltDexmlSpinBox;
     spin->SetName(name);
     spin->SetEnabled(true);
@@ -687,14 +689,12 @@ CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* 
     return spin;
 }
 
-} // namespace
-
 // Named as the dialogs' controls: the interrupt number's is the service
 // routine's, the mask's is one name in both handler dialogs.
-DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateIntNoSpinBox() {
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateIntNoSpinBox() const {
     return CpuSpinBox(kIsrintno.control, kIntnomin.key, kIntnomax.key, kIntnoinc.key, false);
 }
 
-DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateImaskSpinBox() {
+DEXML::CZoltDexmlSpinBox* CKernelStdSettings::CreateImaskSpinBox() const {
     return CpuSpinBox(kInhimask.control, kImaskMin.key, kImaskMax.key, kImaskInc.key, true);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // The dialogs whose controls the description governs, in the order of the
 // settings' control maps.
@@ -35,6 +36,8 @@ enum KernelStdControls : int {
 };
 
 // An ID range of a kind, from a `Range` element of the "Kernel" category.
+class CZoltpApp;
+
 struct KernelStdIdRange {
     uint32_t lower = 0;
     uint32_t upper = 0;
@@ -135,12 +138,19 @@ public:
     // category; {0, 0} when there is none.
     KernelStdIdRange GetKernelRange(const std::string& key);
 
+    // The host the CPU plug-in is asked through, as the document that owns
+    // the settings has it when asked (null: nobody is asked).
+    void SetHost(std::function<CZoltpApp*()> host) { m_host = std::move(host); }
     // Spin boxes for interrupt numbers and masks, their limits asked of the
     // CPU plug-in through the host; the caller owns the element.
-    static DEXML::CZoltDexmlSpinBox* CreateIntNoSpinBox();
-    static DEXML::CZoltDexmlSpinBox* CreateImaskSpinBox();
+    DEXML::CZoltDexmlSpinBox* CreateIntNoSpinBox() const;
+    DEXML::CZoltDexmlSpinBox* CreateImaskSpinBox() const;
 
 private:
+    DEXML::CZoltDexmlSpinBox* CpuSpinBox(const char* name, const char* minKey, const char* maxKey,
+                                         const char* incKey, bool atMaximum) const;
+
+    std::function<CZoltpApp*()> m_host;
     DEXML::ZoltFileList m_scriptFiles;
     DEXML::ZoltFileList m_copyFiles;
     std::array<DEXML::CZoltDexmlUIContainer, kControlsCount> m_controls;

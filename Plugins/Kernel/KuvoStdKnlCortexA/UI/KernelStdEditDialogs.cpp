@@ -10,6 +10,35 @@ using namespace GUI;
 using namespace KernelStdRows;
 using namespace KernelStdKeys;
 
+namespace {
+
+// The semaphore dialog's own grid: the fields at x 94, their labels at x 7.
+ZoltpBinding OnSemaphoreGrid(ZoltpBinding row, short y, short labelY) {
+    return row.At(94, y, 132, 14).LabelAt(7, labelY, 80);
+}
+
+// A fixed-size pool's block size, in bytes or as an expression (the
+// expression under its label, which may be long), in its group box right
+// of the pool's fields.
+ZoltpBindingTable BlockSizeChoice(const ZoltpField& direct, ZoltpField bytes, ZoltpField expression) {
+    return {
+        GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
+        FlagRadioRow(IDC_BLKSZ_DIRECT, kMpfdirect, false, direct)
+            .Flags(ZB_LOAD_ONLY)
+            .At(249, 42, 100, 10)
+            .Layout(ZL_NEW_GROUP),
+        NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, kBlksz, std::move(bytes)).At(261, 57, 150, 14),
+        FlagRadioRow(IDC_BLKSZ_OTHER, kMpfdirect, true, direct).At(249, 80, 60, 10),
+        StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),
+        TextRow(IDC_BLKSZ_EXP, kMpfexp, std::move(expression))
+            .Chars(kKernelExpressionChars)
+            .At(261, 155, 160, 14)
+            .LabelAt(261, 145, 160),
+    };
+}
+
+} // namespace
+
 CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_TASK_EDIT, document, parent) {
     const ZoltpField atr2 = KERNEL_FIELD(tskatr2);
@@ -17,14 +46,14 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
     // Priority and stack size stay editable on another plug-in's task.
     DeclareRows(
         DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
-        Join(OnGrid(Identifier(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), IDS_DLG_ID_NAME, 7, 10),
+        Join(OnGrid(IdentifierRow(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), 7, 10),
              GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
              InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
                      IDS_DLG_TA_ACT, 42, 119, 8),
              InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
                      IDS_DLG_TA_USR, 57, 126),
              FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
-             OnGrid(Identifier(IDC_TASK, kTask, KERNEL_FIELD(task)), IDS_DLG_TASK_FUNCTION, 168, 171),
+             OnGrid(IdentifierRow(IDC_TASK, kTask, KERNEL_FIELD(task)), 168, 171),
              OnGrid(NumberRow(IDC_ITSKPRI, IDC_ITSKPRI_SPIN, kItskpri, KERNEL_FIELD(itskpri)), 191, 195),
              OnGrid(TextRow(IDC_EXINF, kTskexinf, KERNEL_FIELD(exinf)), 212, 217),
              OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), 236, 239),
@@ -37,20 +66,12 @@ CKernelStdSemEdit::CKernelStdSemEdit(CKernelStdDocument* document, CWnd* parent)
     // Declared as rows: each row also places its control as the family's grid does.
     DeclareRows(
         {IDD_SEM_EDIT, IDS_DLG_SEMAPHORE, ZoltpFormKind::Dialog, 250, 317},
-        Join(Identifier(IDC_SEMID, kSemid, KERNEL_FIELD(semid))
-                 .Text(IDS_DLG_ID_NAME)
-                 .At(94, 7, 132, 14)
-                 .LabelAt(7, 10, 80),
+        Join(OnSemaphoreGrid(IdentifierRow(IDC_SEMID, kSemid, KERNEL_FIELD(semid)), 7, 10),
              WaitQueueGroup(kSematr.key, KERNEL_FIELD(sematr), IDS_DLG_SEM_ATTRIBUTES, 27),
-             NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, kIsemcnt, KERNEL_FIELD(isemcnt))
-                 .Text(IDS_DLG_ISEMCNT)
-                 .At(94, 107, 132, 14)
-                 .LabelAt(7, 111, 80),
-             NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, kMaxsem, KERNEL_FIELD(maxsem))
-                 .Text(IDS_DLG_MAXSEM)
-                 .At(94, 130, 132, 14)
-                 .LabelAt(7, 133, 80),
-             Name(KERNEL_FIELD(name)).Text(IDS_DLG_SEM_NAME).At(94, 153, 132, 14).LabelAt(7, 157, 80)),
+             OnSemaphoreGrid(NumberRow(IDC_ISEMCNT, IDC_ISEMCNT_SPIN, kIsemcnt, KERNEL_FIELD(isemcnt)), 107,
+                             111),
+             OnSemaphoreGrid(NumberRow(IDC_MAXSEM, IDC_MAXSEM_SPIN, kMaxsem, KERNEL_FIELD(maxsem)), 130, 133),
+             OnSemaphoreGrid(Name(KERNEL_FIELD(name)).Text(IDS_DLG_SEM_NAME), 153, 157)),
         kControlsSemaphore);
 }
 
@@ -66,7 +87,7 @@ CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
     spec.okX = KernelStdGrid::kOkX;
     DeclareRows(
         spec,
-        Join(OnGrid(Identifier(IDC_FLGID, kFlgid, KERNEL_FIELD(flgid)), IDS_DLG_ID_NAME, 6, 10).LabelLast(),
+        Join(OnGrid(IdentifierRow(IDC_FLGID, kFlgid, KERNEL_FIELD(flgid)), 6, 10).LabelLast(),
              GridGroup(IDS_DLG_FLG_ATTRIBUTES, 25, 156),
              StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 41, 52, 8).Style(WS_GROUP),
              InGroup(queue[0], IDS_DLG_TA_TFIFO, 56, 76).Layout(ZL_NEW_GROUP),
@@ -90,14 +111,13 @@ CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
 
 CKernelStdDtqEdit::CKernelStdDtqEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DTQ_EDIT, document, parent) {
-    DeclareRows(
-        DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
-        Join(OnGrid(Identifier(IDC_DTQID, kDtqid, KERNEL_FIELD(dtqid)), IDS_DLG_ID_NAME, 7, 10).LabelLast(),
-             WaitQueueGroup(kDtqatr.key, KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
-             OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt, KERNEL_FIELD(dtqcnt)), 108, 112)
-                 .LabelLast(),
-             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
-        kControlsDataQueue);
+    DeclareRows(DialogSpec(IDD_DTQ_EDIT, IDS_DLG_DTQ),
+                Join(OnGrid(IdentifierRow(IDC_DTQID, kDtqid, KERNEL_FIELD(dtqid)), 7, 10).LabelLast(),
+                     WaitQueueGroup(kDtqatr.key, KERNEL_FIELD(dtqatr), IDS_DLG_DTQ_ATTRIBUTES, 26),
+                     OnGrid(NumberRow(IDC_DTQCNT, IDC_DTQCNT_SPIN, kDtqcnt, KERNEL_FIELD(dtqcnt)), 108, 112)
+                         .LabelLast(),
+                     OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DTQ_NAME, 132, 135).LabelLast()),
+                kControlsDataQueue);
 }
 
 CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
@@ -106,7 +126,7 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
     const ZoltpField atr = KERNEL_FIELD(mbxatr);
     DeclareRows(
         DialogSpec(IDD_MBX_EDIT, IDS_DLG_MBX),
-        Join(OnGrid(Identifier(IDC_MBXID, kMbxid, KERNEL_FIELD(mbxid)), IDS_DLG_ID_NAME, 7, 10).LabelLast(),
+        Join(OnGrid(IdentifierRow(IDC_MBXID, kMbxid, KERNEL_FIELD(mbxid)), 7, 10).LabelLast(),
              // The message order below the tasks' in the same group box.
              WaitQueueGroup(kMbxatr.key, atr, IDS_DLG_MBX_ATTRIBUTES, 27, false, 130),
              StaticRow(IDC_STATIC, IDS_DLG_MESSAGE_QUEUE).At(kButtonX, 101, 48, 8).Style(WS_GROUP),
@@ -122,11 +142,6 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
                  .LabelId(IDC_MAXMPRI_LABEL),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MBX_NAME, 188, 192).LabelLast()),
         kControlsMailbox);
-    MapControlRange(BN_CLICKED, IDC_TA_MFIFO, IDC_TA_MPRI, [this](UINT) { UpdateControlStates(); });
-}
-
-void CKernelStdMbxEdit::UpdateGovernedControls() {
-    Govern(IDC_MAXMPRI, IsChecked(IDC_TA_MPRI));
 }
 
 CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
@@ -137,7 +152,7 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
     const ZoltpField atr = KERNEL_FIELD(mtxatr);
     DeclareRows(
         DialogSpec(IDD_MTX_EDIT, IDS_DLG_MTX),
-        Join(OnGrid(Identifier(IDC_MTXID, kMtxid, KERNEL_FIELD(mtxid)), IDS_DLG_ID_NAME, 7, 10),
+        Join(OnGrid(IdentifierRow(IDC_MTXID, kMtxid, KERNEL_FIELD(mtxid)), 7, 10),
              GridGroup(IDS_DLG_MTX_ATTRIBUTES, 27, 107),
              StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 42, 168, 8).Style(WS_GROUP),
              InGroup(RadioRow(IDC_TA_TFIFO, "TA_TFIFO", kMtxatr.key, atr, ZoltpChoice::Otherwise),
@@ -153,17 +168,12 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
                  .LabelId(IDC_CEILPRI_LABEL),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MTX_NAME, 166, 170).LabelLast()),
         kControlsMutex);
-    MapControlRange(BN_CLICKED, IDC_TA_TFIFO, IDC_TA_CEILING, [this](UINT) { UpdateControlStates(); });
-}
-
-void CKernelStdMtxEdit::UpdateGovernedControls() {
-    Govern(IDC_CEILPRI, IsChecked(IDC_TA_CEILING));
 }
 
 CKernelStdMbfEdit::CKernelStdMbfEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MBF_EDIT, document, parent) {
     DeclareRows(DialogSpec(IDD_MBF_EDIT, IDS_DLG_MBF),
-                Join(OnGrid(Identifier(IDC_MBFID, kMbfid, KERNEL_FIELD(mbfid)), IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(IdentifierRow(IDC_MBFID, kMbfid, KERNEL_FIELD(mbfid)), 7, 10),
                      WaitQueueGroup(kMbfatr.key, KERNEL_FIELD(mbfatr), IDS_DLG_MBF_ATTRIBUTES, 27, true),
                      OnGrid(NumberRow(IDC_MAXMSZ, IDC_MAXMSZ_SPIN, kMaxmsz, KERNEL_FIELD(maxmsz)), 107, 111),
                      OnGrid(NumberRow(IDC_MBFSZ, IDC_MBFSZ_SPIN, kMbfsz, KERNEL_FIELD(mbfsz)), 130, 133),
@@ -176,7 +186,7 @@ CKernelStdPorEdit::CKernelStdPorEdit(CKernelStdDocument* document, CWnd* parent)
     // The two long labels wrap onto a second line.
     DeclareRows(
         DialogSpec(IDD_POR_EDIT, IDS_DLG_POR),
-        Join(OnGrid(Identifier(IDC_PORID, kPorid, KERNEL_FIELD(porid)), IDS_DLG_ID_NAME, 7, 10),
+        Join(OnGrid(IdentifierRow(IDC_PORID, kPorid, KERNEL_FIELD(porid)), 7, 10),
              WaitQueueGroup(kPoratr.key, KERNEL_FIELD(poratr), IDS_DLG_POR_ATTRIBUTES, 27, true),
              OnGrid(NumberRow(IDC_MAXCMSZ, IDC_MAXCMSZ_SPIN, kMaxcmsz, KERNEL_FIELD(maxcmsz)), 107, 107)
                  .LabelAt(KernelStdGrid::kLabelX, 107, 67, 19),
@@ -192,44 +202,19 @@ CKernelStdMpfEdit::CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent)
     // the block size choice on the right, its help text never locked. The
     // size in bytes and the expression are both saved, whichever is chosen;
     // `direct` is false only while "other" is checked.
-    const ZoltpField direct = KERNEL_FIELD(direct);
     DeclareRows(DialogSpec(IDD_MPF_EDIT, IDS_DLG_MPF, 439),
-                Join(OnGrid(Identifier(IDC_MPFID, kMpfid, KERNEL_FIELD(mpfid)), IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(IdentifierRow(IDC_MPFID, kMpfid, KERNEL_FIELD(mpfid)), 7, 10),
                      WaitQueueGroup(kMpfatr.key, KERNEL_FIELD(mpfatr), IDS_DLG_MPF_ATTRIBUTES, 27, true),
                      OnGrid(NumberRow(IDC_BLKCNT, IDC_BLKCNT_SPIN, kBlkcnt, KERNEL_FIELD(blkcnt)), 107, 111),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPF_NAME, 130, 134),
-                     GroupRow(IDS_DLG_BLKSZ).At(243, 27, 189, 150),
-                     FlagRadioRow(IDC_BLKSZ_DIRECT, kMpfdirect, false, direct)
-                         .Flags(ZB_LOAD_ONLY)
-                         .Text(IDS_DLG_BLKSZ_DIRECT)
-                         .At(249, 42, 100, 10)
-                         .Layout(ZL_NEW_GROUP),
-                     NumberRow(IDC_BLKSZ, IDC_BLKSZ_SPIN, kBlksz, KERNEL_FIELD(blksz)).At(261, 57, 150, 14),
-                     FlagRadioRow(IDC_BLKSZ_OTHER, kMpfdirect, true, direct)
-                         .Text(IDS_DLG_BLKSZ_OTHER)
-                         .At(249, 80, 60, 10),
-                     StaticRow(IDC_BLKSZ_HELP, IDS_DLG_BLKSZ_HELP).At(261, 93, 160, 48).Style(WS_GROUP),
-                     // The expression under its label, which may be long.
-                     TextRow(IDC_BLKSZ_EXP, kMpfexp, KERNEL_FIELD(expression))
-                         .Chars(kKernelExpressionChars)
-                         .Text(IDS_DLG_BLKSZ_EXP)
-                         .At(261, 155, 160, 14)
-                         .LabelAt(261, 145, 160)),
+                     BlockSizeChoice(KERNEL_FIELD(direct), KERNEL_FIELD(blksz), KERNEL_FIELD(expression))),
                 kControlsFixedMemPool, {IDC_BLKSZ_HELP});
-    for (UINT id : {IDC_BLKSZ_DIRECT, IDC_BLKSZ_OTHER})
-        MapControl(BN_CLICKED, id, [this] { UpdateControlStates(); });
-}
-
-void CKernelStdMpfEdit::UpdateGovernedControls() {
-    const bool direct = IsChecked(IDC_BLKSZ_DIRECT);
-    Govern(IDC_BLKSZ, direct);
-    Govern(IDC_BLKSZ_EXP, !direct);
 }
 
 CKernelStdMplEdit::CKernelStdMplEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_MPL_EDIT, document, parent) {
     DeclareRows(DialogSpec(IDD_MPL_EDIT, IDS_DLG_MPL),
-                Join(OnGrid(Identifier(IDC_MPLID, kMplid, KERNEL_FIELD(mplid)), IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(IdentifierRow(IDC_MPLID, kMplid, KERNEL_FIELD(mplid)), 7, 10),
                      WaitQueueGroup(kMplatr.key, KERNEL_FIELD(mplatr), IDS_DLG_MPL_ATTRIBUTES, 26, true),
                      OnGrid(NumberRow(IDC_MPLSZ, IDC_MPLSZ_SPIN, kMplsz, KERNEL_FIELD(mplsz)), 108, 112),
                      OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_MPL_NAME, 132, 135)),

@@ -15,6 +15,13 @@ KERNEL_STD_EDIT_DIALOG(CKernelStdTaskEdit, CZoltTask)
 KERNEL_STD_EDIT_DIALOG(CKernelStdSemEdit, CZoltSemaphore)
 KERNEL_STD_EDIT_DIALOG(CKernelStdFlgEdit, CZoltEventFlag)
 KERNEL_STD_EDIT_DIALOG(CKernelStdDtqEdit, CZoltDataQueue)
+// The maximum message priority is there only for TA_MPRI, the ceiling
+// priority only for TA_CEILING, and of a fixed-size pool's block size the
+// chosen one of its size in bytes and its expression (both are saved): the
+// entries of those fields name what enables them.
+KERNEL_STD_EDIT_DIALOG(CKernelStdMbxEdit, CZoltMailbox)
+KERNEL_STD_EDIT_DIALOG(CKernelStdMtxEdit, CZoltMutex)
+KERNEL_STD_EDIT_DIALOG(CKernelStdMpfEdit, CZoltFixedMemPool)
 KERNEL_STD_EDIT_DIALOG(CKernelStdMbfEdit, CZoltMessageBuffer)
 KERNEL_STD_EDIT_DIALOG(CKernelStdPorEdit, CZoltRendezvous)
 KERNEL_STD_EDIT_DIALOG(CKernelStdMplEdit, CZoltVariableMemPool)
@@ -22,34 +29,6 @@ KERNEL_STD_EDIT_DIALOG(CKernelStdCycEdit, CZoltCyclicHandler)
 KERNEL_STD_EDIT_DIALOG(CKernelStdAlmEdit, CZoltAlarmHandler)
 KERNEL_STD_EDIT_DIALOG(CKernelStdDevEdit, CZoltDev)
 #undef KERNEL_STD_EDIT_DIALOG
-
-// The maximum message priority is there only for TA_MPRI.
-class CKernelStdMbxEdit : public CKernelStdObjectEdit<Kernel::Standard::CZoltMailbox> {
-public:
-    explicit CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent = nullptr);
-
-protected:
-    void UpdateGovernedControls() override;
-};
-
-// The ceiling priority is there only for TA_CEILING.
-class CKernelStdMtxEdit : public CKernelStdObjectEdit<Kernel::Standard::CZoltMutex> {
-public:
-    explicit CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent = nullptr);
-
-protected:
-    void UpdateGovernedControls() override;
-};
-
-// The block size in bytes or as an expression: the chosen one is editable,
-// both are saved.
-class CKernelStdMpfEdit : public CKernelStdObjectEdit<Kernel::Standard::CZoltFixedMemPool> {
-public:
-    explicit CKernelStdMpfEdit(CKernelStdDocument* document, CWnd* parent = nullptr);
-
-protected:
-    void UpdateGovernedControls() override;
-};
 
 // The interrupt dialogs take the ranges of the number and the level from
 // the CPU plug-in, anew at every use, and check the number on OK: the dialog

@@ -21,13 +21,20 @@ using namespace KernelStdKeys;
 
 namespace {
 
-// The ranges the CPU plug-in gives at this moment.
-std::unique_ptr<DEXML::CZoltDexmlSpinBox> InterruptNumbers() {
-    return std::unique_ptr<DEXML::CZoltDexmlSpinBox>(CKernelStdSettings::CreateIntNoSpinBox());
+// The ranges the CPU plug-in gives at this moment, asked through the
+// document's host (none without a document).
+std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> InterruptNumbers(CKernelStdDocument* document) {
+    return [document] {
+        CKernelStdSettings* settings = document ? document->GetSettings() : nullptr;
+        return std::unique_ptr<DEXML::CZoltDexmlSpinBox>(settings ? settings->CreateIntNoSpinBox() : nullptr);
+    };
 }
 
-std::unique_ptr<DEXML::CZoltDexmlSpinBox> InterruptLevels() {
-    return std::unique_ptr<DEXML::CZoltDexmlSpinBox>(CKernelStdSettings::CreateImaskSpinBox());
+std::function<std::unique_ptr<DEXML::CZoltDexmlSpinBox>()> InterruptLevels(CKernelStdDocument* document) {
+    return [document] {
+        CKernelStdSettings* settings = document ? document->GetSettings() : nullptr;
+        return std::unique_ptr<DEXML::CZoltDexmlSpinBox>(settings ? settings->CreateImaskSpinBox() : nullptr);
+    };
 }
 
 // The warning of a refused OK: the plug-in's text with the number in place.
@@ -50,15 +57,14 @@ CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
     const ZoltpField atr = KERNEL_FIELD(cycatr);
     // The task's rows: three attribute check boxes, the language, then five fields.
     DeclareRows(DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
-                Join(OnGrid(Identifier(IDC_CYCID, kCycid, KERNEL_FIELD(cycid)), IDS_DLG_ID_NAME, 7, 10),
+                Join(OnGrid(IdentifierRow(IDC_CYCID, kCycid, KERNEL_FIELD(cycid)), 7, 10),
                      GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),
                      InGroup(CheckRow(IDC_TA_STA, "TA_STA", kCycatr.key, atr, ZoltpChoice::BitSet, 0x02),
                              IDS_DLG_TA_STA, 42, 126),
                      InGroup(CheckRow(IDC_TA_PHS, "TA_PHS", kCycatr.key, atr, ZoltpChoice::BitSet, 0x04),
                              IDS_DLG_TA_PHS, 57, 126),
                      FpuCheck(kCycatr.key, atr, 74), LanguageGroup(kCycatr.key, atr, 105),
-                     OnGrid(Identifier(IDC_CYCHDR, kCychdr, KERNEL_FIELD(cychdr)), IDS_DLG_HANDLER_FUNCTION,
-                            168, 171),
+                     OnGrid(IdentifierRow(IDC_CYCHDR, kCychdr, KERNEL_FIELD(cychdr)), 168, 171),
                      // Any character: a plain edit.
                      OnGrid(TextRow(IDC_EXINF, kCycexinf, KERNEL_FIELD(exinf)), 191, 195),
                      OnGrid(NumberRow(IDC_CYCTIM, IDC_CYCTIM_SPIN, kCyctim, KERNEL_FIELD(cyctim)), 212, 217),
@@ -71,12 +77,11 @@ CKernelStdAlmEdit::CKernelStdAlmEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_ALM_EDIT, document, parent) {
     DeclareRows(
         DialogSpec(IDD_ALM_EDIT, IDS_DLG_ALM),
-        Join(
-            OnGrid(Identifier(IDC_ALMID, kAlmid, KERNEL_FIELD(almid)), IDS_DLG_ID_NAME, 7, 10),
-            HandlerAttributeGroups(kAlmatr.key, KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
-            OnGrid(Identifier(IDC_ALMHDR, kAlmhdr, KERNEL_FIELD(almhdr)), IDS_DLG_HANDLER_FUNCTION, 130, 133),
-            OnGrid(TextRow(IDC_EXINF, kAlmexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars), 153, 156),
-            OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
+        Join(OnGrid(IdentifierRow(IDC_ALMID, kAlmid, KERNEL_FIELD(almid)), 7, 10),
+             HandlerAttributeGroups(kAlmatr.key, KERNEL_FIELD(almatr), IDS_DLG_ALM_ATTRIBUTES, 26),
+             OnGrid(IdentifierRow(IDC_ALMHDR, kAlmhdr, KERNEL_FIELD(almhdr)), 130, 133),
+             OnGrid(TextRow(IDC_EXINF, kAlmexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars), 153, 156),
+             OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_ALM_NAME, 176, 179)),
         kControlsAlarmHandler);
 }
 
@@ -85,17 +90,16 @@ CKernelStdAlmEdit::CKernelStdAlmEdit(CKernelStdDocument* document, CWnd* parent)
 CKernelStdInhEdit::CKernelStdInhEdit(CKernelStdDocument* document, bool isNew, CWnd* parent)
     : CKernelStdObjectEdit(IDD_INH_EDIT, document, parent), m_isNew(isNew) {
     // No ID and no name: its number identifies it.
-    DeclareRows(
-        DialogSpec(IDD_INH_EDIT, IDS_DLG_INH),
-        Join(
-            OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, kInhno, KERNEL_FIELD(inhno)).Range(InterruptNumbers),
-                   7, 10),
-            HandlerAttributeGroups(kInhatr.key, KERNEL_FIELD(inhatr), IDS_DLG_INH_ATTRIBUTES, 26),
-            OnGrid(Identifier(IDC_INTHDR, kInthdr, KERNEL_FIELD(inthdr)), IDS_DLG_HANDLER_FUNCTION, 130, 133),
-            OnGrid(
-                NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kInhimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
-                153, 156)),
-        kControlsIntHandler);
+    DeclareRows(DialogSpec(IDD_INH_EDIT, IDS_DLG_INH),
+                Join(OnGrid(NumberRow(IDC_INHNO, IDC_INHNO_SPIN, kInhno, KERNEL_FIELD(inhno))
+                                .Range(InterruptNumbers(document)),
+                            7, 10),
+                     HandlerAttributeGroups(kInhatr.key, KERNEL_FIELD(inhatr), IDS_DLG_INH_ATTRIBUTES, 26),
+                     OnGrid(IdentifierRow(IDC_INTHDR, kInthdr, KERNEL_FIELD(inthdr)), 130, 133),
+                     OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kInhimask, KERNEL_FIELD(imask))
+                                .Range(InterruptLevels(document)),
+                            153, 156)),
+                kControlsIntHandler);
 }
 
 // An interrupt handler may not take a number an ISR or another interrupt
@@ -120,16 +124,16 @@ CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, C
     : CKernelStdObjectEdit(IDD_ISR_EDIT, document, parent), m_isNew(isNew) {
     DeclareRows(
         DialogSpec(IDD_ISR_EDIT, IDS_DLG_ISR),
-        Join(OnGrid(Identifier(IDC_ISRID, kIsrid, KERNEL_FIELD(isrid)), IDS_DLG_ID_NAME, 7, 10),
-             OnGrid(
-                 NumberRow(IDC_INTNO, IDC_INTNO_SPIN, kIsrintno, KERNEL_FIELD(intno)).Range(InterruptNumbers),
-                 30, 33),
+        Join(OnGrid(IdentifierRow(IDC_ISRID, kIsrid, KERNEL_FIELD(isrid)), 7, 10),
+             OnGrid(NumberRow(IDC_INTNO, IDC_INTNO_SPIN, kIsrintno, KERNEL_FIELD(intno))
+                        .Range(InterruptNumbers(document)),
+                    30, 33),
              HandlerAttributeGroups(kIsratr.key, KERNEL_FIELD(isratr), IDS_DLG_ISR_ATTRIBUTES, 49),
-             OnGrid(Identifier(IDC_ISR, kIsr, KERNEL_FIELD(isr)), IDS_DLG_FUNCTION, 156, 159),
+             OnGrid(IdentifierRow(IDC_ISR, kIsr, KERNEL_FIELD(isr)), 156, 159),
              OnGrid(TextRow(IDC_EXINF, kIsrexinf, KERNEL_FIELD(exinf)).Chars(kKernelExtendedChars), 179, 182),
-             OnGrid(
-                 NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kIsrimask, KERNEL_FIELD(imask)).Range(InterruptLevels),
-                 202, 205)),
+             OnGrid(NumberRow(IDC_IMASK, IDC_IMASK_SPIN, kIsrimask, KERNEL_FIELD(imask))
+                        .Range(InterruptLevels(document)),
+                    202, 205)),
         kControlsIsr);
 }
 
@@ -150,9 +154,9 @@ CKernelStdDevEdit::CKernelStdDevEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_DEV_EDIT, document, parent) {
     DeclareRows(
         DialogSpec(IDD_DEV_EDIT, IDS_DLG_DEV),
-        Join(OnGrid(Identifier(IDC_DEVID, kDevid, KERNEL_FIELD(devid)), IDS_DLG_ID_NAME, 7, 10),
+        Join(OnGrid(IdentifierRow(IDC_DEVID, kDevid, KERNEL_FIELD(devid)), 7, 10),
              OnGrid(TextRow(IDC_CTRBLK, kCtrblk, KERNEL_FIELD(ctrblk)).Chars(kKernelExtendedChars), 30, 33),
-             OnGrid(Identifier(IDC_DEVHDR, kDevhdr, KERNEL_FIELD(devhdr)), IDS_DLG_FUNCTION, 53, 56),
+             OnGrid(IdentifierRow(IDC_DEVHDR, kDevhdr, KERNEL_FIELD(devhdr)), 53, 56),
              OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_DEV_NAME, 76, 79)),
         kControlsDev);
 }

@@ -7,8 +7,8 @@
 #include "UI/KernelStdListPageTemplates.h"
 #include "UI/KernelStdListTexts.h"
 
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/Gui/ZoltpMessageBox.h"
+#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Services.h"
@@ -60,7 +60,7 @@ void CKernelStdListView::LayoutControls(int cx, int cy) {
 }
 
 CKernelStdDocument* CKernelStdListView::KernelDocument() const {
-    return dynamic_cast<CKernelStdDocument*>(m_pDocument ? m_pDocument : GetPluginDocument());
+    return dynamic_cast<CKernelStdDocument*>(m_pDocument);
 }
 
 // ---- the kinds
@@ -112,16 +112,16 @@ template <class Set> void TakeSpinPosition(DEXML::CZoltDexmlSpinBox* spin, Set s
 
 // A new interrupt handler or ISR starts at the lowest interrupt number and
 // the highest level the CPU plug-in gives.
-template <class T> void SeedNewObject(T&) {}
+template <class T> void SeedNewObject(const CKernelStdSettings&, T&) {}
 
-template <> void SeedNewObject(CZoltIntHandler& object) {
-    TakeSpinPosition(CKernelStdSettings::CreateIntNoSpinBox(), [&](uint32_t v) { object.set_inhno(v); });
-    TakeSpinPosition(CKernelStdSettings::CreateImaskSpinBox(), [&](uint32_t v) { object.set_imask(v); });
+template <> void SeedNewObject(const CKernelStdSettings& settings, CZoltIntHandler& object) {
+    TakeSpinPosition(settings.CreateIntNoSpinBox(), [&](uint32_t v) { object.set_inhno(v); });
+    TakeSpinPosition(settings.CreateImaskSpinBox(), [&](uint32_t v) { object.set_imask(v); });
 }
 
-template <> void SeedNewObject(CZoltIsr& object) {
-    TakeSpinPosition(CKernelStdSettings::CreateIntNoSpinBox(), [&](uint32_t v) { object.set_intno(v); });
-    TakeSpinPosition(CKernelStdSettings::CreateImaskSpinBox(), [&](uint32_t v) { object.set_imask(v); });
+template <> void SeedNewObject(const CKernelStdSettings& settings, CZoltIsr& object) {
+    TakeSpinPosition(settings.CreateIntNoSpinBox(), [&](uint32_t v) { object.set_intno(v); });
+    TakeSpinPosition(settings.CreateImaskSpinBox(), [&](uint32_t v) { object.set_imask(v); });
 }
 
 // A message of the plug-in's string table with its values filled.
@@ -172,7 +172,8 @@ CKernelStdObjectListView<T>::CKernelStdObjectListView()
         .MakeNew([this] {
             // The description's defaults, with numbers that make the names free.
             T object = PageKind<T>::MakeNewObject(*KernelDocument());
-            SeedNewObject(object);
+            if (const CKernelStdSettings* settings = KernelDocument()->GetSettings())
+                SeedNewObject(*settings, object);
             return object;
         })
         .EditWith([this](T& object, bool isNew) {

@@ -26,6 +26,9 @@ DEXML::CZoltDexmlUIContainer* CKernelStdEditDialog::GetControls() const {
 void CKernelStdEditDialog::BindRows(GUI::ZoltpBindingTable rows, KernelStdControls controls,
                                     std::initializer_list<int> unlocked) {
     m_controls = controls;
+    KernelStdRows::TakeEnablers(rows);
+    for (int button : KernelStdRows::EnablerButtons(rows))
+        MapControl(BN_CLICKED, button, [this] { UpdateControlStates(); });
     for (GUI::ZoltpBinding& row : rows) {
         if (std::find(unlocked.begin(), unlocked.end(), row.id) == unlocked.end())
             row.groups |= ZG_LOCKED;
@@ -50,27 +53,6 @@ void CKernelStdEditDialog::UpdateControlStates() {
         return;
     }
     engine->ApplyEnableStates(GUI::ZG_DEFAULT);
-    UpdateGovernedControls();
-}
-
-void CKernelStdEditDialog::Govern(int fieldId, bool chosen) {
-    GUI::CZoltpPageEngine* engine = Engine();
-    const GUI::ZoltpBinding* row = engine ? engine->Row(fieldId) : nullptr;
-    if (!row)
-        return;
-    bool enable = chosen;
-    if (DEXML::CZoltDexmlElement* element = engine->Element(*row)) {
-        if (DEXML::CZoltDexmlSpinBox* spin = element->ToSpinBox();
-            spin && row->control == GUI::ZoltpControl::Number)
-            enable = enable && spin->IsEnabled();
-        if (DEXML::CZoltDexmlTextBox* text = element->ToTextBox();
-            text && row->control == GUI::ZoltpControl::Text)
-            enable = enable && text->IsEnabled();
-    }
-    for (int id : {row->id, row->spinId}) {
-        if (CWnd* control = id ? GetDlgItem(id) : nullptr)
-            control->EnableWindow(enable);
-    }
 }
 
 namespace KernelStdRows {

@@ -35,13 +35,15 @@ public:
     DEXML::CZoltDexmlUIContainer* GetControls() const;
 
     // With the object another plug-in's: every control of the lock group
-    // disabled. Otherwise every row follows its element, then the dialog's
-    // own rules.
+    // disabled. Otherwise every row follows its element, and a row whose
+    // entry names an enabler is disabled while the enabler's button of the
+    // enabling value is not checked.
     void UpdateControlStates() override;
 
 protected:
     // The table, its elements looked up in the control map `controls`;
-    // every row but those of `unlocked` belongs to the lock group.
+    // every row but those of `unlocked` belongs to the lock group. A click
+    // on a button that enables rows updates the states at once.
     void BindRows(GUI::ZoltpBindingTable rows, KernelStdControls controls,
                   std::initializer_list<int> unlocked = {});
     // The same rows also give the dialog's template and texts.
@@ -49,12 +51,6 @@ protected:
                      std::initializer_list<int> unlocked = {});
     virtual void* WorkingCopy() = 0;
     virtual bool IsExternal() const = 0;
-    // The dialog's enable rules beyond its elements'.
-    virtual void UpdateGovernedControls() {}
-    // A field (with its spin control) that a choice governs: enabled while
-    // chosen, unless its element is there and disabled.
-    void Govern(int fieldId, bool chosen);
-    bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
 
 private:
     CKernelStdDocument* m_document;
@@ -102,10 +98,11 @@ template <class... Parts> GUI::ZoltpBindingTable Join(Parts... parts) {
 
 // An identifier: typed characters limited to the identifier set.
 GUI::ZoltpBinding Identifier(int id, const char* name, const char* key, GUI::ZoltpField field);
-// The rows of a setting of the model: its description control and its key
-// from its entry (Model/KernelStdKeys.h).
-inline GUI::ZoltpBinding Identifier(int id, const KernelStdKey& setting, GUI::ZoltpField field) {
-    return Identifier(id, setting.control, setting.DescriptionParameter(), std::move(field));
+// The rows of a setting of the model: its description control, its key and
+// its label from its entry (Model/KernelStdKeys.h).
+inline GUI::ZoltpBinding IdentifierRow(int id, const KernelStdKey& setting, GUI::ZoltpField field) {
+    return Labelled(Identifier(id, setting.control, setting.DescriptionParameter(), std::move(field)),
+                    setting);
 }
 // (TextRow, NumberRow, ... of an entry: KernelStdSettingRows.h)
 // The object's own name (no description element).

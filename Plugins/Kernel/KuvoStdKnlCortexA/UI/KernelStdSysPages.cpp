@@ -9,11 +9,11 @@
 #include "KernelStdDocument.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/NumberReader.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -52,18 +52,18 @@ template <class Get> ZoltpField Display(Get get) {
     return Field<CKernelStdConfigs>(get, [](CKernelStdConfigs&, uint64_t) {});
 }
 
-ZoltpElementLookup GeneralControls() {
-    return LookupByName([]() -> const DEXML::CZoltDexmlUIContainer* {
-        auto* document = dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
-        CKernelStdSettings* settings = document ? document->GetSettings() : nullptr;
+ZoltpElementLookup GeneralControls(const KernelStdDocumentSource& document) {
+    return LookupByName([document]() -> const DEXML::CZoltDexmlUIContainer* {
+        CKernelStdDocument* kernel = document ? document() : nullptr;
+        CKernelStdSettings* settings = kernel ? kernel->GetSettings() : nullptr;
         return settings ? settings->GetGeneralControls() : nullptr;
     });
 }
 
-std::function<void*()> TheConfigs() {
-    return []() -> void* {
-        auto* document = dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
-        return document ? document->GetConfigs() : nullptr;
+std::function<void*()> TheConfigs(const KernelStdDocumentSource& document) {
+    return [document]() -> void* {
+        CKernelStdDocument* kernel = document ? document() : nullptr;
+        return kernel ? kernel->GetConfigs() : nullptr;
     };
 }
 
@@ -80,30 +80,30 @@ constexpr short kFieldX = 7 + kLabelWidth + 7;
 constexpr short kNumberWidth = 60;
 constexpr short kTextWidth = 92;
 
-// The row's field at y, its label beside it.
-ZoltpBinding At(ZoltpBinding row, UINT label, short y, short width, short height = 14) {
-    return row.Text(label).At(kFieldX, y, width, height).LabelAt(7, short(y + 3), kLabelWidth);
+// The row's field at y, its label (the setting's) beside it.
+ZoltpBinding At(ZoltpBinding row, short y, short width, short height = 14) {
+    return row.At(kFieldX, y, width, height).LabelAt(7, short(y + 3), kLabelWidth);
 }
 
 // A number of the general settings with its spin; digits only.
 template <class T>
-ZoltpBinding Number(int id, int spin, const KernelStdKey& setting, T (G::*get)() const, void (G::*set)(T),
-                    UINT label, short y) {
-    return At(NumberRow(id, spin, setting, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER),
-              label, y, kNumberWidth);
+ZoltpBinding GeneralNumberRow(int id, int spin, const KernelStdKey& setting, T (G::*get)() const,
+                              void (G::*set)(T), short y) {
+    return At(NumberRow(id, spin, setting, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER), y,
+              kNumberWidth);
 }
 
 } // namespace general
 
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
-    using general::Number;
+    using general::GeneralNumberRow;
     return {
-        Number(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max,
-               IDS_SYS_TSKPRI_MAX, 7),
-        Number(IDC_TICK, IDC_TICK_SPIN, kTick, &G::tick, &G::set_tick, IDS_SYS_TICK, 27),
-        Number(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum, &G::ssb_num, &G::set_ssb_num, IDS_SYS_SSB_NUM, 47),
-        Number(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize, &G::sysmem_size_usr,
-               &G::set_sysmem_size_usr, IDS_SYS_SYSMEM_SIZE, 67),
+        GeneralNumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max,
+                         7),
+        GeneralNumberRow(IDC_TICK, IDC_TICK_SPIN, kTick, &G::tick, &G::set_tick, 27),
+        GeneralNumberRow(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum, &G::ssb_num, &G::set_ssb_num, 47),
+        GeneralNumberRow(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize, &G::sysmem_size_usr,
+                         &G::set_sysmem_size_usr, 67),
         // What the objects of the configuration need, shown under what the
         // user adds; its label takes two lines.
         LabelRow(IDC_SYSMEM_NEEDED, Display([neededSystemMemory](const CKernelStdConfigs&) {
@@ -113,20 +113,20 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
             .At(general::kFieldX, 89, general::kNumberWidth + 10, 14)
             .LabelAt(7, 88, general::kLabelWidth, 18)
             .NoTabStop(),
-        Number(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, &G::stkmem_size_usr,
-               &G::set_stkmem_size_usr, IDS_SYS_STKMEM_SIZE, 115),
-        Number(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, &G::mplmem_size_usr,
-               &G::set_mplmem_size_usr, IDS_SYS_MPLMEM_SIZE, 135),
+        GeneralNumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, &G::stkmem_size_usr,
+                         &G::set_stkmem_size_usr, 115),
+        GeneralNumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, &G::mplmem_size_usr,
+                         &G::set_mplmem_size_usr, 135),
         general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(&G::sysidl, &G::set_sysidl))
                         .Chars(kZoltpIdentifierChars),
-                    IDS_SYS_IDLEFUNC, 161, general::kTextWidth),
+                    161, general::kTextWidth),
         general::At(
             ComboRow(IDC_INISTK, kInistk, GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
                 .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
-            IDS_SYS_INISTK, 181, general::kTextWidth, 60),
+            181, general::kTextWidth, 60),
         general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(&G::addheader, &G::set_addheader))
                         .Chars(kFileNameChars),
-                    IDS_SYS_ADD_HEADER, 201, general::kTextWidth),
+                    201, general::kTextWidth),
     };
 }
 
@@ -198,7 +198,6 @@ ZoltpBindingTable IdMaxRows() {
                                  GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
                            .Wide()
                            .Style(ES_NUMBER)
-                           .Text(IDS_SYS_IDMAX_ROW + UINT(k))
                            .At(kUserX, y, kColumnWidth - 10, 14)
                            .LabelAt(7, short(y + 3), kLabelWidth));
         rows.push_back(
@@ -225,8 +224,6 @@ uint64_t UserCount(const std::string& text) {
 
 // ---- overrun handler
 
-constexpr UINT kUseGoverns = 0x2; // the rows "Use" enables
-
 // Two group boxes at x 7, 219 wide, their buttons at x 13; the function
 // name on the grid of the edit dialogs.
 ZoltpBinding OverrunButton(ZoltpBinding row, UINT text, short y) {
@@ -236,10 +233,9 @@ ZoltpBinding OverrunButton(ZoltpBinding row, UINT text, short y) {
 // ---- Misc
 
 // Two boxes that also take a typed name, on the grid of the edit dialogs.
-ZoltpBinding MiscCombo(ZoltpBinding row, UINT label, short y) {
+ZoltpBinding MiscCombo(ZoltpBinding row, short y) {
     using namespace KernelStdGrid;
     return row.Style(CBS_DROPDOWN | CBS_AUTOHSCROLL)
-        .Text(label)
         .At(kFieldX, y, kFieldWidth, 60)
         .LabelAt(kLabelX, short(y + 3), kLabelWidth);
 }
@@ -247,9 +243,9 @@ ZoltpBinding MiscCombo(ZoltpBinding row, UINT label, short y) {
 ZoltpBindingTable MiscRows() {
     return {
         MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(&G::trace, &G::set_trace), ZoltpComboRule::Text, 0),
-                  IDS_SYS_TRACE, 7),
+                  7),
         MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(&G::agent, &G::set_agent), ZoltpComboRule::Text, 0),
-                  IDS_SYS_AGENT, 30),
+                  30),
     };
 }
 
@@ -257,12 +253,59 @@ ZoltpBindingTable MiscRows() {
 
 // ---- shared
 
-CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows)
-    : CZoltpPropertyPage(spec, std::move(rows), TheConfigs(), GeneralControls()) {}
+CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows,
+                                     KernelStdDocumentSource document)
+    : CKernelStdSysPage(spec, std::move(rows), document, TheConfigs(document), GeneralControls(document)) {}
 
 CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTable rows,
-                                     std::function<void*()> model, ZoltpElementLookup lookup)
-    : CZoltpPropertyPage(spec, std::move(rows), std::move(model), std::move(lookup)) {}
+                                     KernelStdDocumentSource document, std::function<void*()> model,
+                                     ZoltpElementLookup lookup)
+    : CZoltpPropertyPage(spec, WithEnablers(std::move(rows)), std::move(model), std::move(lookup)),
+      m_document(std::move(document)) {
+    if (CZoltpPageEngine* engine = Engine())
+        for (int button : EnablerButtons(engine->Rows()))
+            MapControl(BN_CLICKED, button, [this] {
+                if (m_bInitialised && m_described)
+                    UpdateControlStates();
+            });
+}
+
+ZoltpBindingTable CKernelStdSysPage::WithEnablers(ZoltpBindingTable rows) {
+    TakeEnablers(rows);
+    std::vector<int> enablers;
+    for (ZoltpBinding& row : rows) {
+        if (!row.enabledBy)
+            continue;
+        const auto known = std::find(enablers.begin(), enablers.end(), row.enabledBy);
+        const size_t index = size_t(known - enablers.begin());
+        if (known == enablers.end())
+            enablers.push_back(row.enabledBy);
+        row.Groups(kFollowsAUseBox << index);
+    }
+    return rows;
+}
+
+void CKernelStdSysPage::ApplyDescription() {
+    CZoltpPropertyPage::ApplyDescription();
+    m_described = true;
+}
+
+void CKernelStdSysPage::UpdateControlStates() {
+    CZoltpPageEngine* engine = Engine();
+    std::vector<int> enablers;
+    if (engine)
+        for (const ZoltpBinding& row : engine->Rows())
+            if (row.enabledBy && std::find(enablers.begin(), enablers.end(), row.enabledBy) == enablers.end())
+                enablers.push_back(row.enabledBy);
+    if (enablers.empty()) {
+        CZoltpPropertyPage::UpdateControlStates();
+        return;
+    }
+    if (!m_bInitialised || !GetSafeHwnd())
+        return;
+    for (size_t index = 0; index < enablers.size(); ++index)
+        engine->ApplyUseBox(enablers[index], kFollowsAUseBox << index);
+}
 
 BOOL CKernelStdSysPage::OnSetActive() {
     LoadData();
@@ -274,27 +317,28 @@ BOOL CKernelStdSysPage::OnKillActive() {
     return CZoltpPropertyPage::OnKillActive();
 }
 
-CKernelStdDocument* CKernelStdSysPage::Document() {
-    return dynamic_cast<CKernelStdDocument*>(GetPluginDocument());
+CKernelStdDocument* CKernelStdSysPage::Document() const {
+    return m_document ? m_document() : nullptr;
 }
 
-CKernelStdConfigs* CKernelStdSysPage::Configs() {
+CKernelStdConfigs* CKernelStdSysPage::Configs() const {
     CKernelStdDocument* document = Document();
     return document ? document->GetConfigs() : nullptr;
 }
 
-CKernelStdSettings* CKernelStdSysPage::Settings() {
+CKernelStdSettings* CKernelStdSysPage::Settings() const {
     CKernelStdDocument* document = Document();
     return document ? document->GetSettings() : nullptr;
 }
 
 // ---- General
 
-CKernelStdSysGeneral::CKernelStdSysGeneral()
-    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_GENERAL, IDS_SYS_GENERAL), GeneralRows([] {
-                            CKernelStdDocument* document = Document();
-                            return document ? document->CalcSystemMemSize() : 0u;
-                        })) {
+CKernelStdSysGeneral::CKernelStdSysGeneral(KernelStdDocumentSource document)
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_GENERAL, IDS_SYS_GENERAL), GeneralRows([this] {
+                            CKernelStdDocument* kernel = Document();
+                            return kernel ? kernel->CalcSystemMemSize() : 0u;
+                        }),
+                        std::move(document)) {
     MapControl(EN_CHANGE, IDC_TSKPRI_MAX, [this] { OnLiveChange(IDC_TSKPRI_MAX); });
     MapControl(EN_CHANGE, IDC_SSB_NUM, [this] { OnLiveChange(IDC_SSB_NUM); });
 }
@@ -327,8 +371,9 @@ void CKernelStdSysGeneral::OnLiveChange(int id) {
 
 // ---- ID maximum
 
-CKernelStdSysIDMax::CKernelStdSysIDMax()
-    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_IDMAX, IDS_SYS_IDMAX, idmax::kHeight), IdMaxRows()) {
+CKernelStdSysIDMax::CKernelStdSysIDMax(KernelStdDocumentSource document)
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_IDMAX, IDS_SYS_IDMAX, idmax::kHeight), IdMaxRows(),
+                        std::move(document)) {
     for (int k = 0; k < kIdMaxRows; ++k) {
         MapControl(EN_CHANGE, UserEdit(k), [this, k] { OnRowChange(k); });
         MapControl(EN_KILLFOCUS, UserEdit(k), [this, k] { OnRowKillFocus(k); });
@@ -373,50 +418,38 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
     // the data of the checked ones.
     const char* const attributeKey = kOvratr.key;
     return {
-        CheckRow(IDC_OVR_USE, kOvrEna, Member(&S::enable))
-            .Text(IDS_SYS_OVR_USE)
-            .At(kLabelX, 8, 120, 10)
-            .Style(WS_GROUP),
+        CheckRow(IDC_OVR_USE, kOvrEna, Member(&S::enable)).At(kLabelX, 8, 120, 10).Style(WS_GROUP),
         GroupRow(IDS_SYS_OVR_ATTRIBUTES).At(kGroupX, 26, kGroupWidth, 34).Groups(0),
         OverrunButton(CheckRow(IDC_OVR_TA_FPU, "TA_FPU", attributeKey, attribute, ZoltpChoice::BitSet, 0x40),
-                      IDS_SYS_OVR_FPU, 42)
-            .Groups(kUseGoverns),
+                      IDS_SYS_OVR_FPU, 42),
         GroupRow(IDS_SYS_OVR_LANGUAGE).At(kGroupX, 66, kGroupWidth, 50).Groups(0),
         OverrunButton(
             RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01),
             IDS_SYS_OVR_HLNG, 82)
-            .Layout(ZL_NEW_GROUP)
-            .Groups(kUseGoverns),
+            .Layout(ZL_NEW_GROUP),
         OverrunButton(RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01),
-                      IDS_SYS_OVR_ASM, 98)
-            .Groups(kUseGoverns),
+                      IDS_SYS_OVR_ASM, 98),
         TextRow(IDC_OVRHDR, kOvrhdr,
                 Field<S>([](const S& s) { return s.handler.ovrhdr(); },
                          [](S& s, const std::string& v) { s.handler.set_ovrhdr(v); }))
             .Chars(kZoltpIdentifierChars)
-            .Text(IDS_SYS_OVR_HANDLER)
             .At(kFieldX, 126, kFieldWidth, 14)
-            .LabelAt(kLabelX, 129, kLabelWidth)
-            .Groups(kUseGoverns),
+            .LabelAt(kLabelX, 129, kLabelWidth),
     };
 }
 
-CKernelStdSysOvr::CKernelStdSysOvr()
+CKernelStdSysOvr::CKernelStdSysOvr(KernelStdDocumentSource document)
     : CKernelStdSysPage(
-          KernelStdSysPageSpec(IDD_SYS_OVR, IDS_SYS_OVERRUN), Rows(), [this]() -> void* { return &m_shown; },
-          [](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
+          KernelStdSysPageSpec(IDD_SYS_OVR, IDS_SYS_OVERRUN), Rows(), std::move(document),
+          [this]() -> void* { return &m_shown; },
+          [this](const ZoltpBinding& row) -> DEXML::CZoltDexmlElement* {
               CKernelStdSettings* settings = Settings();
               if (!settings || !row.name)
                   return nullptr;
               if (DEXML::CZoltDexmlElement* element = settings->GetOverrunHandlerControls()->Find(row.name))
                   return element;
               return settings->GetGeneralControls()->Find(row.name);
-          }) {
-    MapControl(BN_CLICKED, IDC_OVR_USE, [this] {
-        if (m_bInitialised && m_described)
-            UpdateControlStates();
-    });
-}
+          }) {}
 
 void CKernelStdSysOvr::ApplyDescription() {
     CKernelStdSysPage::ApplyDescription();
@@ -425,7 +458,6 @@ void CKernelStdSysOvr::ApplyDescription() {
         // The list is empty: nothing can have the new handler's name.
         document->GetConfigs()->overrunHandlers.push_back(document->MakeNewOverrunHandler());
     }
-    m_described = true;
 }
 
 void CKernelStdSysOvr::LoadData() {
@@ -462,12 +494,7 @@ void CKernelStdSysOvr::SaveData() {
     handlers.front() = m_shown.handler;
 }
 
-void CKernelStdSysOvr::UpdateControlStates() {
-    if (CZoltpPageEngine* engine = Engine(); engine && m_bInitialised && GetSafeHwnd())
-        engine->ApplyUseBox(IDC_OVR_USE, kUseGoverns);
-}
-
 // ---- Misc
 
-CKernelStdSysMisc::CKernelStdSysMisc()
-    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_MISC, IDS_SYS_MISC), MiscRows()) {}
+CKernelStdSysMisc::CKernelStdSysMisc(KernelStdDocumentSource document)
+    : CKernelStdSysPage(KernelStdSysPageSpec(IDD_SYS_MISC, IDS_SYS_MISC), MiscRows(), std::move(document)) {}

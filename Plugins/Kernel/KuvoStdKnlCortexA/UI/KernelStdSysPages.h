@@ -2,8 +2,9 @@
 
 // The four pages of the kernel's system view: General, ID maximum, overrun
 // handler and Misc. Each is declared as rows (its template is made from
-// them) bound to the kernel configuration; what is left in code are the live updates of the General
-// page, the totals of the ID maximum page and the overrun handler's rules.
+// them) bound to the kernel configuration of the document the view hands
+// them; what is left in code are the live updates of the General page, the
+// totals of the ID maximum page and the overrun handler's list.
 // A page loads when its tab is selected and saves when its tab is left; a
 // page never shown saves nothing.
 
@@ -14,37 +15,57 @@
 
 #include "Common/Gui/TalMaskedEdit.h"
 
+#include <functional>
+
 class CKernelStdConfigs;
 class CKernelStdDocument;
 class CKernelStdSettings;
 
-// What the four pages share: the kernel document, and loading when shown,
-// saving when left.
+// The document a page works on, as its view has it when asked (null: none).
+using KernelStdDocumentSource = std::function<CKernelStdDocument*()>;
+
+// What the four pages share: the kernel document, loading when shown,
+// saving when left, and the rows whose entries name an enabler following
+// it as a "use" box: on while the box's element is enabled and the box
+// checked (each then by its own element), off otherwise.
 class CKernelStdSysPage : public GUI::CZoltpPropertyPage {
 public:
     // The template made from the rows, bound to the configuration and the
-    // general settings' description.
-    CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows);
+    // general settings' description of the document.
+    CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows,
+                      KernelStdDocumentSource document);
     // The same, bound to a model and description of the page's own.
     CKernelStdSysPage(const GUI::ZoltpFormSpec& spec, GUI::ZoltpBindingTable rows,
-                      std::function<void*()> model, GUI::ZoltpElementLookup lookup);
+                      KernelStdDocumentSource document, std::function<void*()> model,
+                      GUI::ZoltpElementLookup lookup);
 
     // Reloads from the configuration, then applies the enable state.
     BOOL OnSetActive() override;
     // Saves into the configuration before the sheet switches.
     BOOL OnKillActive() override;
+    void ApplyDescription() override;
+    // The rows' elements; with enablers, each enabler's box and its rows.
+    void UpdateControlStates() override;
 
 protected:
-    // The plug-in's kernel document, its configuration and description;
-    // null while the plug-in has none.
-    static CKernelStdDocument* Document();
-    static CKernelStdConfigs* Configs();
-    static CKernelStdSettings* Settings();
+    // The kernel document, its configuration and description; null while
+    // there is none.
+    CKernelStdDocument* Document() const;
+    CKernelStdConfigs* Configs() const;
+    CKernelStdSettings* Settings() const;
+
+private:
+    // The rows of an enabler's box form a group of their own, one per box.
+    static constexpr UINT kFollowsAUseBox = 0x2;
+    static GUI::ZoltpBindingTable WithEnablers(GUI::ZoltpBindingTable rows);
+
+    KernelStdDocumentSource m_document;
+    bool m_described = false;
 };
 
 class CKernelStdSysGeneral : public CKernelStdSysPage {
 public:
-    CKernelStdSysGeneral();
+    explicit CKernelStdSysGeneral(KernelStdDocumentSource document = {});
 
     void DoDataExchange(CDataExchange* dx) override;
     // The memory sizes' tool tips.
@@ -63,7 +84,7 @@ private:
 
 class CKernelStdSysIDMax : public CKernelStdSysPage {
 public:
-    CKernelStdSysIDMax();
+    explicit CKernelStdSysIDMax(KernelStdDocumentSource document = {});
 
     // The row's user count (0 when it reads as no 16-bit number) plus its
     // objects, shown as the row's total; the configuration is not touched.
@@ -76,7 +97,7 @@ private:
 
 class CKernelStdSysOvr : public CKernelStdSysPage {
 public:
-    CKernelStdSysOvr();
+    explicit CKernelStdSysOvr(KernelStdDocumentSource document = {});
 
     // The controls, then (first showing, empty list) one handler made from
     // the description.
@@ -87,8 +108,6 @@ public:
     // The page's handler replaces the first one whole, unless a handler of
     // that function name is still listed.
     void SaveData() override;
-    // "Use" governs the attribute and the function name.
-    void UpdateControlStates() override;
 
 private:
     // What the controls stand for, between the configuration and the engine.
@@ -99,10 +118,9 @@ private:
     static GUI::ZoltpBindingTable Rows();
 
     Shown m_shown;
-    bool m_described = false;
 };
 
 class CKernelStdSysMisc : public CKernelStdSysPage {
 public:
-    CKernelStdSysMisc();
+    explicit CKernelStdSysMisc(KernelStdDocumentSource document = {});
 };

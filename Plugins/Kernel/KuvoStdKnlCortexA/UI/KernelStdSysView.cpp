@@ -6,7 +6,10 @@
 
 #include <initializer_list>
 
-CKernelStdSysView::CKernelStdSysView() : GUI::CZoltpFormView(IDD_SYS_VIEW) {
+CKernelStdSysView::CKernelStdSysView()
+    : GUI::CZoltpFormView(IDD_SYS_VIEW), m_general([this] { return KernelDocument(); }),
+      m_idMax([this] { return KernelDocument(); }), m_overrun([this] { return KernelDocument(); }),
+      m_misc([this] { return KernelDocument(); }) {
     // Also sent after an item was chosen from the button's menu.
     MapCommand(IDC_PROFILE, [this] { OnProfileButton(); });
 }
@@ -18,8 +21,12 @@ void CKernelStdSysView::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_PROFILE, m_profileButton);
 }
 
+CKernelStdDocument* CKernelStdSysView::KernelDocument() const {
+    return dynamic_cast<CKernelStdDocument*>(GetDocument());
+}
+
 CKernelStdConfigs* CKernelStdSysView::Configs() const {
-    auto* document = dynamic_cast<CKernelStdDocument*>(GetDocument());
+    CKernelStdDocument* document = KernelDocument();
     return document ? document->GetConfigs() : nullptr;
 }
 

@@ -44,6 +44,8 @@ private:
     void InitControls();
     void OnProfileButton();
     CKernelStdConfigs* Configs() const;
+    // The document the view shows: the pages work on it.
+    CKernelStdDocument* KernelDocument() const;
 
     bool m_initialised = false;
     CMenuButton m_profileButton;

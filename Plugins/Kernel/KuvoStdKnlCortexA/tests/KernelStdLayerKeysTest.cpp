@@ -117,7 +117,8 @@ std::string WholeEntryPattern() {
     static const std::regex declared(R"(inline constexpr KernelStdKey (k\w+) =)");
     const std::string text = testsupport::SourceText(kPlugin / "Model/KernelStdKeys.h");
     std::string names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator();
+         ++it)
         names += (names.empty() ? "" : "|") + (*it)[1].str();
     return R"(\b(?:)" + names + R"()\b(?!\.key\b))";
 }
@@ -131,41 +132,33 @@ TEST(KernelLayerKeys, RowsRestatingALabelAreFound) {
         const char* text;
         size_t restating;
     } cases[] = {
-        {"OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), IDS_DLG_STKSZ, 236, 239)", 1},
+        {"OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), IDS_DLG_STKSZ, 236, 239)",
+         1},
         {"OnGrid(TextRow(IDC_EXINF, kAlmexinf, f).Chars(kKernelExtendedChars), IDS_DLG_EXINF, 153, 156)", 1},
         {"NumberRow(IDC_TICK, IDC_TICK_SPIN, kTick, f).Text(IDS_SYS_TICK)", 1},
         // The label the entry names, a bit's button, a row of no setting.
         {"OnGrid(NumberRow(IDC_STKSZ, IDC_STKSZ_SPIN, kStksz, KERNEL_FIELD(stksz)), 236, 239)", 0},
-        {"InGroup(CheckRow(IDC_TA_ACT, \"TA_ACT\", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02), IDS_DLG_TA_ACT, "
+        {"InGroup(CheckRow(IDC_TA_ACT, \"TA_ACT\", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02), "
+         "IDS_DLG_TA_ACT, "
          "41, 130)",
          0},
-        {"OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263), StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE)", 0},
+        {"OnGrid(Name(KERNEL_FIELD(name)), IDS_DLG_TASK_NAME, 260, 263), StaticRow(IDC_STATIC, "
+         "IDS_DLG_WAIT_QUEUE)",
+         0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(testsupport::RowsRestatingALabel(c.text, entry).size(), c.restating) << c.text;
 }
 
 // A setting's row takes its label from the setting's entry, never one of its
-// own. The rows listed still write theirs beside the entry (placed straight
-// in a dialog's list, or a flag's two buttons with a text each): a row added
-// with a label of its own fails, and one moved to its entry's label must
-// leave the list.
+// own: no row maker call naming an entry has a label written beside it.
 TEST(KernelLayerKeys, EveryRowTakesItsLabelFromTheEntry) {
-    const std::multiset<std::string> stillLabelledBeside = {
-        "UI/KernelStdEditDialogs.cpp kIsemcnt", "UI/KernelStdEditDialogs.cpp kMaxsem",
-        "UI/KernelStdEditDialogs.cpp kMpfdirect", "UI/KernelStdEditDialogs.cpp kMpfdirect",
-        "UI/KernelStdEditDialogs.cpp kBlksz",     "UI/KernelStdEditDialogs.cpp kMpfexp",
-        "UI/KernelStdSysPages.cpp kIdlefunc",     "UI/KernelStdSysPages.cpp kInistk",
-        "UI/KernelStdSysPages.cpp kAddheader",    "UI/KernelStdSysPages.cpp kTrace",
-        "UI/KernelStdSysPages.cpp kAgent",        "UI/KernelStdSysPages.cpp kOvrEna",
-        "UI/KernelStdSysPages.cpp kOvrhdr",
-    };
     const std::string pattern = WholeEntryPattern();
     const std::regex entry(pattern);
     std::multiset<std::string> found;
     size_t rowsNamingAnEntry = 0;
-    for (auto it = std::filesystem::directory_iterator(kPlugin / "UI"); it != std::filesystem::directory_iterator();
-         ++it) {
+    for (auto it = std::filesystem::directory_iterator(kPlugin / "UI");
+         it != std::filesystem::directory_iterator(); ++it) {
         const std::string extension = it->path().extension().string();
         if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
             continue;
@@ -179,6 +172,6 @@ TEST(KernelLayerKeys, EveryRowTakesItsLabelFromTheEntry) {
             found.insert(file + " " + named.str());
         }
     }
-    EXPECT_EQ(found, stillLabelledBeside);
+    EXPECT_EQ(found, std::multiset<std::string>{});
     EXPECT_GT(rowsNamingAnEntry, 40u) << "the windows' sources are not where the test looks: " << kPlugin;
 }

@@ -375,12 +375,12 @@ TEST_F(KernelPlugin, InterruptSpinBoxesTakeTheCpuLimits) {
         *static_cast<int*>(request.value) = it->second;
         return 1;
     };
-    std::unique_ptr<DEXML::CZoltDexmlSpinBox> intno(CKernelStdSettings::CreateIntNoSpinBox());
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> intno(document->GetSettings()->CreateIntNoSpinBox());
     EXPECT_EQ(intno->GetName(), "IDC_ED_INTNO");
     EXPECT_EQ(intno->GetLower(), 32);
     EXPECT_EQ(intno->GetUpper(), 511);
     EXPECT_EQ(intno->GetPos(), 32);
-    std::unique_ptr<DEXML::CZoltDexmlSpinBox> imask(CKernelStdSettings::CreateImaskSpinBox());
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> imask(document->GetSettings()->CreateImaskSpinBox());
     EXPECT_EQ(imask->GetName(), "IDC_ED_IMASK");
     EXPECT_EQ(imask->GetLower(), 1);
     EXPECT_EQ(imask->GetUpper(), 15);
@@ -396,7 +396,7 @@ TEST_F(KernelPlugin, InterruptSpinBoxesTakeTheCpuLimits) {
 
     // Nobody answers: 0, 0, step 1.
     answerValue = nullptr;
-    std::unique_ptr<DEXML::CZoltDexmlSpinBox> none(CKernelStdSettings::CreateImaskSpinBox());
+    std::unique_ptr<DEXML::CZoltDexmlSpinBox> none(document->GetSettings()->CreateImaskSpinBox());
     EXPECT_EQ(none->GetLower(), 0);
     EXPECT_EQ(none->GetUpper(), 0);
     EXPECT_EQ(none->GetPos(), 0);
