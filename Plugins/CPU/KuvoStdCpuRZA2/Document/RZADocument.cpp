@@ -43,6 +43,9 @@ void CRZADocument::Initialize() {
     if (m_description)
         return;
     auto description = std::make_unique<CRZASettings>();
+    // The chip the description is read for and the project names is the
+    // plug-in object's that holds this document.
+    description->SetPlugin(dynamic_cast<const CZoltpProductPlugin<CZoltpCpuPlugin>*>(GetApp()));
     m_configs = std::make_unique<CRZAConfigs>(description.get());
     m_description = std::move(description);
 }
@@ -145,7 +148,7 @@ void CRZADocument::RemoveListedFiles(const std::vector<FileList>& lists,
                 remove(ZoltScriptOutputFile(list.folder, UnderFolder(GetPluginFolder(), entry.second)));
         for (const auto& entry : list.copies)
             if (inUse(entry))
-                remove(JoinPath(list.folder, GetFileName(ExpandPathMacros(entry.second))));
+                remove(JoinPath(list.folder, GetFileName(this->ExpandPathMacros(entry.second))));
     }
 }
 
