@@ -158,10 +158,12 @@ inline constexpr Setting kExtal1{
 inline constexpr Setting kExtal2{
     "CFG_RZ_EXTAL2", "CFG_EXTAL2",           "IDC_ED_EXTAL2", Type::kWide, kUnsignedRole, 0, 1,
     kUint32Max,      IDS_RZA_CLK_EXTAL_MODE1};
+// The mode's parameter has a radio button per choice and no control of its own.
 inline constexpr const char* kClockModeButtons[] = {"IDC_RD_EXTAL1", "IDC_RD_EXTAL2"};
 inline constexpr Setting kClockMode{
-    "CFG_RZ_MD_CLK", "CFG_MD_CLK", kClockModeButtons[0], Type::kInt, kSignedRole, kChoices, 0, 1, 0,
+    "CFG_RZ_MD_CLK", "CFG_MD_CLK", nullptr,          Type::kInt, kSignedRole, kChoices, 0, 1, 0,
     nullptr,         nullptr,      kClockModeButtons};
+static_assert(sizeof kClockModeButtons / sizeof kClockModeButtons[0] == size_t(kClockMode.ButtonCount()));
 // Asked as the ratio of the mode in use (kRatioText); the second list shares
 // the first's label on the page, in its place.
 inline constexpr Setting kRatio0{"CFG_RZ_CLK_RATIO0",
