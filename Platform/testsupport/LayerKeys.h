@@ -134,6 +134,37 @@ inline std::set<std::string> WrittenLiterals(const std::string& text, const std:
     return written;
 }
 
+// The string literals of a source text that begin a key or control name
+// ("CFG_..." or "IDC_..."): whole names, and stems or formats a name is made
+// from ("CFG_P_" + number), comments included.
+inline std::set<std::string> WrittenNameLiterals(const std::string& text) {
+    static const std::regex literal("\"((CFG|IDC)_[^\"\\\\\n]*)\"");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+
+// A failure for each key or control name literal (WrittenNameLiterals) of a
+// non-test source below the plug-in's layers other than the declarations
+// (paths below the plug-in folder); the number of sources looked into.
+inline size_t ExpectOnlyDeclarationsWriteNames(const std::filesystem::path& plugin,
+                                               const std::set<std::string>& declarations) {
+    size_t sources = 0;
+    for (const char* layer : {"Model", "Document", "UI"})
+        for (const std::filesystem::path& source : LayerSources(plugin, layer)) {
+            const std::string file = std::filesystem::relative(source, plugin).generic_string();
+            if (declarations.count(file))
+                continue;
+            ++sources;
+            for (const std::string& name : WrittenNameLiterals(SourceText(source)))
+                ADD_FAILURE() << file << " writes \"" << name
+                              << "\": declare it with its setting and take it from the entry";
+        }
+    return sources;
+}
+
 // --- Rows made from a plug-in's setting entries ------------------------------
 // A page's row takes the setting's description control, parameter and label
 // from the setting's entry (a row maker that takes the entry), so the pairing

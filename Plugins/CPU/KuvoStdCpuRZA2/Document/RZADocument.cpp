@@ -43,6 +43,9 @@ void CRZADocument::Initialize() {
     if (m_description)
         return;
     auto description = std::make_unique<CRZASettings>();
+    // The chip the description is read for and the project names is the
+    // plug-in object's that holds this document.
+    description->SetPlugin(dynamic_cast<const CZoltpProductPlugin<CZoltpCpuPlugin>*>(GetApp()));
     m_configs = std::make_unique<CRZAConfigs>(description.get());
     m_description = std::move(description);
 }
@@ -145,7 +148,7 @@ void CRZADocument::RemoveListedFiles(const std::vector<FileList>& lists,
                 remove(ZoltScriptOutputFile(list.folder, UnderFolder(GetPluginFolder(), entry.second)));
         for (const auto& entry : list.copies)
             if (inUse(entry))
-                remove(JoinPath(list.folder, GetFileName(ExpandPathMacros(entry.second))));
+                remove(JoinPath(list.folder, GetFileName(this->ExpandPathMacros(entry.second))));
     }
 }
 
@@ -336,7 +339,7 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
     // The OS timer counts one tick of the kernel at the P1 clock in 32 bits.
     int tick = 0;
     if (configs->timer.enable && (configs->clock.mode == 0 || configs->clock.mode == 1) &&
-        !reported.count({"Clock", RZAKeys::kP1Clock}) && AskKernelInteger("CFG_TICK", 0, tick)) {
+        !reported.count({"Clock", RZAKeys::kP1Clock}) && AskKernelInteger(RZAKeys::kKernelTick, 0, tick)) {
         CClock clock = configs->clock;
         clock.Compute();
         // As the generator counts it: in double precision, written rounded.
@@ -345,7 +348,8 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
             char shown[32];
             std::snprintf(shown, sizeof shown, "%.0f", counts);
             add("Timer",
-                {{RZAKeys::kP1Clock, std::to_string(clock.p1clk)}, {"CFG_TICK", std::to_string(tick)}},
+                {{RZAKeys::kP1Clock, std::to_string(clock.p1clk)},
+                 {RZAKeys::kKernelTick, std::to_string(tick)}},
                 ZoltpFormatText(ZoltpLoadString(IDS_RZA_TICK_TOO_LONG), {shown}));
         }
     }

@@ -16,7 +16,7 @@ class CRZADocument : public CCortexARDocument {
 public:
     // Generate's answer when a script or a copy failed.
     static constexpr int kGenerateFailed = -1;
-    // The chip id answered for CFG_CPUID.
+    // The chip id answered for RZAKeys::kCpuId.
     static constexpr int kCpuId = 9210;
 
     ~CRZADocument() override;

@@ -102,7 +102,8 @@ bool CCortexARConfigs::ReadChipSections(const pt::ptree&) {
 }
 
 bool CCortexARConfigs::WriteChip(pt::ptree& cpuNode, const char*) {
-    const auto* plugin = dynamic_cast<const CZoltpProductPlugin<CZoltpCpuPlugin>*>(GetPluginApp());
+    const CCortexARSettings* settings = GetCortexARSettings();
+    const CCortexARSettings::ChipPlugin* plugin = settings ? settings->GetPlugin() : nullptr;
     pt::ptree& chip = cpuNode.add("chip", "");
     chip.put("<xmlattr>.vendor", plugin ? plugin->GetVendor() : std::string());
     chip.put("<xmlattr>.name", plugin ? plugin->GetChipName() : std::string());

@@ -34,7 +34,8 @@ public:
     // next one; the file never adds cores.
     virtual bool ReadCores(const boost::property_tree::ptree& cpuNode);
     virtual bool ReadChipSections(const boost::property_tree::ptree& cpuNode);
-    // `chip` with the plug-in object's vendor, chip name and target.
+    // `chip` with the vendor, chip name and target of the description's
+    // plug-in object (CCortexARSettings::GetPlugin); empty without one.
     virtual bool WriteChip(boost::property_tree::ptree& cpuNode, const char* fileKind);
     virtual bool WriteCores(boost::property_tree::ptree& cpuNode, const char* fileKind);
     virtual bool WriteChipSections(boost::property_tree::ptree& cpuNode, const char* fileKind);

@@ -108,8 +108,7 @@ int CCortexARSettings::GetPeripheralCount(const std::string& name) const {
 }
 
 std::string CCortexARSettings::GetSelectedChipName() const {
-    const auto* plugin = dynamic_cast<const CZoltpProductPlugin<CZoltpCpuPlugin>*>(GetPluginApp());
-    return plugin ? plugin->GetChipName() : std::string();
+    return m_plugin ? m_plugin->GetChipName() : std::string();
 }
 
 const CCortexARSettings::SourceList* CCortexARSettings::FindCoreSources(const std::string& coreName) const {

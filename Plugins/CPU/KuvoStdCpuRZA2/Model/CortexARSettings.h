@@ -11,6 +11,9 @@
 #include <string>
 #include <unordered_map>
 
+class CZoltpCpuPlugin;
+template <class Kind> class CZoltpProductPlugin;
+
 // The chip description of the Cortex-A/R layer: the project's chip, the
 // categories of its configuration and its source-generation lists.
 class CCortexARSettings : public CKuvoStdCpuSettingsBase {
@@ -54,8 +57,16 @@ public:
     CPU::Standard::CZoltCpuCortexA CreateCoreModel(int index) const;
     // The chip's count of a peripheral name; 0 for a name it does not have.
     int GetPeripheralCount(const std::string& name) const;
-    // The chip selected in the plug-in object, which the description is read for.
+    // The chip selected in the plug-in object, which the description is read
+    // for; "" without a plug-in object.
     virtual std::string GetSelectedChipName() const;
+
+    // The plug-in object whose chip the description is read for and the
+    // project names: the document that owns the description hands it over at
+    // set-up (null: none).
+    using ChipPlugin = CZoltpProductPlugin<CZoltpCpuPlugin>;
+    void SetPlugin(const ChipPlugin* plugin) { m_plugin = plugin; }
+    const ChipPlugin* GetPlugin() const { return m_plugin; }
 
     const DEXML::CZoltDexmlChipDual& GetChip() const { return m_chip; }
     const SourceList& GetCommonSources() const { return m_commonSources; }
@@ -68,4 +79,5 @@ protected:
     SourceList m_commonSources;
     SourceList m_extraSources;
     std::unordered_map<std::string, SourceList> m_coreSources;
+    const ChipPlugin* m_plugin = nullptr;
 };

@@ -73,10 +73,8 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
             continue;
         for (int j = 0; j < CPort::kPinCount; ++j) {
             CPort::Pin& pin = gpio.ports[size_t(i)].pins[size_t(j)];
-            const DEXML::CZoltDexmlElement* parameter = port->MakePinParamName(j);
             int function = 0;
-            if (parameter &&
-                SelectedComboData(parameter->FindChild(RZAKeys::kPinFunctionControls[j]), function))
+            if (SelectedComboData(port->FindPinFunctions(j), function))
                 pin.func = uint8_t((pin.func & ~0x07) | (function & 0x07));
             pin.pdr = pdr;
             pin.pmr = pmr;

@@ -58,11 +58,7 @@ void CZoltDexmlStdTimer::Clear() {
 }
 
 CZoltDexmlUIContainer& CZoltDexmlStdTimer::GetControls() {
-    FillControls(controls, *this,
-                 {{RZAKeys::kTimerUse.parameter, RZAKeys::kTimerUse.control},
-                  {RZAKeys::kTimerChannel.parameter, RZAKeys::kTimerChannel.control},
-                  {RZAKeys::kTimerLevel.parameter, RZAKeys::kTimerLevel.control},
-                  {RZAKeys::kTimerClockIn.parameter, RZAKeys::kTimerClockIn.control}});
+    FillControls(controls, *this, RZAKeys::kTimerControls);
     return controls;
 }
 
@@ -169,8 +165,11 @@ void CZoltDexmlEther::Clear() {
     CZoltDexmlCategory::Clear();
 }
 
-CZoltDexmlElement* CDexmlPort::MakePinParamName(int pin) const {
-    return FindChild("CFG_P_" + std::to_string(pin));
+CZoltDexmlElement* CDexmlPort::FindPinFunctions(int pin) const {
+    if (!RZAKeys::kPinFunction.Has(pin))
+        return nullptr;
+    const RZAKeys::Setting& function = RZAKeys::kPinFunction[pin];
+    return FindParameterControl(function.parameter, function.control);
 }
 
 } // namespace DEXML

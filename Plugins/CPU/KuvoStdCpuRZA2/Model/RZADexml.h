@@ -35,7 +35,7 @@ public:
     ~CZoltDexmlStdTimer() override;
     void Clear() override;
 
-    // "IDC_CHK_USE", "IDC_CB_CH", "IDC_ED_IMASK", "IDC_ED_CLKIN": those found.
+    // The controls of RZAKeys::kTimerControls: those found.
     CZoltDexmlUIContainer& GetControls();
     // A copy of the routine "ID_ISR_TIM<index>"; an ISR with its defaults when there is none.
     Kernel::Standard::CZoltIsr GetIsr(int index) const;
@@ -60,9 +60,10 @@ public:
         ~Channel() override;
         void Clear() override;
 
-        // The text of "CFG_UARTID" (also an empty one), else "DID_UART<number>".
+        // The text of the device ID's parameter (RZAKeys::kUartDevice; also an
+        // empty one), else "DID_UART<number>".
         std::string GetDeviceId() const;
-        // The text of "CFG_UART_REG", or "".
+        // The text of the register block's parameter (RZAKeys::kUartRegister), or "".
         std::string GetRegister() const;
 
         Kernel::Standard::CZoltDev dev;
@@ -108,11 +109,11 @@ protected:
 // The category "Clock": its parameters are children.
 class CDexmlClock : public CZoltDexmlCategory {};
 
-// One GPIO port: its pin parameters "CFG_P_0" to "CFG_P_7" are children.
+// One GPIO port: each pin's function parameter (RZAKeys::kPinFunction) is a child.
 class CDexmlPort : public CZoltDexmlCategory {
 public:
-    // The pin parameter "CFG_P_<pin>", or null.
-    CZoltDexmlElement* MakePinParamName(int pin) const;
+    // The function list of the pin, or null.
+    CZoltDexmlElement* FindPinFunctions(int pin) const;
 };
 
 // A pin while a port's pins are gone through.

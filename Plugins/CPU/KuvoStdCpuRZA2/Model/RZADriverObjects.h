@@ -48,7 +48,7 @@ struct CRZADriverObject {
     std::string owner;
     std::vector<ZoltKeyValue> keys;
     // A UART device: the device ID the CPU's files name for the channel
-    // (CFG_UARTID), which must be the device's ID.
+    // (RZAKeys::kUartDevice), which must be the device's ID.
     std::optional<std::string> namedId;
 };
 

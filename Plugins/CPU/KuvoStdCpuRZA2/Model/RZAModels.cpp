@@ -129,14 +129,23 @@ CClock::CClock(const DEXML::CDexmlClock& description) {
     };
     spinPos(RZAKeys::kExtal1.parameter, RZAKeys::kExtal1.control, extal1);
     spinPos(RZAKeys::kExtal2.parameter, RZAKeys::kExtal2.control, extal2);
-    for (const char* button : {RZAKeys::kClockMode.control, RZAKeys::kClockModeExtal2}) {
-        const DEXML::CZoltDexmlElement* element = Control(clock, RZAKeys::kClockMode.parameter, button);
+    for (int k = 0; k < RZAKeys::kClockMode.ButtonCount(); ++k) {
+        const DEXML::CZoltDexmlElement* element =
+            Control(clock, RZAKeys::kClockMode.parameter, RZAKeys::kClockMode.buttons[k]);
         const auto* radio = dynamic_cast<const DEXML::CZoltDexmlRadioButton*>(element);
         if (radio && radio->IsChecked())
             mode = ParseNumber(radio->GetData());
     }
     SelectedComboData(Control(clock, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control), ratio0);
     SelectedComboData(Control(clock, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control), ratio1);
+}
+
+const std::vector<CClock::Row>* CClock::RatioTable(const RZAKeys::Setting& ratio) const {
+    if (&ratio == &RZAKeys::kRatio0)
+        return &multipliers0;
+    if (&ratio == &RZAKeys::kRatio1)
+        return &multipliers1;
+    return nullptr;
 }
 
 void CClock::Reset() {
@@ -308,15 +317,12 @@ void CGpio::Write(pt::ptree& gpioNode, bool exportMode, int portCount,
                 continue;
             }
             // The export names each value by the text of its item; a value without one is left out.
-            const DEXML::CZoltDexmlElement* pinParameter =
-                portDescription ? portDescription->MakePinParamName(m) : nullptr;
             const struct {
                 const char* key;
                 const DEXML::CZoltDexmlElement* combo;
                 int value;
             } fields[] = {
-                {RZAKeys::kPinFunction.key,
-                 pinParameter ? pinParameter->FindChild(RZAKeys::kPinFunctionControls[m]) : nullptr,
+                {RZAKeys::kPinFunction.key, portDescription ? portDescription->FindPinFunctions(m) : nullptr,
                  int(pin.func)},
                 {RZAKeys::kPinDirection.key,
                  Control(description ? description->GetPortDir() : nullptr, RZAKeys::kPinDirection.parameter,

@@ -69,6 +69,10 @@ public:
     // float, times the row of the mode's ratio. A mode other than 0 and 1, or
     // a ratio that names no row, changes nothing.
     void Compute();
+    // The table of multipliers a ratio's value picks a row of (the limits of
+    // an entry of kModelRows): kRatio0's for EXTAL1, kRatio1's for EXTAL2;
+    // null for another setting.
+    const std::vector<Row>* RatioTable(const RZAKeys::Setting& ratio) const;
 
     // The inputs, the mode and the ratios, in file order.
     static const std::vector<RZANumber<CClock>>& Numbers();

@@ -15,6 +15,7 @@
 
 #include "PluginFramework/ZoltCRole.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace RZAKeys {
@@ -35,6 +36,9 @@ enum Flags : unsigned {
     kChoices = 1u << 0,
     // The generators write no C of it: the document answers no role for it.
     kNoRole = 1u << 1,
+    // The limits are the rows of the model's table the value picks (a clock
+    // ratio: CClock::RatioTable); a check takes them from the model.
+    kModelRows = 1u << 2,
 };
 
 struct Setting {
@@ -62,10 +66,67 @@ struct Setting {
     // The key the generators ask it by: null for its key, "" when no query
     // asks it by a key of its own.
     const char* query = nullptr;
+    // For choices shown as radio buttons: the control of each choice, lowest
+    // to highest (null: the setting is no set of buttons).
+    const char* const* buttons = nullptr;
 
-    const char* QueryKey() const { return query ? query : key; }
-    bool HasLimits() const { return lowest <= highest; }
-    bool HasRole() const { return (flags & kNoRole) == 0; }
+    constexpr const char* QueryKey() const { return query ? query : key; }
+    constexpr bool HasLimits() const { return lowest <= highest; }
+    constexpr bool HasRole() const { return (flags & kNoRole) == 0; }
+    // The number of choices its buttons name.
+    constexpr int ButtonCount() const { return buttons && HasLimits() ? int(highest - lowest + 1) : 0; }
+    // The radio button of a choice, or null.
+    constexpr const char* Button(int64_t choice) const {
+        return buttons && choice >= lowest && choice <= highest ? buttons[choice - lowest] : nullptr;
+    }
+};
+
+// A name with a number (0 to 9) after it, made once as a constant.
+struct NumberedName {
+    char text[32] = {};
+
+    constexpr NumberedName() = default;
+    constexpr NumberedName(const char* stem, int number) {
+        size_t i = 0;
+        for (; stem[i] && i + 2 < sizeof text; ++i)
+            text[i] = stem[i];
+        text[i] = char('0' + number);
+    }
+};
+
+// A setting of which each of Count places has its own description control (a
+// port's pins each their function list): the places share what the setting
+// is (its key, type, C role, limits, label and query key); place k's
+// parameter and control are the family's stems followed by k. The family is
+// the shared setting (without parameter or control) and yields each place's.
+template <int Count> struct Family : Setting {
+    static_assert(Count > 0 && Count <= 10, "a place is named by one digit");
+    static constexpr int kCount = Count;
+
+    constexpr Family(const Setting& shared, const char* parameterStem, const char* controlStem)
+        : Setting(shared), m_parameters{}, m_controls{}, m_members{} {
+        parameter = nullptr;
+        control = nullptr;
+        for (int k = 0; k < Count; ++k) {
+            m_parameters[k] = NumberedName(parameterStem, k);
+            m_controls[k] = NumberedName(controlStem, k);
+            m_members[k] = shared;
+            m_members[k].parameter = m_parameters[k].text;
+            m_members[k].control = m_controls[k].text;
+        }
+    }
+    // The members point into the family: it is never copied.
+    Family(const Family&) = delete;
+    Family& operator=(const Family&) = delete;
+
+    static constexpr bool Has(int k) { return k >= 0 && k < Count; }
+    // Place k's setting (Has(k)).
+    constexpr const Setting& operator[](int k) const { return m_members[k]; }
+
+private:
+    NumberedName m_parameters[Count];
+    NumberedName m_controls[Count];
+    Setting m_members[Count];
 };
 
 // A key the document answers that is no setting of the project: the chip's
@@ -90,16 +151,19 @@ inline constexpr int64_t kUint32Max = 0xFFFFFFFF;
 // --- Clock: the frequencies are written as unsigned long constants, the mode
 // and the ratio as #defines compared with ints. The mode is one radio button
 // per input, EXTAL1's first; the ratios' limits are the description's items
-// that name a row of the model's table (CClock::multipliers0/1).
+// that name a row of the model's table (CClock::RatioTable).
 inline constexpr Setting kExtal1{
     "CFG_RZ_EXTAL1", "CFG_EXTAL1",           "IDC_ED_EXTAL1", Type::kWide, kUnsignedRole, 0, 1,
     kUint32Max,      IDS_RZA_CLK_EXTAL_MODE0};
 inline constexpr Setting kExtal2{
     "CFG_RZ_EXTAL2", "CFG_EXTAL2",           "IDC_ED_EXTAL2", Type::kWide, kUnsignedRole, 0, 1,
     kUint32Max,      IDS_RZA_CLK_EXTAL_MODE1};
+// The mode's parameter has a radio button per choice and no control of its own.
+inline constexpr const char* kClockModeButtons[] = {"IDC_RD_EXTAL1", "IDC_RD_EXTAL2"};
 inline constexpr Setting kClockMode{
-    "CFG_RZ_MD_CLK", "CFG_MD_CLK", "IDC_RD_EXTAL1", Type::kInt, kSignedRole, kChoices, 0, 1};
-inline constexpr const char* kClockModeExtal2 = "IDC_RD_EXTAL2";
+    "CFG_RZ_MD_CLK", "CFG_MD_CLK", nullptr,          Type::kInt, kSignedRole, kChoices, 0, 1, 0,
+    nullptr,         nullptr,      kClockModeButtons};
+static_assert(sizeof kClockModeButtons / sizeof kClockModeButtons[0] == size_t(kClockMode.ButtonCount()));
 // Asked as the ratio of the mode in use (kRatioText); the second list shares
 // the first's label on the page, in its place.
 inline constexpr Setting kRatio0{"CFG_RZ_CLK_RATIO0",
@@ -107,7 +171,7 @@ inline constexpr Setting kRatio0{"CFG_RZ_CLK_RATIO0",
                                  "IDC_CB_CLK_RATIO0",
                                  Type::kInt,
                                  kSignedRole,
-                                 0,
+                                 kModelRows,
                                  1,
                                  0,
                                  IDS_RZA_CLK_RATIO,
@@ -118,12 +182,15 @@ inline constexpr Setting kRatio1{"CFG_RZ_CLK_RATIO1",
                                  "IDC_CB_CLK_RATIO1",
                                  Type::kInt,
                                  kSignedRole,
-                                 0,
+                                 kModelRows,
                                  1,
                                  0,
                                  0,
                                  nullptr,
                                  ""};
+// The ratio of each mode, by the mode's value.
+inline constexpr const Setting* kRatios[] = {&kRatio0, &kRatio1};
+static_assert(sizeof kRatios / sizeof kRatios[0] == size_t(kClockMode.highest - kClockMode.lowest + 1));
 // The export's text of the ratio in use, and the peripheral clock 1 the timer counts.
 inline constexpr const char* kRatioText = "CFG_RZ_CLK_RATIO";
 inline constexpr const char* kP1Clock = "CFG_RZ_P1_CLK";
@@ -136,10 +203,16 @@ inline constexpr Answer kP1ClockAnswer{kP1Clock, kUnsignedRole};
 inline constexpr Answer kP0Clock{"CFG_RZ_P0_CLK", kUnsignedRole};
 inline constexpr Answer kRatioAnswer{kRatioText, kSignedRole};
 
-// --- Core
+// --- Core: the ranges of the interrupt numbers and levels are the spins'
+// of the description (answered as kIntNoMin to kLevelStep); the project
+// keeps neither.
+inline constexpr Setting kCoreIntNo{"", "CFG_INTNO", "IDC_ED_INTNO", Type::kNone, kSignedRole, kNoRole};
+inline constexpr Setting kCoreLevel{"", "CFG_IMASK", "IDC_ED_IMASK", Type::kNone, kSignedRole, kNoRole};
 inline constexpr Setting kLowPowerSleep{
     "CFG_LOWPOWER_SLEEP",   "CFG_LOWPOWER_SLEEP", "IDC_CHK_SLEEP", Type::kFlag, kSignedRole, 0, 1, 0,
     IDS_RZA_SLEEP_WHEN_IDLE};
+// The core's controls the description is asked for.
+inline constexpr const Setting* kCoreControls[] = {&kCoreIntNo, &kCoreLevel, &kLowPowerSleep};
 
 // --- OS timer: the channel and the level are bytes of the timer's table; the
 // use flag is asked by its parameter. The clock source comes from the
@@ -156,6 +229,10 @@ inline constexpr Setting kTimerClockIn{
     "", "CFG_TIM_CLKIN",     "IDC_ED_CLKIN", Type::kWide, kUnsignedRole, kNoRole, 1,
     0,  IDS_RZA_TIMER_CLOCK, &kTimerUse,     ""};
 inline constexpr Answer kTimerInit{"CFG_TIM_INIT", {}, false};
+// The timer's controls the description is asked for.
+inline constexpr const Setting* kTimerControls[] = {&kTimerUse, &kTimerChannel, &kTimerLevel, &kTimerClockIn};
+// The kernel's tick (in milliseconds) the timer counts, asked of the kernel.
+inline constexpr const char* kKernelTick = "CFG_TICK";
 
 // --- UART (SCIF) channels: the level and the FIFO triggers are bytes of the
 // channel's table; the buffer sizes and the flow-control levels are #defines
@@ -201,6 +278,10 @@ inline constexpr Answer kUartInUse{"CFG_PERIPH_UART_USE"};
 inline constexpr Answer kUartDeviceAnswer{"CFG_PERIPH_UARTID", ZoltCRole::IdName()};
 inline constexpr Answer kUartRegisterAnswer{kUartRegister, ZoltCRole::OptionalAddress()};
 inline constexpr Answer kUartInit{"CFG_UART_INIT", {}, false};
+// A channel's controls the description is asked for.
+inline constexpr const Setting* kUartControls[] = {&kUartUse,       &kUartLevel,     &kUartTxBuffer,
+                                                   &kUartRxBuffer,  &kUartXoff,      &kUartXon,
+                                                   &kUartRxTrigger, &kUartTxTrigger, &kUartRtsTrigger};
 
 // --- Ethernet channels: the level, the PHY's address and the modes are bytes
 // of the channel's table, the buffer counts 16-bit fields (and array
@@ -269,9 +350,13 @@ inline constexpr Answer kEtherSetUse{"CFG_PERIPH_ETHER_SET_USE", {}, false};
 // their own, the function byte as its function (bits 0 to 2) and its
 // interrupt input (bit 6); the limits of a pin's function are its port's list.
 // A list's label is its column's heading.
-inline constexpr Setting kPinFunction{
-    "CFG_FUNC",           nullptr, nullptr,           Type::kByte, kByteRole, 0, 0, 255,
-    IDS_RZA_PIN_FUNCTION, nullptr, "CFG_RZ_PORT_PSEL"};
+inline constexpr int kPinsPerPort = 8;
+// Each pin has its function list of its own, found in its port's category:
+// pin k's parameter and control are kPinFunction[k]'s.
+inline constexpr Family<kPinsPerPort> kPinFunction{Setting{"CFG_FUNC", nullptr, nullptr, Type::kByte,
+                                                           kByteRole, 0, 0, 255, IDS_RZA_PIN_FUNCTION,
+                                                           nullptr, "CFG_RZ_PORT_PSEL"},
+                                                   "CFG_P_", "IDC_CB_FUNC"};
 inline constexpr Setting kPinMode{"CFG_PMR", "CFG_PMR", "IDC_CB_PMR",     Type::kInt, kByteRole,        0,
                                   0,         255,       IDS_RZA_PIN_MODE, nullptr,    "CFG_RZ_PORT_PMR"};
 inline constexpr Setting kPinDirection{
@@ -286,13 +371,6 @@ inline constexpr Setting kPinInput{
 inline constexpr Setting kPinInterrupt{
     "",      "CFG_ISEL",        "IDC_CHK_ISEL", Type::kFlag, kByteRole, 0, 1, 0, IDS_RZA_USE_AS_INTERRUPT_PIN,
     nullptr, "CFG_RZ_PORT_ISEL"};
-// Pin k's parameter in its port's category and the function list that is its control.
-inline constexpr int kPinsPerPort = 8;
-inline constexpr const char* kPinParameters[kPinsPerPort] = {"CFG_P_0", "CFG_P_1", "CFG_P_2", "CFG_P_3",
-                                                             "CFG_P_4", "CFG_P_5", "CFG_P_6", "CFG_P_7"};
-inline constexpr const char* kPinFunctionControls[kPinsPerPort] = {
-    "IDC_CB_FUNC0", "IDC_CB_FUNC1", "IDC_CB_FUNC2", "IDC_CB_FUNC3",
-    "IDC_CB_FUNC4", "IDC_CB_FUNC5", "IDC_CB_FUNC6", "IDC_CB_FUNC7"};
 // The ports' and functions' counts the chip gives.
 inline constexpr Answer kPortCount{"CFG_RZ_PORT_COUNT"};
 inline constexpr Answer kFunctionCount{"CFG_RZ_FUNC_COUNT"};

@@ -148,16 +148,7 @@ DEXML::CZoltDexmlUIContainer& CRZASettings::GetUartChannelControls(int i) {
     DEXML::CZoltDexmlStdUart::Channel* channel = uart ? uart->GetChannel(i) : nullptr;
     if (!channel)
         return EmptyContainer();
-    DEXML::FillControls(channel->controls, *channel,
-                        {{RZAKeys::kUartUse.parameter, RZAKeys::kUartUse.control},
-                         {RZAKeys::kUartLevel.parameter, RZAKeys::kUartLevel.control},
-                         {RZAKeys::kUartTxBuffer.parameter, RZAKeys::kUartTxBuffer.control},
-                         {RZAKeys::kUartRxBuffer.parameter, RZAKeys::kUartRxBuffer.control},
-                         {RZAKeys::kUartXoff.parameter, RZAKeys::kUartXoff.control},
-                         {RZAKeys::kUartXon.parameter, RZAKeys::kUartXon.control},
-                         {RZAKeys::kUartRxTrigger.parameter, RZAKeys::kUartRxTrigger.control},
-                         {RZAKeys::kUartTxTrigger.parameter, RZAKeys::kUartTxTrigger.control},
-                         {RZAKeys::kUartRtsTrigger.parameter, RZAKeys::kUartRtsTrigger.control}});
+    DEXML::FillControls(channel->controls, *channel, RZAKeys::kUartControls);
     return channel->controls;
 }
 

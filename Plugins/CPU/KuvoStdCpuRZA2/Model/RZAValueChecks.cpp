@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -21,8 +22,11 @@ ZoltSettingLimits Range(int64_t lowest, int64_t highest) {
     return ZoltSettingLimits::Range(lowest, highest);
 }
 
-// The limits an entry gives where the description's control gives none.
-ZoltSettingLimits EntryLimits(const RZAKeys::Setting& entry) {
+// The limits an entry gives where the description's control gives none; an
+// entry of kModelRows allows the rows of the model's table (rows of them).
+ZoltSettingLimits EntryLimits(const RZAKeys::Setting& entry, size_t rows = 0) {
+    if (entry.flags & RZAKeys::kModelRows)
+        return Range(0, int64_t(rows) - 1);
     if (!(entry.flags & RZAKeys::kChoices))
         return Range(entry.lowest, entry.highest);
     std::vector<int64_t> choices;
@@ -75,8 +79,9 @@ const DEXML::CZoltDexmlElement* Control(const DEXML::CZoltDexmlElement* category
 }
 
 // What a setting allows: its control's limits in the category, else its entry's.
-ZoltSettingLimits Allowed(const DEXML::CZoltDexmlElement* category, const RZAKeys::Setting& entry) {
-    return RZAAllowedBy(Control(category, entry.parameter, entry.control), EntryLimits(entry));
+ZoltSettingLimits Allowed(const DEXML::CZoltDexmlElement* category, const RZAKeys::Setting& entry,
+                          size_t rows = 0) {
+    return RZAAllowedBy(Control(category, entry.parameter, entry.control), EntryLimits(entry, rows));
 }
 
 // Each number of a model whose entry gives it limits; the others are checked
@@ -114,30 +119,23 @@ void CheckClock(CFindings& findings, const CRZASettings& settings, const CClock&
                      EntryLimits(RZAKeys::kClockMode));
     findings.Check("Clock", RZAKeys::kClockMode.key, clock.mode, modes);
     // Only the ratio of the mode in use is written.
-    const struct {
-        const char* key;
-        const char* symbol;
-        const char* control;
-        int value;
-        size_t rows;
-    } ratios[] = {{RZAKeys::kRatio0.key, RZAKeys::kRatio0.parameter, RZAKeys::kRatio0.control, clock.ratio0,
-                   clock.multipliers0.size()},
-                  {RZAKeys::kRatio1.key, RZAKeys::kRatio1.parameter, RZAKeys::kRatio1.control, clock.ratio1,
-                   clock.multipliers1.size()}};
-    if (clock.mode != 0 && clock.mode != 1)
+    const int values[] = {clock.ratio0, clock.ratio1};
+    static_assert(std::size(values) == std::size(RZAKeys::kRatios));
+    if (clock.mode < 0 || size_t(clock.mode) >= std::size(RZAKeys::kRatios))
         return;
-    const auto& ratio = ratios[clock.mode];
-    ZoltSettingLimits allowed =
-        RZAAllowedBy(Control(category, ratio.symbol, ratio.control), Range(0, int64_t(ratio.rows) - 1));
+    const RZAKeys::Setting& ratio = *RZAKeys::kRatios[clock.mode];
+    const std::vector<CClock::Row>* table = clock.RatioTable(ratio);
+    const size_t rows = table ? table->size() : 0;
+    ZoltSettingLimits allowed = Allowed(category, ratio, rows);
     // The clocks are computed from the model's table: a ratio beyond it gives none.
     if (!allowed.choices.empty()) {
-        std::vector<int64_t> rows;
+        std::vector<int64_t> inTable;
         for (int64_t v : allowed.choices)
-            if (v >= 0 && v < int64_t(ratio.rows))
-                rows.push_back(v);
-        allowed = ZoltSettingLimits::Choices(rows);
+            if (v >= 0 && v < int64_t(rows))
+                inTable.push_back(v);
+        allowed = ZoltSettingLimits::Choices(inTable);
     }
-    findings.Check("Clock", ratio.key, ratio.value, allowed);
+    findings.Check("Clock", ratio.key, values[clock.mode], allowed);
 }
 
 void CheckTimer(CFindings& findings, const CRZASettings& settings, const CTimer& timer) {
@@ -178,9 +176,7 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
             const CPort::Pin& pin = gpio.ports[size_t(p)].pins[size_t(m)];
             const std::string object =
                 std::string("GPIO P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
-            const DEXML::CZoltDexmlElement* parameter = port ? port->MakePinParamName(m) : nullptr;
-            DEXML::CZoltDexmlElement* functions =
-                parameter ? parameter->FindChild(RZAKeys::kPinFunctionControls[m]) : nullptr;
+            DEXML::CZoltDexmlElement* functions = port ? port->FindPinFunctions(m) : nullptr;
             if (!functions || !functions->ToComboBox()) {
                 if (!Configured(pin))
                     continue;

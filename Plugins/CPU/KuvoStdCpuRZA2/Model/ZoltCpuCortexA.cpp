@@ -39,9 +39,9 @@ CZoltCpuCortexA::CZoltCpuCortexA(DEXML::CZoltDexmlCortexA& description) {
     Reset();
     name = description.GetName();
     DEXML::CZoltDexmlUIContainer& controls = description.GetControls();
-    TakeRange(controls.Find("IDC_ED_INTNO"), intnoMin, intnoMax, intnoInc);
-    TakeRange(controls.Find("IDC_ED_IMASK"), imaskMin, imaskMax, imaskInc);
-    if (DEXML::CZoltDexmlElement* sleep = controls.Find("IDC_CHK_SLEEP"))
+    TakeRange(controls.Find(RZAKeys::kCoreIntNo.control), intnoMin, intnoMax, intnoInc);
+    TakeRange(controls.Find(RZAKeys::kCoreLevel.control), imaskMin, imaskMax, imaskInc);
+    if (DEXML::CZoltDexmlElement* sleep = controls.Find(RZAKeys::kLowPowerSleep.control))
         if (const DEXML::CZoltDexmlCheckBox* check = sleep->ToCheckBox())
             lowPowerSleep = check->IsChecked();
 }

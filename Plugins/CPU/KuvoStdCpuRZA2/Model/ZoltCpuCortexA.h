@@ -40,7 +40,7 @@ public:
     }
     ~CZoltCpuCortexA() override = default;
 
-    // `<xmlattr>.id`, `CFG_LOWPOWER_SLEEP` and one `Exception` per handler.
+    // `<xmlattr>.id`, the low-power flag (RZAKeys::kLowPowerSleep) and one `Exception` per handler.
     virtual void Save(boost::property_tree::ptree& coreNode, bool forExport) const;
     // The name, the flag and the handlers of a `Core` element; the ranges stay.
     virtual void Load(const boost::property_tree::ptree& coreNode);

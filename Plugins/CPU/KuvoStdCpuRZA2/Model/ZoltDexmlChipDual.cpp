@@ -158,20 +158,21 @@ void CZoltDexmlCortexA::Clear() {
 }
 
 CZoltDexmlUIContainer& CZoltDexmlCortexA::GetControls() {
-    FillControls(controls, *this,
-                 {{"CFG_INTNO", "IDC_ED_INTNO"},
-                  {"CFG_IMASK", "IDC_ED_IMASK"},
-                  {RZAKeys::kLowPowerSleep.parameter, RZAKeys::kLowPowerSleep.control}});
+    FillControls(controls, *this, RZAKeys::kCoreControls);
     return controls;
 }
 
 void FillControls(CZoltDexmlUIContainer& controls, const CZoltDexmlElement& element,
-                  const std::vector<std::pair<const char*, const char*>>& pairs) {
+                  const RZAKeys::Setting* const* settings, size_t count) {
     if (!controls.IsEmpty())
         return;
-    for (const auto& pair : pairs)
-        if (CZoltDexmlElement* control = element.FindParameterControl(pair.first, pair.second))
-            controls.Add(pair.second, control);
+    for (size_t i = 0; i < count; ++i) {
+        const RZAKeys::Setting& setting = *settings[i];
+        if (!setting.parameter || !setting.control)
+            continue;
+        if (CZoltDexmlElement* control = element.FindParameterControl(setting.parameter, setting.control))
+            controls.Add(setting.control, control);
+    }
 }
 
 } // namespace DEXML

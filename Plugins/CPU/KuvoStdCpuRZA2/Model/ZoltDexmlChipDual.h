@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuDexmlSupport.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -102,8 +104,8 @@ public:
     void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
-    // "IDC_ED_INTNO" (CFG_INTNO), "IDC_ED_IMASK" (CFG_IMASK), "IDC_CHK_SLEEP"
-    // (CFG_LOWPOWER_SLEEP): those found, looked up while none is.
+    // The controls of RZAKeys::kCoreControls: those found, looked up while
+    // none is.
     CZoltDexmlUIContainer& GetControls();
 
     std::string coreName;
@@ -112,9 +114,15 @@ public:
     CZoltDexmlUIContainer controls;
 };
 
-// Looks up (parameter symbol, control name) pairs in an element while the
-// container is empty; each control found is added under its control name.
+// Looks up the settings' controls (each by its parameter) in an element
+// while the container is empty; each control found is added under its
+// control name.
 void FillControls(CZoltDexmlUIContainer& controls, const CZoltDexmlElement& element,
-                  const std::vector<std::pair<const char*, const char*>>& pairs);
+                  const RZAKeys::Setting* const* settings, size_t count);
+template <size_t N>
+void FillControls(CZoltDexmlUIContainer& controls, const CZoltDexmlElement& element,
+                  const RZAKeys::Setting* const (&settings)[N]) {
+    FillControls(controls, element, settings, N);
+}
 
 } // namespace DEXML

@@ -57,13 +57,11 @@ GUI::ZoltpBindingTable ClockBindings() {
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
-        RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode.control, RZAKeys::kClockMode,
-                      Member(&CClock::mode))
+        RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode, 0, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
             .Layout(ZL_NEW_GROUP),
-        RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockModeExtal2, RZAKeys::kClockMode,
-                      Member(&CClock::mode))
+        RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockMode, 1, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(196, 50, 16, 10),
         // The clock tree: from each input down to the mode's factor, then

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kPins = CPort::kPinCount;
 
-// The names of pin k's function element and its parameter.
-static_assert(kPins == RZAKeys::kPinsPerPort);
-const char* const* const kFunctionNames = RZAKeys::kPinFunctionControls;
-const char* const* const kPinParameters = RZAKeys::kPinParameters;
+static_assert(kPins == RZAKeys::kPinFunction.kCount);
 
 constexpr uint8_t kIselBit = 0x40;
 constexpr uint8_t kFunctionBits = 0x07;
@@ -41,11 +38,10 @@ void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
     rows.push_back(StaticRow(IDC_PIN_LABEL + k, k == 0 ? IDS_RZA_PIN_FIRST : IDS_RZA_PIN_OTHER)
                        .At(7, short(y + 2), 9, 8));
     // The function's list is the pin's own, in its port's category.
-    rows.push_back(list(ComboRow(IDC_PIN_FUNCTION + k, kFunctionNames[k], kPinParameters[k],
-                                 PinField(
-                                     k, [](const Pin& p) { return p.func & kFunctionBits; },
-                                     [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); }),
-                                 ZoltpComboRule::DataText),
+    rows.push_back(list(RZARow::Combo(IDC_PIN_FUNCTION + k, RZAKeys::kPinFunction[k],
+                                      PinField(
+                                          k, [](const Pin& p) { return p.func & kFunctionBits; },
+                                          [](Pin& p, int v) { p.func = uint8_t(v & kFunctionBits); })),
                         22, 74, 120));
     // The lists every pin shares, in their columns.
     const struct {
@@ -173,7 +169,9 @@ void CPageGPIOPort::UpdateControlStates() {
 void CPageGPIOPort::UpdatePinStates(int k) {
     if (!IsInitialised() || !GetSafeHwnd() || k < 0 || k >= kPins)
         return;
-    DEXML::CZoltDexmlElement* element = FindElement(kPinParameters[k], kFunctionNames[k]);
+    const CRZASettings* settings = m_document ? m_document->GetRZASettings() : nullptr;
+    const DEXML::CDexmlPort* port = settings ? settings->gpio.GetPort(m_port) : nullptr;
+    DEXML::CZoltDexmlElement* element = port ? port->FindPinFunctions(k) : nullptr;
     DEXML::CZoltDexmlComboBox* function = element ? element->ToComboBox() : nullptr;
     const auto enable = [this, k](int first, bool on) {
         if (CWnd* control = GetDlgItem(first + k))

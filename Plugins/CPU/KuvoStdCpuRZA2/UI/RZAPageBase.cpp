@@ -49,10 +49,11 @@ GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting, GUI::ZoltpField
     return FromEntry(GUI::CheckRow(id, setting.control, Parameter(setting), std::move(field)), setting);
 }
 
-GUI::ZoltpBinding Radio(int id, const char* control, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
-    return FromEntry(
-        GUI::RadioRow(id, control, Parameter(setting), std::move(field), GUI::ZoltpChoice::DataEquals),
-        setting);
+GUI::ZoltpBinding Radio(int id, const RZAKeys::Setting& setting, int64_t choice, GUI::ZoltpField field) {
+    const char* button = setting.Button(choice);
+    return FromEntry(GUI::RadioRow(id, button, button ? setting.parameter : nullptr, std::move(field),
+                                   GUI::ZoltpChoice::DataEquals),
+                     setting);
 }
 
 GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field) {

@@ -131,8 +131,8 @@ GUI::ZoltpBinding Number(int id, int spinId, const RZAKeys::Setting& setting, GU
 // A list whose items' data are the values, found by data or by text.
 GUI::ZoltpBinding Combo(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
 GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
-// One of the setting's radio buttons (its control, or another of its parameter).
-GUI::ZoltpBinding Radio(int id, const char* control, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+// The radio button of one of the setting's choices (the control its entry names for it).
+GUI::ZoltpBinding Radio(int id, const RZAKeys::Setting& setting, int64_t choice, GUI::ZoltpField field);
 GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
 
 } // namespace RZARow

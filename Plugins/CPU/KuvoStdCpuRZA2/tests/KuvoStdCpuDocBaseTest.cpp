@@ -115,6 +115,20 @@ TEST_F(CpuDocument, ProjectSectionCarriesVersionsAndChipAndIsStable) {
     EXPECT_EQ(document->GetProjectPath(), "");
 }
 
+// The chip is the one of the plug-in object that holds the document: a
+// document no plug-in object holds names none, even while one is started.
+TEST_F(CpuDocument, TheChipIsThatOfThePluginObjectHoldingTheDocument) {
+    Start();
+    EXPECT_EQ(document->GetRZASettings()->GetSelectedChipName(), "CHIP-A");
+    CRZADocument loose;
+    loose.Initialize();
+    EXPECT_EQ(loose.GetRZASettings()->GetSelectedChipName(), "");
+    boost::property_tree::ptree cpu;
+    loose.GetRZAConfigs()->WriteChip(cpu, "tvc");
+    for (const char* attribute : {"vendor", "name", "target"})
+        EXPECT_EQ(cpu.get<std::string>(std::string("chip.<xmlattr>.") + attribute, "?"), "") << attribute;
+}
+
 TEST_F(CpuDocument, SaveOfAFileWithoutProjectFails) {
     Platform::CMessageBoxRecorder boxes;
     Start();

@@ -4,10 +4,13 @@
 // non-test source of Document/ or UI/ that a non-test source of Model/ also
 // writes is a second place to change.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
+
 #include "Platform/testsupport/LayerKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -89,4 +92,57 @@ TEST(CpuLayerKeys, TheAnswersToTheScriptsWriteNoKeyLiteral) {
         ASSERT_FALSE(text.empty()) << answers;
         EXPECT_EQ(testsupport::WrittenKeyNames(text), std::set<std::string>{}) << file;
     }
+}
+
+// Only the entries write a key or a control name: the model's readers and
+// checks, the document and the pages all take them from there, stems and
+// formats of numbered names included.
+TEST(CpuLayerKeys, NamesAreWrittenOnlyInTheEntries) {
+    const struct {
+        const char* text;
+        std::set<std::string> names;
+    } cases[] = {
+        {"controls.Find(\"IDC_ED_INTNO\")", {"IDC_ED_INTNO"}},
+        {"FindChild(\"CFG_P_\" + std::to_string(pin))", {"CFG_P_"}},
+        {"Format(\"IDC_CB_FUNC%d\", k)", {"IDC_CB_FUNC%d"}},
+        {"// the pin parameters \"CFG_P_<pin>\"", {"CFG_P_<pin>"}},
+        {"\"<xmlattr>.CFG_RZ_EXTAL1\" \"XCFG_A\" CFG_BARE IDC_CLK_EXTAL1 RZAKeys::kExtal1.key", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::WrittenNameLiterals(c.text), c.names) << c.text;
+
+    const size_t sources = testsupport::ExpectOnlyDeclarationsWriteNames(kPlugin, {"Model/RZASettingKeys.h"});
+    EXPECT_GT(sources, 40u) << "the plug-in's sources are not where the test looks: " << kPlugin;
+}
+
+// Each pin's function list is a member of one family: the same setting
+// under a parameter and a control of the pin's own.
+TEST(CpuLayerKeys, EveryPinOfTheFunctionFamilyHasItsOwnControl) {
+    const auto& family = RZAKeys::kPinFunction;
+    std::set<std::string> parameters;
+    std::set<std::string> controls;
+    for (int k = 0; k < family.kCount; ++k) {
+        const RZAKeys::Setting& pin = family[k];
+        const std::string number = std::to_string(k);
+        ASSERT_TRUE(pin.parameter && pin.control) << k;
+        EXPECT_EQ(std::string(pin.parameter), "CFG_P_" + number);
+        EXPECT_EQ(std::string(pin.control), "IDC_CB_FUNC" + number);
+        EXPECT_STREQ(pin.key, family.key);
+        EXPECT_STREQ(pin.QueryKey(), family.QueryKey());
+        EXPECT_EQ(pin.type, family.type);
+        EXPECT_EQ(pin.label, family.label);
+        EXPECT_EQ(pin.lowest, family.lowest);
+        EXPECT_EQ(pin.highest, family.highest);
+        EXPECT_EQ(pin.role.kind, family.role.kind);
+        EXPECT_EQ(pin.role.type, family.role.type);
+        parameters.insert(pin.parameter);
+        controls.insert(pin.control);
+    }
+    EXPECT_EQ(parameters.size(), size_t(family.kCount));
+    EXPECT_EQ(controls.size(), size_t(family.kCount));
+    // The family itself is no control: nothing looks a list up by it.
+    EXPECT_EQ(family.parameter, nullptr);
+    EXPECT_EQ(family.control, nullptr);
+    EXPECT_FALSE(family.Has(-1));
+    EXPECT_FALSE(family.Has(family.kCount));
 }

@@ -103,6 +103,13 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
              c.clock.ratio0 = 9;
          },
          {"[CPU] Clock: CFG_RZ_MD_CLK = \"2\": どの選択肢 (0, 1) でもありません。"}},
+        {"a ratio the description lists but the model's table has no row for",
+         [](Configs& c) {
+             c.clock.mode = 1;
+             c.clock.multipliers1.resize(2);
+             c.clock.ratio1 = 3;
+         },
+         {"[CPU] Clock: CFG_RZ_CLK_RATIO1 = \"3\": どの選択肢 (0, 1) でもありません。"}},
         {"a timer not in use",
          [](Configs& c) {
              c.timer.enable = false;
