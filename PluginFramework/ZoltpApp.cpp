@@ -6,12 +6,45 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include "Common/PathUtils.h"
+#include "Common/TalXmlFile.h"
 #include "Platform/Console.h"
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/ModulePath.h"
 #include "Platform/Resources.h"
 #include "Platform/Window.h"
+
+#include <typeinfo>
+
+namespace {
+
+// The plug-in file as the library's last plug-in object read it, left by
+// that object when it went. The framework is linked into each plug-in
+// library, so each library keeps its own, for as long as it stays loaded.
+struct KeptPluginFile {
+    std::unique_ptr<CZoltpPluginFile> file;
+    Platform::SharedFileBytes bytes;
+    std::string rootDir;
+    std::string cfgDir;
+};
+
+KeptPluginFile& KeptRead() {
+    static KeptPluginFile kept;
+    return kept;
+}
+
+// The bytes of the file at path, when it is small enough for a plug-in file
+// and can be read; null otherwise (the reader then says why).
+Platform::SharedFileBytes ReadPluginFileBytes(const std::string& path) {
+    std::string message;
+    Platform::SharedFileBytes bytes;
+    if (!CheckDataFileSize(path, message) || !ReadRegularFile(path, bytes, message))
+        return nullptr;
+    return bytes;
+}
+
+} // namespace
 
 ZoltpConsole::~ZoltpConsole() {
     Close();
@@ -37,6 +70,14 @@ CZoltpApp::CZoltpApp() : m_messages(&Platform::ProcessMessageSink()) {}
 CZoltpApp::~CZoltpApp() {
     // The document may reach the application part while it goes.
     m_document.reset();
+    // A good read is left to the library's next plug-in object.
+    if (m_pluginFile && m_pluginFileBytes) {
+        KeptPluginFile& kept = KeptRead();
+        kept.file = std::move(m_pluginFile);
+        kept.bytes = std::move(m_pluginFileBytes);
+        kept.rootDir = m_rootDir;
+        kept.cfgDir = m_cfgDir;
+    }
     m_pluginFile.reset();
     FreeLanguageLibrary();
 }
@@ -79,8 +120,10 @@ void CZoltpApp::SetMessageSink(Platform::MessageSink& sink) {
 }
 
 void CZoltpApp::SetPluginFile(CZoltpPluginFile* pluginFile) {
-    if (pluginFile != m_pluginFile.get())
+    if (pluginFile != m_pluginFile.get()) {
         m_pluginFile.reset(pluginFile);
+        m_pluginFileBytes.reset();
+    }
 }
 
 void CZoltpApp::KeepHostInfo(const ZoltpHostInfo* host) {
@@ -120,9 +163,25 @@ bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorF
                                Platform::MessageSink& messages) {
     if (!m_pluginFile)
         m_pluginFile = std::make_unique<CZoltpPluginFile>();
-    std::string errorText;
-    if (m_pluginFile->Load(pluginFile, m_rootDir, m_cfgDir, errorText))
+    m_pluginFileBytes.reset();
+    const std::string expanded = ::ExpandPathMacros(pluginFile ? pluginFile : "", m_rootDir, m_cfgDir);
+    // Read before the parse: a file changed meanwhile then differs from these
+    // bytes at the next start and is parsed again.
+    Platform::SharedFileBytes bytes = ReadPluginFileBytes(expanded);
+    KeptPluginFile& kept = KeptRead();
+    const CZoltpPluginFile& kind = *m_pluginFile;
+    if (bytes && kept.file && typeid(*kept.file) == typeid(kind) && kept.file->GetPath() == expanded &&
+        kept.rootDir == m_rootDir && kept.cfgDir == m_cfgDir && kept.bytes->view() == bytes->view()) {
+        m_pluginFile = std::move(kept.file);
+        m_pluginFileBytes = std::move(bytes);
+        kept = KeptPluginFile();
         return true;
+    }
+    std::string errorText;
+    if (m_pluginFile->Load(pluginFile, m_rootDir, m_cfgDir, errorText)) {
+        m_pluginFileBytes = std::move(bytes);
+        return true;
+    }
     const std::string path = pluginFile ? ExpandPathMacros(pluginFile) : std::string();
     messages.Report(ZoltpFormatText(errorFormat, {path, errorText}), MB_OK | MB_ICONWARNING);
     return false;

@@ -12,8 +12,9 @@ class CZoltpDocument;
 class CZoltpPluginFile;
 
 namespace Platform {
+class FileBytes;
 class MessageSink;
-}
+} // namespace Platform
 
 // Where a document reports its lines: the plug-in object's log (CZoltpApp::GetLog)
 // or what a caller collects them with; may be empty.
@@ -71,7 +72,9 @@ public:
 
     HWND GetHostFrame() const { return m_hostFrame; }
     CZoltpDocument* GetDocument() const { return m_document.get(); }
-    CZoltpPluginFile* GetPluginFile() const { return m_pluginFile.get(); }
+    // What the plug-in file said; read-only, since a later start of the same
+    // library may be handed the same object (see LoadPluginFile).
+    const CZoltpPluginFile* GetPluginFile() const { return m_pluginFile.get(); }
     const std::string& GetRootFolder() const { return m_rootDir; }
     const std::string& GetConfigFolder() const { return m_cfgDir; }
     LANGID GetLangId() const { return m_langId; }
@@ -87,6 +90,7 @@ public:
     // handed to the document held. The sink must outlive its use.
     Platform::MessageSink& GetMessageSink() const { return *m_messages; }
     void SetMessageSink(Platform::MessageSink& sink);
+    // The kind of plug-in file the object reads (before its start), owned from now on.
     void SetPluginFile(CZoltpPluginFile* pluginFile);
 
 protected:
@@ -102,12 +106,19 @@ protected:
     // reports errorFormat with its first %s filled with the file's path and the second
     // with the reader's reason as a warning into messages; the plug-in goes on with
     // empty entries.
+    // The library parses its file once: the host starts a plug-in again and again
+    // (discovery, the wizard, each project), each time with a new object, and an
+    // object that goes leaves what it read to the library. A later start takes
+    // that read instead of parsing when it is of the same kind, for the same
+    // folders, and the file still holds the same bytes.
     bool LoadPluginFile(const char* pluginFile, const std::string& errorFormat,
                         Platform::MessageSink& messages);
 
     HWND m_hostFrame = nullptr;
     std::unique_ptr<CZoltpDocument> m_document;
     std::unique_ptr<CZoltpPluginFile> m_pluginFile;
+    // The bytes m_pluginFile was read from; null unless it holds a good read.
+    std::shared_ptr<const Platform::FileBytes> m_pluginFileBytes;
     std::string m_rootDir;
     std::string m_cfgDir;
     LANGID m_langId = 0;

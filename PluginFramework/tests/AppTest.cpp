@@ -5,6 +5,8 @@
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 
+#include "PluginFramework/testsupport/TestFiles.h"
+
 #include "Platform/Gui/Resources.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Window.h"
@@ -137,4 +139,103 @@ TEST(PluginFileAtStart, ReadersErrorsAreShownIntoTheSinkGiven) {
         EXPECT_EQ(request.detail, boxes.requests[0].detail);
         EXPECT_TRUE(request.defaultCaption);
     }
+}
+
+namespace {
+
+// A kind of plug-in file that counts the parses it completes.
+class CCountingPluginFile : public CZoltpPluginFile {
+public:
+    static inline int parses = 0;
+
+protected:
+    void ReadMore(const TiXmlElement&) override { ++parses; }
+};
+
+class CCountingPlugin : public CFakePlugin {
+public:
+    CCountingPlugin() { SetPluginFile(new CCountingPluginFile); }
+};
+
+const char kGoodA[] = "<P><DexmlFile>$(KUVO_CFG)/a.dexml</DexmlFile></P>";
+const char kGoodB[] = "<P><DexmlFile>$(KUVO_CFG)/b.dexml</DexmlFile></P>";
+const char kBroken[] = "<P><DexmlFile>$(KUVO_CFG)/a.dexml</DexmlFile></Q>";
+
+struct RestartCase {
+    const char* name;
+    const char* first;  // the file at the first start
+    const char* second; // written before the second start; null: left as it is
+    const char* cfgDir; // of the second start (the first has "/c")
+    int parses;         // over both starts
+    size_t warnings;    // over both starts
+    const char* dexml;  // as the second start reads it
+};
+
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The rewritten texts have the size of the first: only the bytes tell them apart.
+const RestartCase kRestartCases[] = {
+    {"Untouched", kGoodA, nullptr, "/c", 1, 0, "/c/a.dexml"},
+    {"SameBytesWrittenAgain", kGoodA, kGoodA, "/c", 1, 0, "/c/a.dexml"},
+    {"OtherBytesOfTheSameSize", kGoodA, kGoodB, "/c", 2, 0, "/c/b.dexml"},
+    {"OtherFolders", kGoodA, nullptr, "/d", 2, 0, "/d/a.dexml"},
+    {"DamagedAfterTheFirstStart", kGoodA, kBroken, "/c", 1, 1, ""},
+    {"BrokenFromTheStart", kBroken, nullptr, "/c", 0, 2, ""},
+};
+
+CCountingPlugin* StartCounting(const char* cfgDir, const std::string& pluginFile) {
+    const ZoltpHostInfo host{nullptr, ZOLTP_LANG_JAPANESE, "/r", cfgDir};
+    const ZoltpChipInfo chip{"", "", "", {0, 0, 0, 0}};
+    ZoltpEntry::Start(&ZoltpEntry::Create<CCountingPlugin>, &host, &chip, pluginFile.c_str());
+    return dynamic_cast<CCountingPlugin*>(ZoltpEntry::Instance());
+}
+
+} // namespace
+
+// The host starts a plug-in library again and again, each time with a new
+// object: the file is parsed again only when it or the folders changed, and
+// a file that cannot be read warns at every start as it always did.
+class PluginFileRestartTest : public ::testing::TestWithParam<RestartCase> {};
+
+TEST_P(PluginFileRestartTest, ASecondStartParsesOnlyWhatChanged) {
+    const RestartCase& c = GetParam();
+    const std::string path = testsupport::TestWorkFolder() + "/" + c.name + ".plugin";
+    testsupport::WriteFile(path, c.first);
+    CCountingPluginFile::parses = 0;
+    Platform::CMessageBoxRecorder boxes;
+
+    ASSERT_NE(StartCounting("/c", path), nullptr);
+    ZoltpEntry::Finish();
+    if (c.second)
+        testsupport::WriteFile(path, c.second);
+    CCountingPlugin* plugin = StartCounting(c.cfgDir, path);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->GetPluginFile()->GetDexmlFile(), c.dexml);
+    EXPECT_EQ(CCountingPluginFile::parses, c.parses);
+    ASSERT_EQ(boxes.requests.size(), c.warnings);
+    if (c.warnings == 2)
+        EXPECT_EQ(boxes.requests[0].text, boxes.requests[1].text);
+    ZoltpEntry::Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PluginFileRestartTest, ::testing::ValuesIn(kRestartCases),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) { return info.param.name; });
+
+// What another kind of plug-in file read is not handed to this kind.
+TEST(PluginFileAtStart, AReadOfAnotherKindIsNotTaken) {
+    const std::string path = testsupport::TestWorkFolder() + "/kinds.plugin";
+    testsupport::WriteFile(path, kGoodA);
+    CCountingPluginFile::parses = 0;
+    ASSERT_NE(StartCounting("/c", path), nullptr);
+    ZoltpEntry::Finish();
+    const ZoltpHostInfo host{nullptr, ZOLTP_LANG_JAPANESE, "/r", "/c"};
+    CFakePlugin* plain = StartFake(&host, path.c_str());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetPluginFile()->GetDexmlFile(), "/c/a.dexml");
+    ZoltpEntry::Finish();
+    ASSERT_NE(StartCounting("/c", path), nullptr);
+    EXPECT_EQ(CCountingPluginFile::parses, 2);
+    ZoltpEntry::Finish();
 }
