@@ -241,14 +241,18 @@ bool CLirraDescription::FindInstallationProblem(const CLirraConfigs& configs, st
     return false;
 }
 
+DEXML::PathExpander CLirraDescription::OwnerPaths() const {
+    return [this](const std::string& path) { return m_owner.ExpandPathMacros(path); };
+}
+
 bool CLirraDescription::IsIPv6Available() const {
     const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true);
-    return ipv6 && AllFilesExist(ipv6->GetInstall(), true);
+    return ipv6 && AllFilesExist(ipv6->GetInstall(), true, OwnerPaths());
 }
 
 bool CLirraDescription::IsSSLAvailable() const {
     const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
-    return ssl && AllFilesExist(ssl->GetInstall(), true);
+    return ssl && AllFilesExist(ssl->GetInstall(), true, OwnerPaths());
 }
 
 bool CLirraDescription::IsSocketProtocolAvailable(const std::string& protocol) const {
@@ -262,10 +266,10 @@ bool CLirraDescription::IsSocketProtocolAvailable(const std::string& protocol) c
 
 bool CLirraDescription::IsForwardingAvailable() const {
     const auto* forwarding = dynamic_cast<const CZoltDexmlForwarding*>(m_settings.FindChild("Forwarding"));
-    return forwarding && AllFilesExist(forwarding->GetInstall(), true);
+    return forwarding && AllFilesExist(forwarding->GetInstall(), true, OwnerPaths());
 }
 
 bool CLirraDescription::IsIGMPv3Available() const {
     const auto* igmp = dynamic_cast<const CZoltDexmlIGMPv3*>(m_settings.FindChild("IGMPv3"));
-    return igmp && AllFilesExist(igmp->GetInstall(), true);
+    return igmp && AllFilesExist(igmp->GetInstall(), true, OwnerPaths());
 }

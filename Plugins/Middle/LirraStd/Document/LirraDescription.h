@@ -59,6 +59,9 @@ public:
     bool FindInstallationProblem(const CLirraConfigs& configs, std::string& file, std::string& cause) const;
 
 private:
+    // The paths of the descriptions as the owner expands them.
+    DEXML::PathExpander OwnerPaths() const;
+
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
     // Whether an extension's description file reads as XML; its problem kept when not.
     bool Readable(const std::string& path, ExtensionKind kind);

@@ -53,10 +53,11 @@ bool CopyOne(const std::string& source, const std::string& target, bool force, s
     return CopyFileIfChanged(source.c_str(), target.c_str(), errorText, force);
 }
 
-// The first file of an Install list that is not there ("" when all are).
-std::string FirstMissing(const std::vector<std::string>& files) {
+// The first file of an Install list that is not there ("" when all are),
+// named as the document expands it.
+std::string FirstMissing(const CZoltpDocument& document, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
-        const std::string path = ExpandPathMacros(file);
+        const std::string path = document.ExpandPathMacros(file);
         if (path.empty() || !FileExists(path))
             return path.empty() ? file : path;
     }
@@ -68,7 +69,7 @@ std::string FirstMissing(const std::vector<std::string>& files) {
 void CLirraStdDocument::NotOwed(const ZoltFileList& copies, const std::string& outputDir) {
     for (const auto& entry : copies)
         if (!entry.second.empty())
-            m_notOwed.push_back(JoinPath(outputDir, GetFileName(ExpandPathMacros(entry.second))));
+            m_notOwed.push_back(JoinPath(outputDir, GetFileName(this->ExpandPathMacros(entry.second))));
 }
 
 void CLirraStdDocument::NotOwedScripts(const ZoltFileList& scripts, const std::string& outputDir) {
@@ -141,7 +142,7 @@ std::string CLirraStdDocument::MissingFeatureFile() const {
     // The stack itself: a version whose files are all there.
     const CZoltDexmlVersionList* versions = m_settings.GetVersionList();
     if (versions && !versions->GetItems().empty() && !GetLatestVersion())
-        file = FirstMissing(versions->GetItems().back()->GetInstall());
+        file = FirstMissing(*this, versions->GetItems().back()->GetInstall());
     const bool pppLink =
         std::any_of(m_configs.interfaces.begin(), m_configs.interfaces.end(), [](const CZoltNetIf& netIf) {
             return GetNetDeviceType(netIf.devname()) == kNetDevicePPP;
@@ -150,20 +151,20 @@ std::string CLirraStdDocument::MissingFeatureFile() const {
         const CZoltDexmlElement* interface = m_settings.FindChild("Interface");
         const CZoltDexmlElement* named = interface ? interface->FindChild("CFG_EXTENSION_PPP") : nullptr;
         if (!m_ppp.IsAvailable()) {
-            file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
+            file = named ? this->ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
                          : m_description.GetFile();
         } else if (!m_ppp.GetSelected()) {
             // No version of the extension whose files are all there: the first one's.
             if (const auto* first = dynamic_cast<const CZoltDexmlPPP*>(m_ppp.FindChild("PPP_v1")))
-                file = FirstMissing(first->GetInstall());
+                file = FirstMissing(*this, first->GetInstall());
             if (file.empty())
-                file = named ? ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
+                file = named ? this->ExpandPathMacros(JoinPath(GetPluginFolderPath(), named->GetValue()))
                              : m_description.GetFile();
         }
     }
     if (file.empty() && m_configs.ssl.enable && !IsSSLAvailable()) {
         const CZoltDexmlSSL* ssl = m_description.IsSslLoaded() ? m_ssl.GetSSL() : nullptr;
-        file = ssl ? FirstMissing(ssl->GetInstall())
+        file = ssl ? FirstMissing(*this, ssl->GetInstall())
                    : JoinPath(GetDirectoryName(m_description.GetFile()), "ssl/LirraSsl.dexml");
     }
     return file;

@@ -4,6 +4,8 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
+#include "Common/TalXmlReader.h"
+
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
@@ -55,12 +57,25 @@ int CLirraStd::OpenProject(const char* projectFile) {
     if (document) {
         document->Reset();
         ZoltErrors errors;
-        ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target, errors);
+        // Read: the chip of the CPU section and the stack's own section, from
+        // one parse of the file. A file that does not read so is read section
+        // by section as before, so that what is told of it, and when, stays:
+        // the chip's fault first, the stack's after the description's.
+        CTalXmlReader project(projectFile ? projectFile : "");
+        ZoltErrors unread;
+        const bool read = CLirraStdDocument::ReadProject(project, {"CPU"}, unread);
+        if (read)
+            ZoltpReadProjectChip(project.m_tree, &m_vendor, &m_chipName, &m_target);
+        else
+            ZoltpReadProjectChip(projectFile, &m_vendor, &m_chipName, &m_target, errors);
         const ZoltErrors fileErrors = errors;
         ZoltpShowErrors(errors, GetMessageSink());
+        // The description of the installation.
         document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
         ZoltpShowErrors(errors, GetMessageSink());
-        opened = document->Open(projectFile, errors);
+        // Apply: the stack's section read above.
+        opened =
+            read ? projectFile && document->OpenRead(project, errors) : document->Open(projectFile, errors);
         // A fault of the file the chip's reading has shown is not shown twice.
         for (const std::string& shown : fileErrors)
             errors.erase(std::remove(errors.begin(), errors.end(), shown), errors.end());

@@ -4,6 +4,7 @@
 #include "LirraHost.h"
 
 #include "Common/PathUtils.h"
+#include "Common/TalXmlReader.h"
 #include "Platform/MessageBox.h"
 #include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -18,6 +19,10 @@ CLirraStdDocument::CLirraStdDocument() : m_configs(&m_settings) {
     m_configs.apps.SetSslInstalled([this] { return IsSSLAvailable(); });
     // What the reading has to say goes where the plug-in object holding the document logs.
     m_configs.SetLogCallback([this](const ZoltpLogMessage* message) { GetLog()(message); });
+    // The descriptions name their files with the macros of this document's plug-in.
+    const auto expand = [this](const std::string& path) { return this->ExpandPathMacros(path); };
+    m_settings.SetPathExpander(expand);
+    m_ppp.SetPathExpander(expand);
 }
 
 CLirraStdDocument::~CLirraStdDocument() = default;
@@ -58,11 +63,23 @@ void CLirraStdDocument::Reset() {
 }
 
 bool CLirraStdDocument::Open(const char* projectFile, ZoltErrors& errors) {
+    if (!projectFile)
+        return false;
+    CTalXmlReader reader(projectFile);
+    return ReadProject(reader, {}, errors) && OpenRead(reader, errors);
+}
+
+bool CLirraStdDocument::ReadProject(CTalXmlReader& reader, const std::vector<std::string>& others,
+                                    ZoltErrors& errors) {
+    return CLirraConfigs::ReadFile(reader, others, errors);
+}
+
+bool CLirraStdDocument::OpenRead(CTalXmlReader& reader, ZoltErrors& errors) {
     ConfigsVersionInfo version;
-    if (!projectFile || !m_configs.Load(projectFile, &version, errors))
+    if (!m_configs.Apply(reader, &version, errors))
         return false;
     m_modified = false;
-    m_projectPath = projectFile;
+    m_projectPath = reader.GetFileName();
 
     // A project saved with a stack before 3.0 lacks the semaphores the newer stack needs.
     const DEXML::CZoltDexmlVersion* latest = GetLatestVersion();

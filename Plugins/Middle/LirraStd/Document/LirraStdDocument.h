@@ -49,6 +49,14 @@ public:
     // The stack section; false, with the path and flag unchanged, when the
     // file or its section cannot be read.
     bool Open(const char* projectFile, ZoltErrors& errors) override;
+    // Open in the steps of a project's open, the file parsed once: ReadProject
+    // parses it with the stack's section and the sections named in others
+    // (false, with the reader's message in errors, when it cannot be read);
+    // after the description is loaded, OpenRead takes the stack's section
+    // from that reader as Open does.
+    static bool ReadProject(CTalXmlReader& reader, const std::vector<std::string>& others,
+                            ZoltErrors& errors);
+    bool OpenRead(CTalXmlReader& reader, ZoltErrors& errors);
     // "tvc" the project file, "xml" the export (exact comparison); else false.
     bool SaveAs(const char* path, ZoltErrors& errors) override;
     bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;

@@ -154,8 +154,12 @@ void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
 }
 
 bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) {
-    const std::string path = projectFile ? projectFile : "";
-    CTalXmlReader reader(path);
+    CTalXmlReader reader(projectFile ? projectFile : "");
+    return ReadFile(reader, {}, errors) && Apply(reader, out, errors);
+}
+
+bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others,
+                             ZoltErrors& errors) {
     std::string error;
     // The stack's own section only: the kernel's may be large. Sockets and the
     // records of the applications' lists come one at a time: a project of
@@ -163,10 +167,17 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out, ZoltE
     std::vector<std::string> deferred = {"Socket"};
     for (const std::string& path : NetAppRecordPaths())
         deferred.push_back("NetApplication/" + path);
-    if (!reader.ReadSections({kSection}, error, deferred)) {
+    std::vector<std::string> sections = {kSection};
+    sections.insert(sections.end(), others.begin(), others.end());
+    if (!reader.ReadSections(sections, error, deferred)) {
         ZoltAddError(errors, error);
         return false;
     }
+    return true;
+}
+
+bool CLirraConfigs::Apply(CTalXmlReader& reader, ConfigsVersionInfo* out, ZoltErrors& errors) {
+    const std::string& path = reader.GetFileName();
     if (reader.m_tree.empty())
         return false;
     auto root = reader.m_tree.get_child_optional("KuvoProject");

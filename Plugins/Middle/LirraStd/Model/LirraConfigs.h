@@ -36,6 +36,14 @@ public:
     // or `NetApplication` is reported in one line naming the file); the
     // reader's message goes to errors.
     bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) override;
+    // Load in two steps, for an open that reads other sections of the same
+    // file from the one parse: ReadFile parses the file into reader with the
+    // stack's section (its sockets and records left for Apply) and the
+    // sections named in others whole; false, with the reader's message in
+    // errors, when the file cannot be read. Apply then reads the stack's
+    // section from it as Load does (reader stays alive until it returns).
+    static bool ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors);
+    bool Apply(CTalXmlReader& reader, ConfigsVersionInfo* out, ZoltErrors& errors);
     // The same reading of a section held as a tree (attributes under
     // "<xmlattr>", every socket and record in it).
     bool LoadSection(const boost::property_tree::ptree& section, ConfigsVersionInfo* out);

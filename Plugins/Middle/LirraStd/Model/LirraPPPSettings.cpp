@@ -92,7 +92,7 @@ void CLirraPPPSettings::ReadDriverDefinition() {
     if (!definition || !definition->GetChildren().empty())
         return;
     const std::string folder = m_pluginFolder.empty() ? GetPluginFolder() : m_pluginFolder;
-    const std::string path = ExpandPathMacros(folder + "/" + definition->GetValue());
+    const std::string path = ExpandPath(folder + "/" + definition->GetValue());
     if (!FileExists(path))
         return;
     CTalXmlReader reader(path);

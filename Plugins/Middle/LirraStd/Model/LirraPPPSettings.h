@@ -12,7 +12,7 @@
 // highest of an unbroken run of installed "PPP_v<n>", else "PPP"), its driver
 // definition with the driver's target boards, and per-device copies of the
 // driver and kernel objects with "{n}" replaced by the device number.
-class CLirraPPPSettings : public DEXML::CZoltDexmlSettings {
+class CLirraPPPSettings : public DEXML::CZoltDexmlSettings, public DEXML::CPathExpanding {
 public:
     CLirraPPPSettings() = default;
     ~CLirraPPPSettings() override;

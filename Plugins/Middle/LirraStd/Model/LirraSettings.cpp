@@ -104,7 +104,7 @@ std::string CLirraSettings::GetPluginFolderPath() const {
 }
 
 std::string CLirraSettings::PluginFile(const std::string& name) const {
-    return ExpandPathMacros(GetPluginFolderPath() + "/" + name);
+    return ExpandPath(GetPluginFolderPath() + "/" + name);
 }
 
 const CZoltDexmlComboBox* CLirraSettings::FindCombo(const char* category, const char* parameter,

@@ -14,7 +14,7 @@
 // The stack description: the element tree with the network kinds, the
 // parameter presets of the easy-setting modes, the net devices and the
 // source-generation lists.
-class CLirraSettings : public DEXML::CZoltDexmlSettings {
+class CLirraSettings : public DEXML::CZoltDexmlSettings, public DEXML::CPathExpanding {
 public:
     CLirraSettings();
     ~CLirraSettings() override;

@@ -4,7 +4,6 @@
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/PtreeValue.h"
-#include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 namespace DEXML {
@@ -39,11 +38,29 @@ void AppendSocket(std::vector<CZoltSocket>& sockets, const PtreeNode& child, boo
 
 } // namespace
 
-bool AllFilesExist(const FileNames& files, bool emptyAnswer) {
+std::string CPathExpanding::ExpandPath(const std::string& path) const {
+    return m_expand ? m_expand(path) : ::ExpandPathMacros(path, std::string(), std::string());
+}
+
+std::string ExpandElementPath(const CZoltDexmlElement& element, const std::string& path) {
+    // Up the owners to the first that expands; a description that reads a
+    // file of its own into itself is its own owner.
+    for (const CZoltDexmlElement* at = &element; at; at = at->GetOwner() == at ? nullptr : at->GetOwner())
+        if (const auto* expanding = dynamic_cast<const CPathExpanding*>(at))
+            return expanding->ExpandPath(path);
+    return ::ExpandPathMacros(path, std::string(), std::string());
+}
+
+bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlElement& element) {
+    return AllFilesExist(files, emptyAnswer,
+                         [&element](const std::string& path) { return ExpandElementPath(element, path); });
+}
+
+bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander& expand) {
     if (files.empty())
         return emptyAnswer;
     for (const std::string& file : files) {
-        const std::string path = ExpandPathMacros(file);
+        const std::string path = expand(file);
         if (path.empty() || !FileExists(path))
             return false;
     }

@@ -7,6 +7,7 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,9 +18,34 @@ namespace DEXML {
 
 using FileNames = std::vector<std::string>;
 
-// Whether every file of the list exists after its path macros are expanded;
-// emptyAnswer for an empty list.
-bool AllFilesExist(const FileNames& files, bool emptyAnswer);
+// A path with its macros ("$(KUVO_CFG_STD)/...") replaced, as the plug-in
+// that owns the description places its installation.
+using PathExpander = std::function<std::string(const std::string&)>;
+
+// A description's top element that expands its file names with the
+// expander of the plug-in it belongs to, which the owner hands it before
+// reading. Without one only the macros that need no installation are
+// replaced.
+class CPathExpanding {
+public:
+    void SetPathExpander(PathExpander expand) { m_expand = std::move(expand); }
+    std::string ExpandPath(const std::string& path) const;
+
+protected:
+    ~CPathExpanding() = default;
+
+private:
+    PathExpander m_expand;
+};
+
+// The path expanded by the element's nearest owner that expands (itself included).
+std::string ExpandElementPath(const CZoltDexmlElement& element, const std::string& path);
+
+// Whether every file of the list exists after expand; emptyAnswer for an
+// empty list.
+bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander& expand);
+// The same with the files named by an element of a description.
+bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlElement& element);
 
 // A template kernel object read from a description: its texts are UTF-8 in
 // the file and code page 932 in memory, as every other text of the project.
@@ -81,7 +107,7 @@ protected:
 class CZoltDexmlFilesCategory : public CZoltDexmlNetCategory {
 public:
     // Installed: the Install list is not empty and every file in it exists.
-    bool IsAvailable() const { return AllFilesExist(m_install, false); }
+    bool IsAvailable() const { return AllFilesExist(m_install, false, *this); }
     const FileNames& GetInstall() const { return m_install; }
     const FileNames& GetCopyFiles() const { return m_copyFiles; }
     const FileNames& GetScriptFiles() const { return m_scriptFiles; }
@@ -194,7 +220,7 @@ public:
     ~CZoltDexmlNetApp() override;
 
     // The SampleFiles list is not empty and every file in it exists.
-    bool HasSampleFiles() const { return AllFilesExist(m_sampleFiles, false); }
+    bool HasSampleFiles() const { return AllFilesExist(m_sampleFiles, false, *this); }
 
     const std::vector<CZoltSocket>& GetSockets() const { return m_sockets; }
     const Templates& GetTemplates() const { return m_templates; }
@@ -258,7 +284,7 @@ public:
     using Templates = CZoltTemplateLists<CZoltTask, CZoltSemaphore, CZoltEventFlag, CZoltMailbox>;
 
     // Unlike the other kinds, an empty Install list counts as installed.
-    bool IsAvailable() const { return AllFilesExist(m_install, true); }
+    bool IsAvailable() const { return AllFilesExist(m_install, true, *this); }
     const Templates& GetTemplates() const { return m_templates; }
     const CPU::CZoltDeviceDriver& GetDriver() const { return m_driver; }
     const FileNames& GetInstall() const { return m_install; }

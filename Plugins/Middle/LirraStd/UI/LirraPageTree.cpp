@@ -33,7 +33,7 @@ struct PageEntry {
 
 } // namespace
 
-bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
+bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document, CAppDocumentCalls* calls) {
     const PageEntry pages[] = {
         {ZOLTP_RUNTIME_VIEW(CGeneralView), IDS_LIRRA_PAGE_GENERAL, 0},
         {ZOLTP_RUNTIME_VIEW(CInterfaceView), IDS_NETIF_PAGE_INTERFACE, 1},
@@ -44,11 +44,7 @@ bool LirraCreatePages(GUI::CZoltpFormManager& forms, CZoltpDocument* document) {
         {ZOLTP_RUNTIME_VIEW(CForwardingView), IDS_LIRRA_PAGE_FORWARDING, 6,
          &CLirraStdDocument::IsForwardingAvailable},
     };
-    // The creation context: {document, 0}.
-    struct {
-        CZoltpDocument* document;
-        int index;
-    } context{document, 0};
+    const LirraPageContext context{document, 0, calls};
     CZoltpStaticModuleResource resources;
     const CLirraStdDocument* lirra = dynamic_cast<const CLirraStdDocument*>(document);
     for (const PageEntry& page : pages) {

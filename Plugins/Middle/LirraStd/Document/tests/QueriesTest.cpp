@@ -314,3 +314,36 @@ TEST(Queries, TwoPluginObjectsEachReachOnlyTheirOwnHost) {
     EXPECT_EQ(alone.Host().Requester(), nullptr);
     EXPECT_EQ(first.asked.size(), 1u);
 }
+
+// Two plug-in objects installed in different folders, each document holding
+// the same description: an application and the forwarding count as installed
+// where their files are under the folder of the document's own object.
+TEST(Queries, EachDocumentFindsTheInstalledFilesUnderItsOwnFolder) {
+    const std::string work = testsupport::TestWorkFolder();
+    testsupport::WriteFile(work + "/with/lirra_httpd.c", "");
+    testsupport::WriteFile(work + "/with/lirra_forward.c", "");
+    Description d;
+    d.netapps = R"(<Category name="NetApplication">
+      <Category name="HTTPd"><Install><file>$(KUVO_ROOT)/lirra_httpd.c</file></Install></Category>
+    </Category>)";
+    d.others =
+        R"(<Category name="Forwarding"><Install><file>$(KUVO_ROOT)/lirra_forward.c</file></Install></Category>)";
+    const std::string description = work + "/LirraStd.dexml";
+    testsupport::WriteFile(description, DescriptionText(d));
+
+    HostedStack with((work + "/with").c_str());
+    HostedStack without((work + "/without").c_str());
+    for (HostedStack* stack : {&with, &without}) {
+        ZoltErrors errors;
+        ASSERT_TRUE(stack->Document().LoadDescription(description.c_str(), errors));
+    }
+    const auto httpd = [](HostedStack& stack) {
+        const DEXML::CZoltDexmlNetAppList* list = stack.Document().GetLirraSettings().GetNetAppList();
+        const DEXML::CZoltDexmlNetApp* app = list ? list->FindNetApp("", "HTTPd") : nullptr;
+        return app && app->IsAvailable();
+    };
+    EXPECT_TRUE(httpd(with));
+    EXPECT_FALSE(httpd(without));
+    EXPECT_TRUE(with.Document().IsForwardingAvailable());
+    EXPECT_FALSE(without.Document().IsForwardingAvailable());
+}

@@ -2,24 +2,27 @@
 
 // What the application pages and their dialogs ask of the stack's document:
 // the operations that register and remove an application's sockets and
-// kernel objects, and the few queries the pages make. The pages call them
-// through this one object, which passes each on to the plug-in's document;
-// tests put a recorder in its place (Install).
+// kernel objects, and the few queries the pages make. The view makes one
+// for its document and hands it to every page it makes (and a page to the
+// dialogs it opens); tests hand in a recorder instead.
 
 #include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppRecords.h"
 
 #include <string>
 
+class CLirraStdDocument;
+
 class CAppDocumentCalls {
 public:
+    // Calls passed on to document; without one the operations do nothing
+    // and the queries answer no.
+    explicit CAppDocumentCalls(CLirraStdDocument* document) : m_document(document) {}
     virtual ~CAppDocumentCalls() = default;
+    CAppDocumentCalls(const CAppDocumentCalls&) = delete;
+    CAppDocumentCalls& operator=(const CAppDocumentCalls&) = delete;
 
-    // The object in use: the one installed last, else the one passing every
-    // call to the document.
-    static CAppDocumentCalls& Current();
-    // Puts calls in use (null: the document's own again); the one before.
-    static CAppDocumentCalls* Install(CAppDocumentCalls* calls);
+    CLirraStdDocument* Document() const { return m_document; }
 
     // Clients and services.
     virtual void SetBOOTPcSockets(bool use);
@@ -67,9 +70,12 @@ public:
     virtual bool IsIPv6Available();
     // The CPU's core name ("" when the CPU names none).
     virtual std::string GetCpuCoreName();
-};
 
-// The calls in use.
-inline CAppDocumentCalls& AppCalls() {
-    return CAppDocumentCalls::Current();
-}
+protected:
+    // Later calls go to document (a recorder made before the document it
+    // passes calls on to).
+    void PassTo(CLirraStdDocument* document) { m_document = document; }
+
+private:
+    CLirraStdDocument* m_document;
+};

@@ -13,12 +13,12 @@ CLirraNetApp* FindAppModel(const CLirraStdDocument& document, const char* applic
     return application ? document.GetLirraConfigs().apps.Find(application) : nullptr;
 }
 
-CAppPage::CAppPage(CLirraStdDocument& document, const AppPageSpec& spec, ZoltpBindingTable rows,
-                   std::function<void*()> model)
+CAppPage::CAppPage(CLirraStdDocument& document, CAppDocumentCalls& calls, const AppPageSpec& spec,
+                   ZoltpBindingTable rows, std::function<void*()> model)
     : CZoltpPropertyPage({spec.templateId, spec.caption, ZoltpFormKind::Page, spec.cx, spec.cy},
                          std::move(rows), std::move(model),
                          LookupUnder([this]() -> const DEXML::CZoltDexmlElement* { return Element(); })),
-      m_document(document), m_spec(spec) {
+      m_document(document), m_calls(calls), m_spec(spec) {
     MapCommand(UINT(spec.useId), [this] { OnUseClicked(); });
 }
 
@@ -64,7 +64,7 @@ void CAppPage::OnUseClicked() {
     const bool use = IsChecked(m_spec.useId);
     app->set_enable(use);
     if (m_spec.onUse)
-        m_spec.onUse(AppCalls(), *app, use);
+        m_spec.onUse(m_calls, *app, use);
 }
 
 bool CAppPage::IsChecked(int id) const {

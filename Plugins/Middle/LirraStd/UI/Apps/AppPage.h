@@ -3,7 +3,8 @@
 // The pages of the application view: one page class, CAppPage, made from
 // one row of the table of pages (AppPageSpec: template, tab text,
 // application, use box and what the document does when it is clicked) and
-// the page's rows, for the document it is made with. Every page edits its application's model and takes its
+// the page's rows, for the document it is made with and the calls that reach
+// it. Every page edits its application's model and takes its
 // limits, defaults and enable flags from its application's element of the
 // description; its rows come from the model's key table (AppRow: the field,
 // its key and its description control), with a per-row escape where the
@@ -57,8 +58,8 @@ struct AppPageSpec {
 
 class CAppPage : public GUI::CZoltpPropertyPage {
 public:
-    CAppPage(CLirraStdDocument& document, const AppPageSpec& spec, GUI::ZoltpBindingTable rows,
-             std::function<void*()> model);
+    CAppPage(CLirraStdDocument& document, CAppDocumentCalls& calls, const AppPageSpec& spec,
+             GUI::ZoltpBindingTable rows, std::function<void*()> model);
 
     const AppPageSpec& Spec() const { return m_spec; }
     // The application's element of the description (the element named after
@@ -76,6 +77,8 @@ public:
 
     // The document the page was made for.
     CLirraStdDocument& Lirra() const { return m_document; }
+    // What the page (and the dialogs it opens) ask of that document.
+    CAppDocumentCalls& Calls() const { return m_calls; }
 
 protected:
     // The use box's rule, then the page's own (ApplyRules).
@@ -102,6 +105,7 @@ protected:
 
 private:
     CLirraStdDocument& m_document;
+    CAppDocumentCalls& m_calls;
     AppPageSpec m_spec;
     std::vector<GUI::CZoltpRecordListBase*> m_lists;
 };
@@ -133,8 +137,9 @@ CLirraNetApp* FindAppModel(const CLirraStdDocument& document, const char* applic
 // A page of model M.
 template <class M> class CAppPageOf : public CAppPage {
 public:
-    CAppPageOf(CLirraStdDocument& document, const AppPageSpec& spec, GUI::ZoltpBindingTable rows)
-        : CAppPage(document, spec, WithUseRow(spec, std::move(rows)),
+    CAppPageOf(CLirraStdDocument& document, CAppDocumentCalls& calls, const AppPageSpec& spec,
+               GUI::ZoltpBindingTable rows)
+        : CAppPage(document, calls, spec, WithUseRow(spec, std::move(rows)),
                    [&document, app = spec.application]() -> void* {
                        return static_cast<void*>(dynamic_cast<M*>(FindAppModel(document, app)));
                    }) {}

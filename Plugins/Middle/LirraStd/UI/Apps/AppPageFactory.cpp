@@ -13,10 +13,12 @@
 
 namespace {
 
-using Maker = std::unique_ptr<GUI::CZoltpPropertyPage> (*)(CLirraStdDocument& document);
+using Maker = std::unique_ptr<GUI::CZoltpPropertyPage> (*)(CLirraStdDocument& document,
+                                                           CAppDocumentCalls& calls);
 
-template <class Page> std::unique_ptr<GUI::CZoltpPropertyPage> Make(CLirraStdDocument& document) {
-    return std::make_unique<Page>(document);
+template <class Page>
+std::unique_ptr<GUI::CZoltpPropertyPage> Make(CLirraStdDocument& document, CAppDocumentCalls& calls) {
+    return std::make_unique<Page>(document, calls);
 }
 
 struct PageClass {
@@ -41,10 +43,10 @@ const PageClass kPageClasses[] = {
 
 } // namespace
 
-std::unique_ptr<GUI::CZoltpPropertyPage> CNetAppView::CreatePage(const std::string& name,
-                                                                 CLirraStdDocument& document) {
+std::unique_ptr<GUI::CZoltpPropertyPage>
+CNetAppView::CreatePage(const std::string& name, CLirraStdDocument& document, CAppDocumentCalls& calls) {
     for (const PageClass& page : kPageClasses)
         if (name == page.application)
-            return page.make(document);
+            return page.make(document, calls);
     return nullptr;
 }

@@ -26,27 +26,27 @@ std::string SelectedDrive(CComboBox* box) {
 
 // ---- DNS client
 
-CPageAppDNSc::CPageAppDNSc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppDNSc::CPageAppDNSc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_DNSC, IDS_APP_TAB_DNSC, "DNSc", IDC_DNSC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetDNScSockets(use); }},
                  {}) {}
 
 // ---- Ping
 
-CPageAppPing::CPageAppPing(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, nullptr, IDS_APP_PING_USE,
+CPageAppPing::CPageAppPing(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_PING, IDS_APP_TAB_PING, "Ping", IDC_PING_USE, nullptr, IDS_APP_PING_USE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPingSockets(use); }},
                  {}) {}
 
 void CPageAppPing::OnLoaded() {
     if (const CLirraPing* model = Model())
-        AppCalls().SetPingSockets(model->enable());
+        Calls().SetPingSockets(model->enable());
 }
 
 // ---- BOOTP client
 
-CPageAppBOOTPc::CPageAppBOOTPc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppBOOTPc::CPageAppBOOTPc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_BOOTPC, IDS_APP_TAB_BOOTPC, "BOOTPc", IDC_BOOTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBOOTPcSockets(use); }},
                  {
                      AppRow(IDC_BOOTPC_DNS_NUM, &CLirraBootpc::dnsCount, IDC_BOOTPC_DNS_NUM_SPIN)
@@ -84,8 +84,8 @@ ZoltpBinding Selection(int id, size_t button, ZoltpChoice choice, UINT flags, UI
 
 } // namespace
 
-CPageAppFfsys::CPageAppFfsys(CLirraStdDocument& document)
-    : CAppPageOf(document, 
+CPageAppFfsys::CPageAppFfsys(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, 
           {IDD_APP_FFSYS, IDS_APP_TAB_FFSYS, "FFSYS", IDC_FFSYS_USE, nullptr, IDS_APP_ENABLE},
           {
               // Saved by the other one: 0 when it is checked, else 1.
@@ -162,8 +162,8 @@ template <class M> ZoltpBindingTable SampleRows(ZoltpBindingTable rows, bool wit
 
 } // namespace
 
-CPageAppDHCPCli::CPageAppDHCPCli(CLirraStdDocument& document)
-    : CAppPageOf(document, 
+CPageAppDHCPCli::CPageAppDHCPCli(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, 
           {IDD_APP_DHCPCLI, IDS_APP_TAB_DHCPCLI, "DHCPClient", IDC_DHCPCLI_USE, nullptr, IDS_APP_DHCPCLI_USE},
           SampleRows<CLirraDhcpCli>(
               {AppRow(IDC_DHCPCLI_RETRY, &CLirraDhcpCli::retryCount, IDC_DHCPCLI_RETRY_SPIN)
@@ -214,7 +214,7 @@ void CPageAppDHCPCli::OnSampleClicked() {
 }
 
 void CPageAppDHCPCli::SyncSampleTask() {
-    CAppDocumentCalls& calls = AppCalls();
+    CAppDocumentCalls& calls = Calls();
     if (IsChecked(IDC_DHCPCLI_USE) && IsChecked(IDC_SAMPLE_TASK)) {
         calls.AddNetAppKernelObjects("DHCPClient");
         calls.SetDHCPClientSockets(true);
@@ -226,8 +226,8 @@ void CPageAppDHCPCli::SyncSampleTask() {
         calls.SetDHCPClientSockets(false);
 }
 
-CPageAppSNTPc::CPageAppSNTPc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, nullptr, IDS_APP_ENABLE},
+CPageAppSNTPc::CPageAppSNTPc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_SNTPC, IDS_APP_TAB_SNTPC, "SNTPc", IDC_SNTPC_USE, nullptr, IDS_APP_ENABLE},
                  SampleRows<CLirraSntpc>({}, true)) {
     MapCommand(IDC_SAMPLE_TASK, [this] { OnSampleClicked(); });
 }
@@ -249,7 +249,7 @@ void CPageAppSNTPc::OnUseClicked() {
     const bool use = IsChecked(IDC_SNTPC_USE);
     if (CLirraSntpc* model = Model())
         model->set_enable(use);
-    AppCalls().SetSNTPcSockets(use);
+    Calls().SetSNTPcSockets(use);
     SyncSampleTask();
 }
 
@@ -262,9 +262,9 @@ void CPageAppSNTPc::OnSampleClicked() {
 
 void CPageAppSNTPc::SyncSampleTask() {
     if (IsChecked(IDC_SNTPC_USE) && IsChecked(IDC_SAMPLE_TASK))
-        AppCalls().AddNetAppKernelObjects("SNTPc");
+        Calls().AddNetAppKernelObjects("SNTPc");
     else
-        AppCalls().RemoveNetAppKernelObjects("SNTPc");
+        Calls().RemoveNetAppKernelObjects("SNTPc");
 }
 
 // ---- FTP, POP3 and SMTP clients
@@ -274,7 +274,7 @@ namespace {
 // An SSL box: shown only where SSL is installed; its flag stays either way.
 void ShowSslBox(CAppPage& page, int id) {
     if (CWnd* box = page.GetSafeHwnd() ? page.GetDlgItem(id) : nullptr)
-        box->ShowWindow(AppCalls().IsSSLAvailable() ? SW_SHOW : SW_HIDE);
+        box->ShowWindow(page.Calls().IsSSLAvailable() ? SW_SHOW : SW_HIDE);
 }
 
 // A number stored as typed: no correction when it is left.
@@ -289,8 +289,8 @@ constexpr const char* kBoundaryChars =
 
 } // namespace
 
-CPageAppFTPc::CPageAppFTPc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppFTPc::CPageAppFTPc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_FTPC, IDS_APP_TAB_FTPC, "FTPc", IDC_FTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetFTPcSockets(use); }},
                  {NoElement(AppRow(IDC_FTPC_SSL, &CLirraFtpc::ssl)).Text(IDS_APP_FTPC_SSL)}) {}
 
@@ -298,8 +298,8 @@ void CPageAppFTPc::OnLoaded() {
     ShowSslBox(*this, IDC_FTPC_SSL);
 }
 
-CPageAppPOP3c::CPageAppPOP3c(CLirraStdDocument& document)
-    : CAppPageOf(document, 
+CPageAppPOP3c::CPageAppPOP3c(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, 
           {IDD_APP_POP3C, IDS_APP_TAB_POP3C, "POP3c", IDC_POP3C_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetPOP3cSockets(use); }},
           {
@@ -317,8 +317,8 @@ void CPageAppPOP3c::ApplyRules(bool on) {
         EnableControl(IDC_POP3C_SSL, on);
 }
 
-CPageAppSMTPua::CPageAppSMTPua(CLirraStdDocument& document)
-    : CAppPageOf(document, 
+CPageAppSMTPua::CPageAppSMTPua(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, 
           {IDD_APP_SMTPUA, IDS_APP_TAB_SMTPUA, "SMTPua", IDC_SMTPUA_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSMTPuaSockets(use); },
            IDS_APP_SMTPUA_TIP},
@@ -361,8 +361,8 @@ void CPageAppSMTPua::OnLoaded() {
 
 // ---- RSTP and TFTP client
 
-CPageAppRSTP::CPageAppRSTP(CLirraStdDocument& document)
-    : CAppPageOf(document, 
+CPageAppRSTP::CPageAppRSTP(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, 
           {IDD_APP_RSTP, IDS_APP_TAB_RSTP, "RSTP", IDC_RSTP_USE, nullptr, IDS_APP_ENABLE,
            [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetRSTPResources(use); }},
           {
@@ -374,8 +374,8 @@ CPageAppRSTP::CPageAppRSTP(CLirraStdDocument& document)
                   .Text(IDS_APP_RSTP_FWDDLY),
           }) {}
 
-CPageAppTFTPc::CPageAppTFTPc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppTFTPc::CPageAppTFTPc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_TFTPC, IDS_APP_TAB_TFTPC, "TFTPc", IDC_TFTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetTFTPcSockets(use); }},
                  {AppRow(IDC_TFTP_RETRY, &CLirraTftpc::retryCount, IDC_TFTP_RETRY_SPIN)
                       .Text(IDS_APP_COMM_RETRY_COUNT)}) {}
@@ -398,8 +398,8 @@ ZoltpBinding Bytes(int id, uint32_t CLirraBSDwrp::*field, UINT text) {
 
 } // namespace
 
-CPageAppBSDwrp::CPageAppBSDwrp(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, nullptr, IDS_APP_ENABLE,
+CPageAppBSDwrp::CPageAppBSDwrp(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_BSDWRP, IDS_APP_TAB_BSDWRP, "BSDwrp", IDC_BSDWRP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetBSDwrpSockets(use); }},
                  {
                      AppRow(IDC_BSDWRP_TCPS, &CLirraBSDwrp::tcpSockets, IDC_BSDWRP_TCPS_SPIN)

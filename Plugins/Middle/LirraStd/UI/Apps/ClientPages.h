@@ -9,20 +9,20 @@
 
 class CPageAppDNSc : public CAppPageOf<CLirraDnsc> {
 public:
-    explicit CPageAppDNSc(CLirraStdDocument& document);
+    CPageAppDNSc(CLirraStdDocument& document, CAppDocumentCalls& calls);
 };
 
 // Every load puts the ping sockets in line with the stored flag.
 class CPageAppPing : public CAppPageOf<CLirraPing> {
 public:
-    explicit CPageAppPing(CLirraStdDocument& document);
+    CPageAppPing(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
 };
 
 // The boot function only while the BOOTP client replaces the DHCP client.
 class CPageAppBOOTPc : public CAppPageOf<CLirraBootpc> {
 public:
-    explicit CPageAppBOOTPc(CLirraStdDocument& document);
+    CPageAppBOOTPc(CLirraStdDocument& document, CAppDocumentCalls& calls);
 
 protected:
     void ApplyRules(bool on) override;
@@ -32,7 +32,7 @@ protected:
 // the simple one.
 class CPageAppFfsys : public CAppPageOf<CLirraFfsys> {
 public:
-    explicit CPageAppFfsys(CLirraStdDocument& document);
+    CPageAppFfsys(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
     void OnSaved() override;
 
@@ -45,7 +45,7 @@ protected:
 // the model's flag follows at the commit.
 class CPageAppDHCPCli : public CAppPageOf<CLirraDhcpCli> {
 public:
-    explicit CPageAppDHCPCli(CLirraStdDocument& document);
+    CPageAppDHCPCli(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void ApplyDescription() override;
     void OnUseClicked() override;
 
@@ -61,7 +61,7 @@ private:
 // The SNTP client and its sample task.
 class CPageAppSNTPc : public CAppPageOf<CLirraSntpc> {
 public:
-    explicit CPageAppSNTPc(CLirraStdDocument& document);
+    CPageAppSNTPc(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void ApplyDescription() override;
     void OnUseClicked() override;
 
@@ -76,13 +76,13 @@ private:
 // The SSL box shown only where SSL is installed; its flag is kept either way.
 class CPageAppFTPc : public CAppPageOf<CLirraFtpc> {
 public:
-    explicit CPageAppFTPc(CLirraStdDocument& document);
+    CPageAppFTPc(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
 };
 
 class CPageAppPOP3c : public CAppPageOf<CLirraPop3c> {
 public:
-    explicit CPageAppPOP3c(CLirraStdDocument& document);
+    CPageAppPOP3c(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
 
 protected:
@@ -91,25 +91,25 @@ protected:
 
 class CPageAppSMTPua : public CAppPageOf<CLirraSmtpua> {
 public:
-    explicit CPageAppSMTPua(CLirraStdDocument& document);
+    CPageAppSMTPua(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
 };
 
 class CPageAppRSTP : public CAppPageOf<CLirraRSTP> {
 public:
-    explicit CPageAppRSTP(CLirraStdDocument& document);
+    CPageAppRSTP(CLirraStdDocument& document, CAppDocumentCalls& calls);
 };
 
 class CPageAppTFTPc : public CAppPageOf<CLirraTftpc> {
 public:
-    explicit CPageAppTFTPc(CLirraStdDocument& document);
+    CPageAppTFTPc(CLirraStdDocument& document, CAppDocumentCalls& calls);
 };
 
 // The TCP buffers chosen as powers of two: an exponent spin beside each
 // size in bytes; every change of a count or an exponent stores the page.
 class CPageAppBSDwrp : public CAppPageOf<CLirraBSDwrp> {
 public:
-    explicit CPageAppBSDwrp(CLirraStdDocument& document);
+    CPageAppBSDwrp(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void InitialSetup() override;
     void OnLoaded() override;
 

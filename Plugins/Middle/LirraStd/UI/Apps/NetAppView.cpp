@@ -1,7 +1,9 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 
 #include "Plugins/Middle/LirraStd/Document/LirraStdDocument.h"
+#include "Plugins/Middle/LirraStd/UI/Apps/AppDocumentCalls.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/AppsUiIds.h"
+#include "Plugins/Middle/LirraStd/UI/LirraPageTree.h"
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 using namespace GUI;
@@ -12,6 +14,11 @@ CNetAppView::CNetAppView()
           ZoltpElementLookup()) {}
 
 CNetAppView::~CNetAppView() = default;
+
+void CNetAppView::SetDocument(const void* context) {
+    CZoltpFormView::SetDocument(context);
+    m_calls = context ? static_cast<const LirraPageContext*>(context)->calls : nullptr;
+}
 
 ZoltpBindingTable CNetAppView::Rows() {
     CreatePages();
@@ -27,9 +34,14 @@ void CNetAppView::CreatePages() {
     const DEXML::CZoltDexmlNetAppList* list = document ? document->GetLirraSettings().GetNetAppList() : nullptr;
     if (!list)
         return;
+    if (!m_calls) {
+        m_ownCalls = std::make_unique<CAppDocumentCalls>(document);
+        m_calls = m_ownCalls.get();
+    }
     auto add = [this, document](const DEXML::CZoltDexmlNetApp* element) {
         if (element && element->IsAvailable())
-            if (std::unique_ptr<CZoltpPropertyPage> page = CreatePage(element->GetName(), *document))
+            if (std::unique_ptr<CZoltpPropertyPage> page =
+                    CreatePage(element->GetName(), *document, *m_calls))
                 m_sheet.AddPage(std::move(page));
     };
     if (LirraRuleVersion(document) >= 300) {

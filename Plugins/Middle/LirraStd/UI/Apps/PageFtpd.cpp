@@ -62,8 +62,8 @@ void FtpdSessions(CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
 
 } // namespace
 
-CPageAppFtpServer::CPageAppFtpServer(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, nullptr, IDS_APP_ENABLE, &FtpdSessions,
+CPageAppFtpServer::CPageAppFtpServer(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_SA_FTPD, IDS_SA_TAB_FTPD, "FTPd", IDC_FTPD_USE, nullptr, IDS_APP_ENABLE, &FtpdSessions,
                   IDS_SA_FTPD_USE_TIP},
                  FtpdRows()),
       m_users(this, {IDC_FTPD_USERS, IDC_FTPD_ADD_USER, IDC_FTPD_DELETE_USER}, LoginUserColumns()) {
@@ -107,5 +107,5 @@ void CPageAppFtpServer::OnSessionsChanged() {
         return;
     ApplySessionCount(
         model->sessions, Engine()->TypedNumber(IDC_FTPD_SESSIONS),
-        [](int n) { AppCalls().AddFTPdSessions(n); }, [](int n) { AppCalls().RemoveFTPdSessions(n); });
+        [this](int n) { Calls().AddFTPdSessions(n); }, [this](int n) { Calls().RemoveFTPdSessions(n); });
 }

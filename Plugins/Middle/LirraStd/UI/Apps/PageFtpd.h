@@ -11,7 +11,7 @@
 
 class CPageAppFtpServer : public CAppPageOf<CLirraFtpd> {
 public:
-    explicit CPageAppFtpServer(CLirraStdDocument& document);
+    CPageAppFtpServer(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnSaved() override;

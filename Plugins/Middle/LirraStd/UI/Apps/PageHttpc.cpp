@@ -46,8 +46,8 @@ ZoltpBindingTable HttpcRows() {
 
 } // namespace
 
-CPageAppHTTPc::CPageAppHTTPc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppHTTPc::CPageAppHTTPc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_SA_HTTPC, IDS_SA_TAB_HTTPC, kApp, IDC_HTTPC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetHTTPcResources(use); }},
                  HttpcRows()) {
     MapCommand(IDC_HTTPC_CHDR, [this] { OnCustomHeaderClicked(); });
@@ -83,7 +83,7 @@ void CPageAppHTTPc::InitialSetup() {
 }
 
 void CPageAppHTTPc::OnLoaded() {
-    ShowControl(IDC_HTTPC_SSL, AppCalls().IsSSLAvailable());
+    ShowControl(IDC_HTTPC_SSL, Calls().IsSSLAvailable());
     m_headers.DeleteAllItems();
     if (const M* model = Model())
         for (size_t i = 0; i < model->headers.size(); ++i) {
@@ -107,7 +107,7 @@ void CPageAppHTTPc::OnSaved() {
         h.request = m_headers.GetCellCheck(int(i), kRequestColumn);
         h.response = m_headers.GetCellCheck(int(i), kResponseColumn);
     }
-    AppCalls().UpdateHTTPcHeaderPool();
+    Calls().UpdateHTTPcHeaderPool();
 }
 
 void CPageAppHTTPc::ApplyRules(bool on) {
@@ -125,7 +125,7 @@ void CPageAppHTTPc::OnCustomHeaderClicked() {
     UpdateControlStates();
     if (M* model = Model()) {
         model->useCustomHeaders = IsChecked(IDC_HTTPC_CHDR);
-        AppCalls().SetHTTPcResources(model->enable());
+        Calls().SetHTTPcResources(model->enable());
     }
 }
 

@@ -13,7 +13,7 @@
 
 class CPageAppHTTPc : public CAppPageOf<CLirraHttpc> {
 public:
-    explicit CPageAppHTTPc(CLirraStdDocument& document);
+    CPageAppHTTPc(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void DoDataExchange(CDataExchange* dx) override;
     void InitialSetup() override;
     void OnLoaded() override;

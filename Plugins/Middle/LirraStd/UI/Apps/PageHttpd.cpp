@@ -180,8 +180,8 @@ ZoltpBindingTable HttpdRows(const GUI::CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppHttpServer::CPageAppHttpServer(CLirraStdDocument& document)
-    : CHttpdSheet(document), CAppPageOf(document, 
+CPageAppHttpServer::CPageAppHttpServer(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CHttpdSheet(document), CAppPageOf(document, calls, 
           {IDD_SA_HTTPD, IDS_SA_TAB_HTTPD, kApp, IDC_HTTPD_USE, nullptr, IDS_APP_ENABLE, &HttpdSessions},
           HttpdRows(m_httpdSheet)) {
     MapControl(EN_CHANGE, IDC_HTTPD_SESSIONS, [this] { OnSessionsChanged(); });
@@ -214,5 +214,5 @@ void CPageAppHttpServer::OnSessionsChanged() {
         return;
     ApplySessionCount(
         model->sessions, Engine()->TypedNumber(IDC_HTTPD_SESSIONS),
-        [](int n) { AppCalls().AddHTTPdSessions(n); }, [](int n) { AppCalls().RemoveHTTPdSessions(n); });
+        [this](int n) { Calls().AddHTTPdSessions(n); }, [this](int n) { Calls().RemoveHTTPdSessions(n); });
 }

@@ -38,7 +38,7 @@ struct CHttpdSheet {
 
 class CPageAppHttpServer : private CHttpdSheet, public CAppPageOf<CLirraHttpd> {
 public:
-    explicit CPageAppHttpServer(CLirraStdDocument& document);
+    CPageAppHttpServer(CLirraStdDocument& document, CAppDocumentCalls& calls);
     ~CPageAppHttpServer() override;
     void InitialSetup() override;
     void OnLoaded() override;

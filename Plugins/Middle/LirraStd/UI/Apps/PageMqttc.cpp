@@ -45,8 +45,8 @@ ZoltpBindingTable MqttcRows() {
 
 } // namespace
 
-CPageAppMQTTc::CPageAppMQTTc(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, nullptr, IDS_APP_ENABLE,
+CPageAppMQTTc::CPageAppMQTTc(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_SA_MQTTC, IDS_SA_TAB_MQTTC, kApp, IDC_MQTTC_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp& app, bool use) {
                       calls.SetMQTTcClients(use, int(static_cast<M&>(app).clientCount));
                   }},
@@ -59,7 +59,7 @@ CPageAppMQTTc::CPageAppMQTTc(CLirraStdDocument& document)
 }
 
 void CPageAppMQTTc::OnLoaded() {
-    ShowControl(IDC_MQTTC_SSL, AppCalls().IsSSLAvailable());
+    ShowControl(IDC_MQTTC_SSL, Calls().IsSSLAvailable());
 }
 
 void CPageAppMQTTc::OnSaving() {
@@ -69,7 +69,7 @@ void CPageAppMQTTc::OnSaving() {
 
 void CPageAppMQTTc::OnSaved() {
     if (const M* model = Model(); model && model->enable())
-        AppCalls().SetMQTTcClients(true, m_previousClients);
+        Calls().SetMQTTcClients(true, m_previousClients);
 }
 
 void CPageAppMQTTc::ApplyRules(bool on) {
@@ -126,5 +126,5 @@ void CPageAppMQTTc::OnNumberLeft(int id) {
         model->sendBuffers = value;
         break;
     }
-    AppCalls().SetMQTTcClients(true, id == IDC_MQTTC_COUNT ? previous : int(model->clientCount));
+    Calls().SetMQTTcClients(true, id == IDC_MQTTC_COUNT ? previous : int(model->clientCount));
 }

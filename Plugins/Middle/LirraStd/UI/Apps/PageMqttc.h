@@ -10,7 +10,7 @@
 
 class CPageAppMQTTc : public CAppPageOf<CLirraMqttc> {
 public:
-    explicit CPageAppMQTTc(CLirraStdDocument& document);
+    CPageAppMQTTc(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void OnLoaded() override;
     void OnSaving() override;
     void OnSaved() override;

@@ -127,7 +127,7 @@ void CSnmpSettingsPage::OnStates() {
 
 // ---- basic
 
-CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document)
+CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document, CAppDocumentCalls& calls)
     : CSnmpSettingsPage(document, 
           IDD_SA_SNMP_BASIC, IDS_SA_TAB_SNMP_BASIC,
           {
@@ -159,7 +159,8 @@ CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document)
               Count(IDC_SNMP_DAT_LEN, &M::mibDataSize, IDS_SA_SNMP_DAT_LEN),
               Count(IDC_SNMP_MSG_LEN, &M::messageSize, IDS_SA_SNMP_MSG_LEN),
               AppRow(IDC_SNMP_CALLBACK, &M::callback).Chars(kNameChars).Text(IDS_SA_SNMP_CALLBACK).Width(140),
-          }) {
+          }),
+      m_calls(calls) {
     MapControl(EN_CHANGE, IDC_SNMP_MAX_TRP, [this] { OnTrapCountChanged(); });
     MapControl(EN_CHANGE, IDC_SNMP_VEN_TRP, [this] { OnTrapCountChanged(); });
     MapControl(CBN_SELCHANGE, IDC_SNMP_NET_IF, [this] { OnInterfaceChanged(); });
@@ -194,7 +195,7 @@ void CPageSnmpBasic::OnTrapCountChanged() {
     if (!standard || !vendor)
         return;
     if (std::optional<bool> add = m_traps.Update(uint64_t(*standard) + uint64_t(*vendor)))
-        AppCalls().SetSNMPTrapObjects(*add);
+        m_calls.SetSNMPTrapObjects(*add);
 }
 
 void CPageSnmpBasic::OnInterfaceChanged() {
@@ -205,10 +206,10 @@ void CPageSnmpBasic::OnInterfaceChanged() {
     const std::string id = box->GetLBText(box->GetCurSel());
     if (id == model->bindIf)
         return;
-    AppCalls().SetSNMPSockets(false);
+    m_calls.SetSNMPSockets(false);
     model->SetInterface(id);
     model->ifDev = DeviceOf(Lirra(), id);
-    AppCalls().SetSNMPSockets(true);
+    m_calls.SetSNMPSockets(true);
 }
 
 // ---- standard traps
@@ -413,8 +414,8 @@ CPageSnmpTrap::CPageSnmpTrap(CLirraStdDocument& document)
 
 // ---- the agent
 
-CSnmpSheet::CSnmpSheet(CLirraStdDocument& document)
-    : m_snmpBasic(document), m_snmpTraps(document), m_snmpMib2(document), m_snmpManagers(document),
+CSnmpSheet::CSnmpSheet(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : m_snmpBasic(document, calls), m_snmpTraps(document), m_snmpMib2(document), m_snmpManagers(document),
       m_snmpCommunities(document), m_snmpTrapDests(document), m_snmpSystem(document) {
     for (CZoltpPropertyPage* page :
          std::initializer_list<CZoltpPropertyPage*>{&m_snmpBasic, &m_snmpTraps, &m_snmpMib2, &m_snmpManagers,
@@ -431,8 +432,8 @@ ZoltpBindingTable SnmpRows(const CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppSnmp::CPageAppSnmp(CLirraStdDocument& document)
-    : CSnmpSheet(document), CAppPageOf(document, {IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, nullptr, IDS_APP_ENABLE,
+CPageAppSnmp::CPageAppSnmp(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CSnmpSheet(document, calls), CAppPageOf(document, calls, {IDD_SA_SNMP, IDS_SA_TAB_SNMP, kApp, IDC_SNMP_USE, nullptr, IDS_APP_ENABLE,
                   [](CAppDocumentCalls& calls, CLirraNetApp&, bool use) { calls.SetSNMPResources(use); }},
                  SnmpRows(m_snmpSheet)) {}
 

@@ -20,7 +20,7 @@ public:
 
 class CPageSnmpBasic : public CSnmpSettingsPage {
 public:
-    explicit CPageSnmpBasic(CLirraStdDocument& document);
+    CPageSnmpBasic(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void LoadData() override;
     // The interface given to the agent, its managers and trap destinations.
     void OnSaving() override;
@@ -31,6 +31,7 @@ public:
 private:
     void OnTrapCountChanged();
     void OnInterfaceChanged();
+    CAppDocumentCalls& m_calls;
     CTrapObjectsTracker m_traps;
 };
 
@@ -91,7 +92,7 @@ public:
 };
 
 struct CSnmpSheet {
-    explicit CSnmpSheet(CLirraStdDocument& document);
+    CSnmpSheet(CLirraStdDocument& document, CAppDocumentCalls& calls);
     CPageSnmpBasic m_snmpBasic;
     CPageSnmpTrapEna m_snmpTraps;
     CPageSnmpMib2Group m_snmpMib2;
@@ -104,7 +105,7 @@ struct CSnmpSheet {
 
 class CPageAppSnmp : private CSnmpSheet, public CAppPageOf<CLirraSnmp> {
 public:
-    explicit CPageAppSnmp(CLirraStdDocument& document);
+    CPageAppSnmp(CLirraStdDocument& document, CAppDocumentCalls& calls);
     ~CPageAppSnmp() override;
     void InitialSetup() override;
     void OnLoaded() override;

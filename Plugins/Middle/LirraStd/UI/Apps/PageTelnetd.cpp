@@ -193,8 +193,8 @@ ZoltpBindingTable TelnetRows(const GUI::CZoltpSheetHost& sheet) {
 
 } // namespace
 
-CPageAppTelnetd::CPageAppTelnetd(CLirraStdDocument& document)
-    : CTelnetShellSheet(document), CAppPageOf(document, {IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, nullptr, IDS_APP_ENABLE,
+CPageAppTelnetd::CPageAppTelnetd(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CTelnetShellSheet(document), CAppPageOf(document, calls, {IDD_SA_TELNETD, IDS_SA_TAB_TELNETD, kApp, IDC_TELNETD_USE, nullptr, IDS_APP_ENABLE,
                   &TelnetSessions},
                  TelnetRows(m_shellSheet)) {
     MapControl(EN_CHANGE, IDC_TELNETD_SESSIONS, [this] { OnSessionsChanged(); });
@@ -227,5 +227,5 @@ void CPageAppTelnetd::OnSessionsChanged() {
         return;
     ApplySessionCount(
         model->sessions, Engine()->TypedNumber(IDC_TELNETD_SESSIONS),
-        [](int n) { AppCalls().AddTelnetdSessions(n); }, [](int n) { AppCalls().RemoveTelnetdSessions(n); });
+        [this](int n) { Calls().AddTelnetdSessions(n); }, [this](int n) { Calls().RemoveTelnetdSessions(n); });
 }

@@ -86,7 +86,7 @@ struct CTelnetShellSheet {
 
 class CPageAppTelnetd : private CTelnetShellSheet, public CAppPageOf<CLirraTelnetd> {
 public:
-    explicit CPageAppTelnetd(CLirraStdDocument& document);
+    CPageAppTelnetd(CLirraStdDocument& document, CAppDocumentCalls& calls);
     ~CPageAppTelnetd() override;
     void InitialSetup() override;
     void OnLoaded() override;

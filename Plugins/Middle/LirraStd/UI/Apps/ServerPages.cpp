@@ -60,7 +60,7 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
             if (!held || std::any_of(held->begin(), held->end(),
                                      [&](const R& other) { return other.bindIf == record.bindIf; }))
                 return;
-            (AppCalls().*calls.addOne)(record);
+            (page.Calls().*calls.addOne)(record);
             held->push_back(record);
         })
         .Replace([&page, calls, servers](size_t index, const R& record) {
@@ -69,9 +69,9 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
             const CLirraNetApp* app = page.App();
             if (moved && app && app->enable()) {
                 // Registered again as the use box does, with the new interface.
-                (AppCalls().*calls.removeLast)(unsigned(held.size()));
+                (page.Calls().*calls.removeLast)(unsigned(held.size()));
                 held[index] = record;
-                (AppCalls().*calls.addAll)();
+                (page.Calls().*calls.addAll)();
             } else {
                 held[index] = record;
             }
@@ -79,27 +79,28 @@ void BindServerList(CZoltpRecordList<R>& list, CAppPage& page, const ServerDialo
         .Erase([&page, calls, servers](size_t index) {
             std::vector<R>& held = *servers(page.Lirra());
             if (index + 1 == held.size()) {
-                (AppCalls().*calls.removeLast)(1);
+                (page.Calls().*calls.removeLast)(1);
                 held.erase(held.begin() + long(index));
                 return;
             }
             // The servers after it take the numbers one lower: all registered
             // again, each with its own interface.
-            (AppCalls().*calls.removeLast)(unsigned(held.size()));
+            (page.Calls().*calls.removeLast)(unsigned(held.size()));
             held.erase(held.begin() + long(index));
             const CLirraNetApp* app = page.App();
             if (app && app->enable())
-                (AppCalls().*calls.addAll)();
+                (page.Calls().*calls.addAll)();
         })
         .AfterChange([&page] { page.LoadData(); });
 }
 
 // The use box: every server registered, or removed.
-template <class R> void UseServers(ServerListCalls<R> calls, const std::vector<R>* servers, bool use) {
+template <class R>
+void UseServers(CAppDocumentCalls& document, ServerListCalls<R> calls, const std::vector<R>* servers, bool use) {
     if (use)
-        (AppCalls().*calls.addAll)();
+        (document.*calls.addAll)();
     else
-        (AppCalls().*calls.removeLast)(servers ? unsigned(servers->size()) : 0u);
+        (document.*calls.removeLast)(servers ? unsigned(servers->size()) : 0u);
 }
 
 const ServerListCalls<SntpdServer> kSntpCalls = {&CAppDocumentCalls::AddSNTPdServer,
@@ -157,10 +158,10 @@ ZoltpBindingTable SntpdRows() {
 
 } // namespace
 
-CPageAppSNTPd::CPageAppSNTPd(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, nullptr, IDS_APP_ENABLE},
+CPageAppSNTPd::CPageAppSNTPd(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_SNTPD, IDS_APP_TAB_SNTPD, "SNTPd", IDC_SNTPD_USE, nullptr, IDS_APP_ENABLE},
                  SntpdRows()),
-      m_core(AppCalls().GetCpuCoreName()),
+      m_core(Calls().GetCpuCoreName()),
       m_servers(this, {IDC_SNTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
     MapCommand(IDC_SNTPD_MULTICAST, [this] { OnMulticastClicked(); });
     BindServerList(m_servers, *this, kSntpServerDialog, kSntpCalls, &SntpServers);
@@ -200,7 +201,7 @@ void CPageAppSNTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_SNTPD_USE);
     if (CLirraSntpd* model = Model())
         model->set_enable(use);
-    UseServers(kSntpCalls, SntpServers(Lirra()), use);
+    UseServers(Calls(), kSntpCalls, SntpServers(Lirra()), use);
 }
 
 void CPageAppSNTPd::OnMulticastClicked() {
@@ -208,7 +209,7 @@ void CPageAppSNTPd::OnMulticastClicked() {
     const bool multicast = IsChecked(IDC_SNTPD_MULTICAST);
     if (CLirraSntpd* model = Model())
         model->useMulticast = multicast;
-    AppCalls().SetSNTPdMulticastTasks(multicast);
+    Calls().SetSNTPdMulticastTasks(multicast);
 }
 
 // ---- TFTP server
@@ -244,8 +245,8 @@ ZoltpBindingTable TftpdRows() {
 
 } // namespace
 
-CPageAppTFTPd::CPageAppTFTPd(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, nullptr, IDS_APP_ENABLE, nullptr,
+CPageAppTFTPd::CPageAppTFTPd(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_TFTPD, IDS_APP_TAB_TFTPD, "TFTPd", IDC_TFTPD_USE, nullptr, IDS_APP_ENABLE, nullptr,
                   IDS_APP_TFTPD_TIP},
                  TftpdRows()),
       m_servers(this, {IDC_TFTPD_LIST, IDC_APP_ADD, IDC_APP_DELETE}, {{IDS_APP_NETWORK_INTERFACE, 200}}) {
@@ -266,7 +267,7 @@ void CPageAppTFTPd::OnUseClicked() {
     const bool use = IsChecked(IDC_TFTPD_USE);
     if (CLirraTftpd* model = Model())
         model->set_enable(use);
-    UseServers(kTftpCalls, TftpServers(Lirra()), use);
+    UseServers(Calls(), kTftpCalls, TftpServers(Lirra()), use);
 }
 
 // ---- DHCP server
@@ -283,8 +284,8 @@ ZoltpBindingTable DhcpdRows() {
 
 } // namespace
 
-CPageAppDHCPd::CPageAppDHCPd(CLirraStdDocument& document)
-    : CAppPageOf(document, {IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, nullptr, IDS_APP_ENABLE},
+CPageAppDHCPd::CPageAppDHCPd(CLirraStdDocument& document, CAppDocumentCalls& calls)
+    : CAppPageOf(document, calls, {IDD_APP_DHCPD, IDS_APP_TAB_DHCPD, "DHCPd", IDC_DHCPD_USE, nullptr, IDS_APP_ENABLE},
                  DhcpdRows()),
       m_servers(this, {IDC_DHCPD_LIST, IDC_APP_ADD, IDC_APP_DELETE},
                 {{IDS_APP_DHCPD_COL_IF, 150},
@@ -305,7 +306,7 @@ CPageAppDHCPd::CPageAppDHCPd(CLirraStdDocument& document)
             if (!model || std::any_of(model->servers.begin(), model->servers.end(),
                                       [&](const DhcpdServer& held) { return held.bindIf == server.bindIf; }))
                 return;
-            AppCalls().AddDHCPdServer(server);
+            Calls().AddDHCPdServer(server);
             model->servers.push_back(server);
         })
         .Replace([this](size_t index, const DhcpdServer& server) {
@@ -314,17 +315,17 @@ CPageAppDHCPd::CPageAppDHCPd(CLirraStdDocument& document)
             if ((server.bindIf != before.bindIf || server.ifDev != before.ifDev) && model->enable()) {
                 // Its sockets move to the new device: every server registered again.
                 for (const DhcpdServer& held : model->servers)
-                    AppCalls().RemoveDHCPdServer(held);
+                    Calls().RemoveDHCPdServer(held);
                 model->servers[index] = server;
-                AppCalls().AddDHCPdServers();
+                Calls().AddDHCPdServers();
             } else {
-                AppCalls().UpdateDHCPdServerTask(server);
+                Calls().UpdateDHCPdServerTask(server);
                 model->servers[index] = server;
             }
         })
         .Erase([this](size_t index) {
             CLirraDhcpd* model = Model();
-            AppCalls().RemoveDHCPdServer(model->servers[index]);
+            Calls().RemoveDHCPdServer(model->servers[index]);
             model->servers.erase(model->servers.begin() + long(index));
         })
         .AfterChange([this] { LoadData(); });
@@ -347,11 +348,11 @@ void CPageAppDHCPd::OnUseClicked() {
     const bool use = IsChecked(IDC_DHCPD_USE);
     model->set_enable(use);
     if (use) {
-        AppCalls().AddDHCPdServers();
+        Calls().AddDHCPdServers();
         return;
     }
     for (const DhcpdServer& server : model->servers)
-        AppCalls().RemoveDHCPdServer(server);
+        Calls().RemoveDHCPdServer(server);
 }
 
 bool CPageAppDHCPd::EditServer(CLirraStdDocument& document, CWnd* parent, DhcpdServer& server, bool isNew) {

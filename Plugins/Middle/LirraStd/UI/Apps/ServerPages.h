@@ -29,7 +29,7 @@ template <class R> struct ServerListCalls {
 // and its servers. Its element is the CPU core's where the description has one.
 class CPageAppSNTPd : public CAppPageOf<CLirraSntpd> {
 public:
-    explicit CPageAppSNTPd(CLirraStdDocument& document);
+    CPageAppSNTPd(CLirraStdDocument& document, CAppDocumentCalls& calls);
     const DEXML::CZoltDexmlNetApp* Element() const override;
     void InitialSetup() override;
     void OnLoaded() override;
@@ -47,7 +47,7 @@ private:
 
 class CPageAppTFTPd : public CAppPageOf<CLirraTftpd> {
 public:
-    explicit CPageAppTFTPd(CLirraStdDocument& document);
+    CPageAppTFTPd(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnUseClicked() override;
@@ -62,7 +62,7 @@ private:
 // an interface changed registers every server again.
 class CPageAppDHCPd : public CAppPageOf<CLirraDhcpd> {
 public:
-    explicit CPageAppDHCPd(CLirraStdDocument& document);
+    CPageAppDHCPd(CLirraStdDocument& document, CAppDocumentCalls& calls);
     void InitialSetup() override;
     void OnLoaded() override;
     void OnUseClicked() override;

@@ -3,7 +3,8 @@
 // The application view of the stack plug-in started as in LirraUiFixture.h,
 // with the stack switched on; its pages brought up by their tabs as the user
 // does; what the pages ask of the document recorded (and, when forward is
-// set, also done by the document).
+// set, also done by the document): the page tree is made again with a
+// recorder handed to the application view.
 
 #include "LirraUiFixture.h"
 
@@ -15,6 +16,7 @@
 #include "Plugins/Middle/LirraStd/UI/Apps/DhcpdDialog.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/NetAppView.h"
 #include "Plugins/Middle/LirraStd/UI/Apps/ServerPages.h"
+#include "Plugins/Middle/LirraStd/UI/LirraPageTree.h"
 
 #include <optional>
 #include <sstream>
@@ -35,12 +37,16 @@ inline CAppPage& ShowAppPage(CNetAppView& view, const std::string& application) 
     throw std::runtime_error("no page of " + application);
 }
 
-// The document calls as texts: "SetDNScSockets(1)", "AddSNTPdServer(ID_NETIF_DEV,Ethernet0)".
-class CRecordingCalls : public CAppDocumentCalls {
+// Calls a test hands the pages, made before the document they pass calls on to.
+class CTestCalls : public CAppDocumentCalls {
 public:
-    CRecordingCalls() : m_before(CAppDocumentCalls::Install(this)) {}
-    ~CRecordingCalls() override { CAppDocumentCalls::Install(m_before); }
+    CTestCalls() : CAppDocumentCalls(nullptr) {}
+    using CAppDocumentCalls::PassTo;
+};
 
+// The document calls as texts: "SetDNScSockets(1)", "AddSNTPdServer(ID_NETIF_DEV,Ethernet0)".
+class CRecordingCalls : public CTestCalls {
+public:
     std::vector<std::string> calls;
     bool forward = false;
     int dhcpInterfaces = 0;  // CountDhcpInterfaces when not forwarded
@@ -80,18 +86,23 @@ private:
     void Note(const char* call, const std::string& argument) {
         calls.push_back(std::string(call) + "(" + argument + ")");
     }
-
-    CAppDocumentCalls* m_before;
 };
 
 class AppWindows : public LirraWindows {
 protected:
     // Started as the fixture starts it, the stack on.
+    // The pages made again with PageCalls, as a host hands them.
     void StartApps(const std::string& description = kInstalledDescription, LANGID language = 1041) {
         Start(description, language);
+        PageCalls().PassTo(Document());
+        GUI::CZoltpFormManager* pages = Plugin()->NewFormManager();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_TRUE(LirraCreatePages(*pages, Document(), &PageCalls()));
         Document()->Allocation().SetStackUse(true, 0);
         host.Clear();
     }
+    // The calls the application pages are handed.
+    virtual CTestCalls& PageCalls() { return calls; }
 
     // The application view selected in the navigation tree, as the host selects it.
     // (The tree's page whose view is the application view.)

@@ -16,7 +16,7 @@ TEST_F(AppWindows, TheViewMakesAPagePerInstalledApplicationInDescriptionOrder) {
     const std::vector<std::string> names = PageNames();
     std::vector<std::string> listed;
     for (const DEXML::CZoltDexmlNetApp* element : Document()->GetLirraSettings().GetNetAppList()->GetItems())
-        if (CNetAppView::CreatePage(element->GetName(), *Document()))
+        if (CNetAppView::CreatePage(element->GetName(), *Document(), calls))
             listed.push_back(element->GetName());
     EXPECT_EQ(names, listed);
     for (const char* name : {"Ping", "BOOTPc", "DNSc", "FFSYS"})
@@ -88,7 +88,7 @@ TEST_F(AppWindows, TheDescriptionDecidesThePages) {
          [&](const std::vector<std::string>& names) {
              std::vector<std::string> six;
              for (const char* name : {"DHCPClient", "DNSc", "HTTPd", "SNTPc", "Ping", "BOOTPc"})
-                 if (CNetAppView::CreatePage(name, *Document()))
+                 if (CNetAppView::CreatePage(name, *Document(), calls))
                      six.push_back(name);
              EXPECT_EQ(names, six) << "the six of old only, in their order";
              EXPECT_FALSE(has(names, "FFSYS"));
@@ -257,8 +257,11 @@ TEST_F(AppWindows, APageReadsOnlyTheDocumentItWasMadeFor) {
     ASSERT_TRUE(other.LoadDescription(description.c_str(), errors));
     ASSERT_NE(&other, Document());
 
-    const std::unique_ptr<GUI::CZoltpPropertyPage> mine = CNetAppView::CreatePage("DNSc", *Document());
-    const std::unique_ptr<GUI::CZoltpPropertyPage> theirs = CNetAppView::CreatePage("DNSc", other);
+    CAppDocumentCalls ownCalls(Document()), otherCalls(&other);
+    const std::unique_ptr<GUI::CZoltpPropertyPage> mine =
+        CNetAppView::CreatePage("DNSc", *Document(), ownCalls);
+    const std::unique_ptr<GUI::CZoltpPropertyPage> theirs =
+        CNetAppView::CreatePage("DNSc", other, otherCalls);
     auto& ownPage = dynamic_cast<CAppPage&>(*mine);
     auto& otherPage = dynamic_cast<CAppPage&>(*theirs);
     ASSERT_NE(ownPage.Element(), nullptr);
@@ -272,6 +275,33 @@ TEST_F(AppWindows, APageReadsOnlyTheDocumentItWasMadeFor) {
     CPageOptionBasic ownOptions(*Document()), otherOptions(other);
     EXPECT_EQ(ownOptions.Engine()->Model(), &Configs().customOptions);
     EXPECT_EQ(otherOptions.Engine()->Model(), &other.GetLirraConfigs().customOptions);
+}
+
+// Two documents side by side, the plug-in's with its page tree over the
+// frame: what a page of that tree asks goes to the plug-in's document alone.
+TEST_F(AppWindows, APageReachesOnlyTheDocumentOfItsTree) {
+    Start();
+    CLirraStdDocument other;
+    other.SetPluginFolder(kPluginDir);
+    ZoltErrors errors;
+    ASSERT_TRUE(other.LoadDescription(kInstalledDescription.c_str(), errors));
+    GUI::CZoltpFormManager* forms = Plugin()->NewFormManager();
+    ASSERT_NE(forms, nullptr);
+    ASSERT_TRUE(LirraCreatePages(*forms, Document()));
+
+    CAppPage* dns = nullptr;
+    for (const GUI::CZoltpFormManager::PageEntry& entry : forms->Pages())
+        if (auto* view = dynamic_cast<CNetAppView*>(entry.view))
+            for (int i = 0; i < view->Sheet().GetPageCount(); ++i)
+                if (auto* page = dynamic_cast<CAppPage*>(view->Sheet().GetPage(i));
+                    page && page->Spec().application == std::string("DNSc"))
+                    dns = page;
+    ASSERT_NE(dns, nullptr);
+    const size_t ownBefore = Configs().sockets.size();
+    const size_t otherBefore = other.GetLirraConfigs().sockets.size();
+    dns->Calls().SetDNScSockets(true);
+    EXPECT_GT(Configs().sockets.size(), ownBefore);
+    EXPECT_EQ(other.GetLirraConfigs().sockets.size(), otherBefore);
 }
 
 } // namespace

@@ -22,10 +22,8 @@ namespace {
 using namespace appui;
 
 // The server applications' document calls as texts ("AddFTPdSessions(2)").
-class CServerCalls : public CAppDocumentCalls {
+class CServerCalls : public CTestCalls {
 public:
-    CServerCalls() : m_before(CAppDocumentCalls::Install(this)) {}
-    ~CServerCalls() override { CAppDocumentCalls::Install(m_before); }
     std::vector<std::string> calls;
 
     // clang-format off
@@ -48,7 +46,6 @@ public:
 
 private:
     void Note(const char* call, int n) { calls.push_back(std::string(call) + "(" + std::to_string(n) + ")"); }
-    CAppDocumentCalls* m_before;
 };
 
 using Calls = std::vector<std::string>;
@@ -82,6 +79,7 @@ protected:
         return list ? list->GetItemCount() : -1;
     }
     void Replace(HWND window, int id, const std::string& text) { Put(window, id, text); }
+    CTestCalls& PageCalls() override { return server; }
 
     CServerCalls server;
     Platform::CModalDialogDriver driver;

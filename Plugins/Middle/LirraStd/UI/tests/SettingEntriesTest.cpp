@@ -448,8 +448,14 @@ template <class M> M& AppModel(CLirraConfigs& configs, const char* application) 
 }
 
 template <class M, class Page> void ExpectPage(CLirraStdDocument& document, const char* application) {
-    const Page page(document);
-    ExpectRowsNameEntries(page, AppModel<M>(document.GetLirraConfigs(), application), application);
+    CAppDocumentCalls calls(&document);
+    const auto page = [&] {
+        if constexpr (std::is_constructible_v<Page, CLirraStdDocument&, CAppDocumentCalls&>)
+            return std::make_unique<Page>(document, calls);
+        else
+            return std::make_unique<Page>(document);
+    }();
+    ExpectRowsNameEntries(*page, AppModel<M>(document.GetLirraConfigs(), application), application);
 }
 
 TEST_F(SettingRows, EveryApplicationRowNamesAnEntryOfItsModel) {
@@ -558,8 +564,9 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
         int id;
         const char* name;
     };
-    const auto sntpd = [this] { return std::make_unique<CPageAppSNTPd>(*Document()); };
-    const auto ffsys = [this] { return std::make_unique<CPageAppFfsys>(*Document()); };
+    CAppDocumentCalls calls(Document());
+    const auto sntpd = [&] { return std::make_unique<CPageAppSNTPd>(*Document(), calls); };
+    const auto ffsys = [&] { return std::make_unique<CPageAppFfsys>(*Document(), calls); };
     const Case cases[] = {
         {sntpd, IDC_SNTPD_RANGE_OLD, "IDC_RD_DATERANGE_OLD"},
         {sntpd, IDC_SNTPD_RANGE_NEW, "IDC_RD_DATERANGE_NEW"},
@@ -568,8 +575,10 @@ TEST_F(SettingRows, ChoiceButtonsAndUseBoxesAreTheirEntries) {
         {sntpd, IDC_SNTPD_USE, "IDC_CHK_SNTPD_USE"},
         {ffsys, IDC_FFSYS_OTHER, "IDC_RD_FFSYS_OTHER"},
         {ffsys, IDC_FFSYS_SIMPLE, "IDC_RD_FFSYS_SIMPLE"},
-        {[this] { return std::make_unique<CPageAppTFTPd>(*Document()); }, IDC_TFTPD_USE, "IDC_CHK_TFTPD_USE"},
-        {[this] { return std::make_unique<CPageAppDHCPd>(*Document()); }, IDC_DHCPD_USE, "IDC_CHK_DHCPD_USE"},
+        {[&] { return std::make_unique<CPageAppTFTPd>(*Document(), calls); }, IDC_TFTPD_USE,
+         "IDC_CHK_TFTPD_USE"},
+        {[&] { return std::make_unique<CPageAppDHCPd>(*Document(), calls); }, IDC_DHCPD_USE,
+         "IDC_CHK_DHCPD_USE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
