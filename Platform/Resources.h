@@ -45,6 +45,11 @@ enum class Ctl : BYTE {
 
 // Flags of a template control that are no window styles.
 constexpr UINT CTF_HIDDEN = 0x1; // created hidden (no WS_VISIBLE)
+// A group box widened to its form's right edge. In a form that scrolls (a
+// view) it follows the visible width: narrower where the view is narrower
+// than the form (its blank to the right edge kept, never narrower than the
+// controls inside it need), never wider than the template made it.
+constexpr UINT CTF_STRETCH = 0x2;
 
 // One control. Geometry in dialog units; when cx and cy are both 0 the
 // builder lays the control out in rows, in table order (see DialogBuilder).

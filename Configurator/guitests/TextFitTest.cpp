@@ -24,21 +24,6 @@ namespace T = Platform::Test;
 // In English (or Japanese), with the dialogs in a font family.
 using Language_Family = std::tuple<bool, std::string>;
 
-// Known faults, kept until they are mended: in a family with a taller line
-// these views need more height than the frame's view area has, and the
-// vertical scroll bar then takes the room their full-width contents were
-// laid out for (the group boxes and the sheet keep the form's width, the
-// list's buttons are not laid out again for the narrower area).
-const std::vector<T::LayoutException> kKnown = {
-    // The stack's SSL and applications views: their sheet.
-    {" Noto Sans CJK JP", "page 59648: scrolls sideways by 7 px", "the scroll bar takes the sheet's room"},
-    {" Noto Sans CJK JP", "page 59648: scrolls sideways by 18 px", "the scroll bar takes the sheet's room"},
-    // The stack's sockets view: its group boxes and the list's buttons.
-    {" Noto Sans CJK JP", "beyond the visible edge by 7 px right", "group boxes keep the form's width"},
-    {" Noto Sans CJK JP", "button 7024", "the buttons are not laid out again"},
-    {" Noto Sans CJK JP", "button 7025", "the buttons are not laid out again"},
-};
-
 class TextFit : public InstalledPluginsFixture, public ::testing::WithParamInterface<Language_Family> {
 protected:
     void SetUp() override {
@@ -72,8 +57,7 @@ protected:
         // The whole of each window too: a view may scroll up and down at
         // the frame's default size, never sideways, and no control may lie
         // beyond its page's or dialog's edge.
-        const std::string picture = where + " " + std::get<1>(GetParam());
-        for (const std::string& line : T::LayoutFaults(T::CheckLayout(window), T::Fit::Whole, picture, kKnown))
+        for (const std::string& line : T::LayoutFaults(T::CheckLayout(window), T::Fit::Whole, where))
             faults.insert(where + ": " + line);
         // The English UI shows every choice in English: a choice stored by
         // its data shows the description's English text.

@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace Platform {
 namespace Gui {
 
@@ -120,6 +122,98 @@ public:
                                 : nullptr;
     }
     std::function<void()> onResize;
+
+    // A form that scrolls (a view). Its least size is the template's, or
+    // what SetScrollSizes gave; group boxes of the template that reach its
+    // right edge follow the visible width.
+    struct Stretch {
+        WndImpl* control;
+        int templateRight; // pixels, as the template placed it
+        int inset;         // its blank to the form's right edge
+        int leastRight;    // the controls inside it and their blank on the left
+    };
+    QSize formLeast;
+    std::vector<Stretch> stretches;
+    QSize lastClient; // the client size the form last heard of (WM_SIZE)
+    bool built = false;
+    bool fitting = false;
+
+    QScrollArea* Area() const { return qobject_cast<QScrollArea*>(widget); }
+
+    // The least width the client may take: the form's own, unless the
+    // visible width (less a vertical scroll bar that shows) is smaller and
+    // the controls still fit in it: then the blank on their right gives
+    // way, and the form does not scroll sideways for blank alone.
+    void FitWidth() {
+        QScrollArea* area = Area();
+        if (!area || fitting)
+            return;
+        fitting = true;
+        const QSize room = area->maximumViewportSize();
+        const bool vertical = formLeast.height() > room.height() &&
+                              area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const int visible = room.width() - (vertical ? area->verticalScrollBar()->sizeHint().width() : 0);
+        int width = formLeast.width();
+        if (width > visible && ContentRight() <= visible)
+            width = std::max(0, visible);
+        if (client->minimumSize() != QSize(width, formLeast.height()))
+            client->setMinimumSize(width, formLeast.height());
+        fitting = false;
+    }
+
+    // Where the shown controls end on the right, the stretching group boxes
+    // at their least.
+    int ContentRight() const {
+        int right = 0;
+        for (WndImpl* c : children) {
+            if (c->destroyed || !c->widget || c->widget->isHidden() || c->widget->parentWidget() != client)
+                continue;
+            const auto s = std::find_if(stretches.begin(), stretches.end(),
+                                        [c](const Stretch& e) { return e.control == c; });
+            right = std::max(right, s != stretches.end() ? s->leastRight : c->widget->geometry().right() + 1);
+        }
+        return right;
+    }
+
+    // The stretching group boxes to the client's width, then the form hears
+    // of its new size (WM_SIZE), so that what it lays out itself follows:
+    // also when only a scroll bar came or went.
+    void ClientResized() {
+        const int width = client->width();
+        for (const Stretch& s : stretches) {
+            if (s.control->destroyed || !s.control->widget)
+                continue;
+            QWidget* w = s.control->widget;
+            const int right = std::clamp(width - s.inset, s.leastRight, s.templateRight);
+            if (w->geometry().right() + 1 != right)
+                w->resize(right - w->x(), w->height());
+        }
+        if (!built || destroyed || going || client->size() == lastClient)
+            return;
+        lastClient = client->size();
+        ::SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(WORD(lastClient.width()), WORD(lastClient.height())));
+    }
+};
+
+// Tells a form's window of its scroll area's resizes (before the area lays
+// out its scroll bars) and of its client's (after).
+class FormWatch : public QObject {
+public:
+    explicit FormWatch(DialogImpl* form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && !m_form->destroyed) {
+            if (watched == m_form->widget)
+                m_form->FitWidth();
+            else if (watched == m_form->client)
+                m_form->ClientResized();
+        }
+        return false;
+    }
+
+private:
+    DialogImpl* m_form;
 };
 
 QWidget* OwnerWidget(WndImpl* owner) {
@@ -216,6 +310,38 @@ int& ModalDepth() {
 
 } // namespace
 
+namespace {
+
+// The template's group boxes that follow a form's width (CTF_STRETCH), with
+// the least each may take: the right edge of the controls inside it and, on
+// their right, the blank they have on their left.
+void StretchGroups(DialogImpl* form, const DialogTemplate& t, int formWidth) {
+    std::vector<std::pair<WndImpl*, QRect>> made;
+    for (WndImpl* c : form->children)
+        if (c->widget)
+            made.emplace_back(c, c->widget->geometry());
+    for (size_t i = 0; i < t.controls.size() && i < made.size(); ++i) {
+        if (!(t.controls[i].flags & CTF_STRETCH) || made[i].first->kind != Kind::GroupBox)
+            continue;
+        const QRect group = made[i].second;
+        int innerLeft = group.right() + 1;
+        int innerRight = -1;
+        for (size_t j = 0; j < made.size(); ++j) {
+            const QRect r = made[j].second;
+            if (j == i || !group.contains(r) || (t.controls[j].flags & CTF_STRETCH))
+                continue;
+            innerLeft = std::min(innerLeft, r.left());
+            innerRight = std::max(innerRight, r.right() + 1);
+        }
+        const int right = group.right() + 1;
+        // A group with nothing inside keeps its width.
+        const int least = innerRight < 0 ? right : std::min(right, innerRight + (innerLeft - group.left()));
+        form->stretches.push_back({made[i].first, right, formWidth - right, least});
+    }
+}
+
+} // namespace
+
 WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, CWnd* object, bool scroll) {
     DWORD style = t.style;
     if (forceChild) {
@@ -247,8 +373,14 @@ WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, 
     const QRect size =
         DialogUnitsToPixels(QRect(0, 0, layout.size.width(), layout.size.height()), d->baseUnits);
     d->client->resize(size.size());
-    if (qobject_cast<QScrollArea*>(d->widget))
+    if (QScrollArea* area = d->Area()) {
+        d->formLeast = size.size();
         d->client->setMinimumSize(size.size());
+        StretchGroups(d, t, size.width());
+        auto* watch = new FormWatch(d);
+        area->installEventFilter(watch);
+        d->client->installEventFilter(watch);
+    }
     if (auto* frame = qobject_cast<QFrame*>(d->widget); frame && d->client != d->widget) {
         const int border = qobject_cast<QScrollArea*>(frame) ? 1 : frame->frameWidth();
         d->widget->resize(size.size() + QSize(2 * border, 2 * border));
@@ -256,6 +388,8 @@ WndImpl* BuildDialog(const DialogTemplate& t, WndImpl* parent, bool forceChild, 
     if (style & WS_CHILD)
         d->Show(style & WS_VISIBLE);
     --d->quiet;
+    d->built = true;
+    d->lastClient = d->client->size();
     return d;
 }
 
@@ -402,10 +536,12 @@ BOOL CDialog::CreateFormIndirect(const Platform::DialogTemplate* dialogTemplate,
 }
 
 void CDialog::SetScrollSizes(int, SIZE total) {
-    WndImpl* impl = Impl();
-    if (!impl || !impl->client || !qobject_cast<QScrollArea*>(impl->widget))
+    auto* impl = dynamic_cast<Platform::Gui::DialogImpl*>(Impl());
+    if (!impl || !impl->client || !impl->Area())
         return;
-    impl->client->setMinimumSize(QSize(std::max(0, int(total.cx)), std::max(0, int(total.cy))));
+    impl->formLeast = QSize(std::max(0, int(total.cx)), std::max(0, int(total.cy)));
+    impl->client->setMinimumSize(impl->formLeast);
+    impl->FitWidth();
     // The scroll area takes the new size at once, so that the client
     // rectangle is the form's own from now on.
     QApplication::sendPostedEvents(impl->widget, QEvent::LayoutRequest);

@@ -544,6 +544,9 @@ CZoltpForm::CZoltpForm(const ZoltpFormSpec& spec, const ZoltpBindingTable& rows)
         if (p.stretch) {
             const short reach = short(width - kMargin - p.rightInset - p.control.x);
             p.control.cx = std::max<short>(p.control.cx, reach);
+            // A view narrower than the form takes its groups in with it.
+            if (p.control.kind == Ctl::GroupBox)
+                p.control.flags |= Platform::CTF_STRETCH;
         }
     short height = std::max<short>(short(y - kGap + kMargin), short(lowest + kMargin));
     if (spec.kind == ZoltpFormKind::Dialog) {

@@ -374,6 +374,33 @@ const Platform::DialogTemplate kTallForm = {9004,
                                                 {9032, Ctl::PushButton, "最後", 93, 279, 50, 14, WS_TABSTOP},
                                             }};
 
+// A form whose group box reaches its right edge (as a form laid out from
+// rows makes it), a narrow field inside, and a tall button below.
+const Platform::DialogTemplate kWideForm = {
+    9005,
+    "",
+    300,
+    300,
+    WS_CHILD,
+    "MS UI Gothic",
+    9,
+    {
+        {IDC_STATIC, Ctl::GroupBox, "グループ", 7, 7, 286, 40, 0, 0, Platform::CTF_STRETCH},
+        {9041, Ctl::Edit, "", 14, 20, 80, 14, WS_TABSTOP},
+        {9042, Ctl::PushButton, "最後", 14, 279, 50, 14, WS_TABSTOP},
+    }};
+
+// A form view that counts what it hears of its size.
+class SizeRecordingView : public CFormView {
+public:
+    explicit SizeRecordingView(const Platform::DialogTemplate* t) : CFormView(t) {}
+    void OnSize(UINT type, int cx, int cy) override {
+        CFormView::OnSize(type, cx, cy);
+        sizes.push_back(CSize(cx, cy));
+    }
+    std::vector<CSize> sizes;
+};
+
 // Whether the whole of a child shows inside its window's rectangle.
 bool Shows(const CWnd& window, const CWnd& child) {
     CRect outer, inner;
@@ -384,6 +411,67 @@ bool Shows(const CWnd& window, const CWnd& child) {
 }
 
 } // namespace
+
+// A vertical scroll bar takes its room from the blank right of a form's
+// controls before the form scrolls sideways; a group box that reaches the
+// form's right edge follows the visible width (keeping its blank to the
+// edge, never wider than the template nor narrower than what it holds), and
+// the form hears of its new client size, also when only a scroll bar came.
+TEST_F(Frames, FormViewsGiveTheirBlankToAVerticalScrollBar) {
+    frame.MoveWindow(0, 0, 900, 900);
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    SizeRecordingView view(&kWideForm);
+    ASSERT_TRUE(view.Create(&frame, AFX_IDW_PANE_FIRST + 1));
+    CRect form(0, 0, kWideForm.cx, kWideForm.cy);
+    view.MapDialogRect(&form);
+    CRect group(7, 7, 7 + 286, 47), field(14, 20, 14 + 80, 34);
+    view.MapDialogRect(&group);
+    view.MapDialogRect(&field);
+    const int w = form.Width() + 2, h = form.Height() + 2; // with the border
+    const int inset = form.Width() - group.right;
+    // What the group box holds, with the blank on its left on its right too.
+    const int least = field.right + (field.left - group.left);
+    CWnd* box = view.GetDlgItem(IDC_STATIC);
+    ASSERT_NE(box, nullptr);
+    const int bar = 20; // more than any style's scroll bar is wide
+
+    const struct {
+        const char* name;
+        int width, height;
+        bool horizontal, vertical;
+        int groupRight; // 0: the visible width less the group's blank
+    } cases[] = {
+        {"whole", w + 40, h + 40, false, false, int(group.right)},
+        {"taller than the view", w, h / 2, false, true, 0},
+        {"narrower, whole height", w - 60, h + 40, false, false, 0},
+        {"just wider than the group's contents", least + 3 + 2, h + 40, false, false, least},
+        // Scrolling sideways anyway: the form keeps the template's width.
+        {"narrower than the field", int(field.right) - 20, h / 2, true, true, int(group.right)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.sizes.clear();
+        view.MoveWindow(0, 0, c.width, c.height);
+        Platform::Test::Pump();
+        EXPECT_EQ(bool(view.GetStyle() & WS_HSCROLL), c.horizontal);
+        EXPECT_EQ(bool(view.GetStyle() & WS_VSCROLL), c.vertical);
+        CRect client;
+        view.GetClientRect(&client);
+        if (!c.horizontal) {
+            EXPECT_LE(client.Width(), c.width - 2 - (c.vertical ? 1 : 0));
+            EXPECT_GE(client.Width(), c.width - 2 - (c.vertical ? bar : 0));
+        }
+        CRect placed;
+        box->GetWindowRect(&placed);
+        view.ScreenToClient(&placed);
+        EXPECT_EQ(placed.right, c.groupRight ? c.groupRight : client.right - inset);
+        EXPECT_EQ(placed.left, group.left);
+        // The form heard of its client's new size.
+        EXPECT_TRUE(std::any_of(view.sizes.begin(), view.sizes.end(), [&](const CSize& heard) {
+            return heard.cx == client.Width() && heard.cy == client.Height();
+        }));
+    }
+}
 
 // A form's window smaller than its template shows scroll bars where it is
 // smaller, and what lies beyond scrolls into view; one as large has none and
