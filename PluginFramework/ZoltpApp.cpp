@@ -187,20 +187,6 @@ bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorF
     return false;
 }
 
-CZoltpApp* GetPluginApp() {
-    return dynamic_cast<CZoltpApp*>(ZoltpEntry::Instance());
-}
-
-CZoltpDocument* GetPluginDocument() {
-    CZoltpApp* app = GetPluginApp();
-    return app ? app->GetDocument() : nullptr;
-}
-
-std::string ExpandPathMacros(const std::string& path) {
-    const CZoltpApp* app = GetPluginApp();
-    return app ? app->ExpandPathMacros(path) : ExpandPathMacros(path, std::string(), std::string());
-}
-
 std::string GetPluginModulePath() {
     // This code is linked into each plug-in library: its address names the library.
     return GetModulePath(reinterpret_cast<const void*>(&GetPluginModulePath));

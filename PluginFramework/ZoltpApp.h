@@ -127,17 +127,6 @@ protected:
     Platform::MessageSink* m_messages;
 };
 
-// The application part of the library's plug-in object; null before ZoltpStartPlugin
-// and after ZoltpFinishPlugin. Only the library's entry asks for it: whatever
-// the object makes is handed the object.
-CZoltpApp* GetPluginApp();
-// Its document, or null. Left for the kernel's system pages, which are not
-// yet handed the document of the view that makes them.
-CZoltpDocument* GetPluginDocument();
-// The path with a leading folder macro replaced by the folders the library's
-// plug-in object was started with. For the description's own elements, which
-// have no document to ask; a document expands with its own plug-in object.
-std::string ExpandPathMacros(const std::string& path);
 // The full path of the plug-in library holding this code; "" when it cannot be read.
 std::string GetPluginModulePath();
 // Its folder, without a trailing separator.

@@ -2,6 +2,7 @@
 // language library's name.
 
 #include "FakePlugin.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 
@@ -60,7 +61,7 @@ TEST(SendHostMessage, ReachesTheHostFrameSynchronously) {
     CFakePlugin* plugin = StartFake(&host);
     ASSERT_NE(plugin, nullptr);
     EXPECT_EQ(plugin->GetLangId(), 1041) << "the low 16 bits";
-    EXPECT_EQ(GetPluginApp()->SendHostMessage(UM_OUTPUT_CLEAR, 40, 2), 42);
+    EXPECT_EQ(testsupport::StartedPluginApp()->SendHostMessage(UM_OUTPUT_CLEAR, 40, 2), 42);
     EXPECT_EQ(seen, std::vector<UINT>{UM_OUTPUT_CLEAR});
     ZoltpEntry::Finish();
 

@@ -2,6 +2,7 @@
 // refusing its own relayed queries, and the small text helpers.
 
 #include "FakePlugin.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "PluginFramework/testsupport/TestFiles.h"
 #include <boost/property_tree/ptree.hpp>
@@ -135,7 +136,7 @@ TEST(StyleSheetForLanguage, NamesTheLanguagesFile) {
 TEST_F(DocumentTest, OwnRelayedQueryIsRefusedAndTheSameQueryFromTheHostIsAnswered) {
     Start(ZOLTP_LANG_JAPANESE, "");
     int value = 0;
-    ZoltpParamRequest own{"CFG_KNOWN", ZOLTP_VALUE_INT, 0, 0, &value, GetPluginApp()};
+    ZoltpParamRequest own{"CFG_KNOWN", ZOLTP_VALUE_INT, 0, 0, &value, testsupport::StartedPluginApp()};
     EXPECT_EQ(plugin->GetDocument()->GetParam(own.key, own.valueType, own.index, own.mode, own.value,
                                               own.requester),
               0);

@@ -1,6 +1,7 @@
 // The library's entry behaviour, in process: object lifetime and the table's defaults.
 
 #include "FakePlugin.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "Platform/Window.h"
 
@@ -33,12 +34,12 @@ TEST_F(EntryTest, GetApiRefillsTheSameTable) {
 }
 
 TEST_F(EntryTest, NoObjectBeforeStartAndAfterFinish) {
-    EXPECT_EQ(GetPluginApp(), nullptr);
+    EXPECT_EQ(testsupport::StartedPluginApp(), nullptr);
     ASSERT_NE(StartFake(&host), nullptr);
-    ASSERT_NE(GetPluginApp(), nullptr);
-    EXPECT_EQ(GetPluginApp()->GetConfigFolder(), "/root/cfg");
+    ASSERT_NE(testsupport::StartedPluginApp(), nullptr);
+    EXPECT_EQ(testsupport::StartedPluginApp()->GetConfigFolder(), "/root/cfg");
     ZoltpEntry::Finish();
-    EXPECT_EQ(GetPluginApp(), nullptr);
+    EXPECT_EQ(testsupport::StartedPluginApp(), nullptr);
     EXPECT_EQ(ZoltpEntry::GetApi()->GetApiLevel(), 0);
 }
 

@@ -1,6 +1,7 @@
 // Folder macros and the plug-in side of the *.plugin file.
 
 #include "FakePlugin.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "PluginFramework/ZoltpPluginFile.h"
 
@@ -68,11 +69,14 @@ TEST_P(ExpandPathMacrosTest, Expands) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExpandPathMacrosTest, ::testing::ValuesIn(kMacroCases));
 
 TEST(ExpandPathMacros, UsesTheFoldersOfTheStartedPlugin) {
-    EXPECT_EQ(ExpandPathMacros("$(KUVO_CFG)/x"), "$(KUVO_CFG)/x") << "no plug-in object: no folders";
     const ZoltpHostInfo host{nullptr, ZOLTP_LANG_JAPANESE, "/root", "/root/cfg"};
+    CZoltpApp* app = testsupport::StartedPluginApp();
+    EXPECT_EQ(app, nullptr);
     StartFake(&host);
-    EXPECT_EQ(ExpandPathMacros("$(KUVO_CFG_STD)/x"), "/root/cfg/Standard/x");
-    EXPECT_EQ(ExpandPathMacros("$(KUVO_ROOT)/y"), "/root/y");
+    app = testsupport::StartedPluginApp();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->ExpandPathMacros("$(KUVO_CFG_STD)/x"), "/root/cfg/Standard/x");
+    EXPECT_EQ(app->ExpandPathMacros("$(KUVO_ROOT)/y"), "/root/y");
     ZoltpEntry::Finish();
 }
 

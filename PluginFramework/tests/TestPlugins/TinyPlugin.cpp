@@ -171,7 +171,8 @@ struct TinySettings {
     std::string initProject;
     TinyModel defaults;
 
-    void Read(const std::string& pluginFile) {
+    // Paths in it are expanded with the folders of app, the object reading it.
+    void Read(const std::string& pluginFile, const CZoltpApp& app) {
         TiXmlDocument document;
         if (!document.LoadFile(ToNativePath(pluginFile).c_str(), TIXML_ENCODING_LEGACY) ||
             !document.RootElement())
@@ -186,7 +187,7 @@ struct TinySettings {
         if (const char* v = tiny->Attribute("section"))
             section = v;
         if (const char* v = tiny->Attribute("log"))
-            g_logPath = ExpandPathMacros(v);
+            g_logPath = app.ExpandPathMacros(v);
         if (const char* v = tiny->Attribute("initProject"))
             initProject = v;
         tiny->QueryIntAttribute("pages", &pages);
@@ -511,7 +512,7 @@ public:
         const bool language = LoadLanguageLibrary();
         m_version = CTalFileVersion::FromFile(GetPluginModulePath());
         LoadPluginFile(pluginFile, "Error: File %s\nMessage: %s", GetMessageSink());
-        m_settings.Read(GetPluginFile()->GetPath());
+        m_settings.Read(GetPluginFile()->GetPath(), *this);
         logCall("Start " + std::to_string(GetLangId()) + " " + m_vendor + "|" + m_chip + "|" + m_target +
                 " language=" + (language ? "yes" : "no"));
         {

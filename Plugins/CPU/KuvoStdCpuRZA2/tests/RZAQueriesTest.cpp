@@ -2,6 +2,7 @@
 // the kernel plug-in, and its control request CFG_PERIPH.
 
 #include "CpuTestSupport.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "PluginFramework/ZoltpApp.h"
 
@@ -223,14 +224,14 @@ TEST_F(RZAQueries, UnknownKeysGoToTheKernel) {
     EXPECT_EQ(forwarded[0].index, 3);
     EXPECT_EQ(forwarded[0].mode, ZOLTP_MODE_QUERY);
     EXPECT_EQ(forwarded[0].value, &value);
-    EXPECT_EQ(forwarded[0].requester, GetPluginApp());
+    EXPECT_EQ(forwarded[0].requester, testsupport::StartedPluginApp());
 }
 
 TEST_F(RZAQueries, ItsOwnRequestsAreRefused) {
     int value = -7;
-    EXPECT_EQ(Ask("CFG_CPUID", 0, &value, ZOLTP_VALUE_INT, GetPluginApp()), 0);
-    EXPECT_EQ(Ask("CFG_TSK_COUNT", 0, &value, ZOLTP_VALUE_INT, GetPluginApp()), 0);
-    EXPECT_EQ(Control("CFG_PERIPH", "uart", ZOLTP_MODE_QUERY, &value, GetPluginApp()), 0);
+    EXPECT_EQ(Ask("CFG_CPUID", 0, &value, ZOLTP_VALUE_INT, testsupport::StartedPluginApp()), 0);
+    EXPECT_EQ(Ask("CFG_TSK_COUNT", 0, &value, ZOLTP_VALUE_INT, testsupport::StartedPluginApp()), 0);
+    EXPECT_EQ(Control("CFG_PERIPH", "uart", ZOLTP_MODE_QUERY, &value, testsupport::StartedPluginApp()), 0);
     EXPECT_EQ(value, -7);
     EXPECT_TRUE(forwarded.empty());
     EXPECT_TRUE(forwardedControls.empty());
@@ -294,7 +295,7 @@ TEST_F(RZAQueries, OtherControlKeysGoToTheKernel) {
     ASSERT_EQ(forwardedControls.size(), 1u);
     EXPECT_EQ(forwardedKinds[0], WPARAM(ZOLTP_KIND_KERNEL));
     EXPECT_EQ(forwardedControls[0].mode, ZOLTP_MODE_SET) << "the mode stays as given";
-    EXPECT_EQ(forwardedControls[0].requester, GetPluginApp());
+    EXPECT_EQ(forwardedControls[0].requester, testsupport::StartedPluginApp());
     EXPECT_STREQ(forwardedControls[0].name, "x");
 }
 

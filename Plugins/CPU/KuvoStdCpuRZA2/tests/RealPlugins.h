@@ -5,6 +5,7 @@
 // them as the program's frame does (the CPU plug-in being this program's).
 
 #include "CpuTestSupport.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include "PluginFramework/testsupport/PluginBinding.h"
 #include "PluginFramework/testsupport/RelayHost.h"
@@ -38,7 +39,7 @@ public:
     CZoltpPluginFunctions* Kernel() const { return kernelLibrary.table; }
     CZoltpPluginFunctions* Cpu() const { return ZoltpEntry::GetApi(); }
     CRZADocument* Document() const {
-        return dynamic_cast<CRZADocument*>(ZoltpEntry::Instance() ? GetPluginDocument() : nullptr);
+        return dynamic_cast<CRZADocument*>(ZoltpEntry::Instance() ? testsupport::StartedPluginDocument() : nullptr);
     }
 
     // An integer or text answer of the kernel plug-in.

@@ -1,4 +1,5 @@
 #include "KernelTestHost.h"
+#include "PluginFramework/testsupport/StartedPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -348,13 +349,13 @@ TEST_F(KernelParams, UnknownKeysGoToTheCpuPlugin) {
     EXPECT_EQ(messages[0].request.mode, 0);
     EXPECT_EQ(messages[0].request.index, 4);
     EXPECT_EQ(messages[0].request.value, &value);
-    EXPECT_EQ(messages[0].request.requester, GetPluginApp());
+    EXPECT_EQ(messages[0].request.requester, testsupport::StartedPluginApp());
 
     // Asked by the kernel itself: no lookup, no relay.
     messages.clear();
     value = 0;
-    EXPECT_EQ(document->GetParam("CFG_TICK", ZOLTP_VALUE_INT, 0, 0, &value, GetPluginApp()), 0);
-    EXPECT_EQ(document->GetParam("CFG_INTNOMIN", ZOLTP_VALUE_INT, 0, 0, &value, GetPluginApp()), 0);
+    EXPECT_EQ(document->GetParam("CFG_TICK", ZOLTP_VALUE_INT, 0, 0, &value, testsupport::StartedPluginApp()), 0);
+    EXPECT_EQ(document->GetParam("CFG_INTNOMIN", ZOLTP_VALUE_INT, 0, 0, &value, testsupport::StartedPluginApp()), 0);
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(messages.empty());
 
