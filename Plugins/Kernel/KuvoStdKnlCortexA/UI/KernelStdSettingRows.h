@@ -12,6 +12,7 @@
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -62,13 +63,17 @@ inline GUI::ZoltpBinding FlagRadioRow(int id, const KernelStdKey& setting, bool 
                     other ? setting.otherLabel : setting.label);
 }
 
+// Whether a row is a check box or radio button of the setting by.
+inline bool IsButtonOf(const GUI::ZoltpBinding& row, const KernelStdKey& by) {
+    const bool button = row.control == GUI::ZoltpControl::Check || row.control == GUI::ZoltpControl::Radio;
+    return button && row.key && std::strcmp(row.key, by.DescriptionParameter()) == 0;
+}
+
 // Whether a row is a button of the setting that stands for the value that
 // enables another: the flag's set or clear button, the attribute's button of
 // those bits, or of that value.
 inline bool Enables(const GUI::ZoltpBinding& row, const KernelStdKey& setting) {
-    const KernelStdKey& by = *setting.enabler;
-    const bool button = row.control == GUI::ZoltpControl::Check || row.control == GUI::ZoltpControl::Radio;
-    if (!button || !row.key || std::strcmp(row.key, by.DescriptionParameter()) != 0)
+    if (!IsButtonOf(row, *setting.enabler))
         return false;
     switch (setting.enabledWhen) {
     case KernelStdWhen::kSet:
@@ -109,23 +114,22 @@ inline void TakeEnablers(GUI::ZoltpBindingTable& rows) {
 // button clearing another too) is when the window updates its states.
 inline std::vector<int> EnablerButtons(const GUI::ZoltpBindingTable& rows) {
     std::vector<int> buttons;
-    for (const GUI::ZoltpBinding& row : rows) {
-        const KernelStdKey* entry = EnabledEntryOf(row);
-        if (!entry)
-            continue;
-        const char* const enabler = entry->enabler->DescriptionParameter();
-        for (const GUI::ZoltpBinding& button : rows) {
-            const bool isButton =
-                button.control == GUI::ZoltpControl::Check || button.control == GUI::ZoltpControl::Radio;
-            if (!isButton || !button.key || std::strcmp(button.key, enabler) != 0)
-                continue;
-            bool listed = false;
-            for (int id : buttons)
-                listed = listed || id == button.id;
-            if (!listed)
-                buttons.push_back(button.id);
-        }
-    }
+    for (const GUI::ZoltpBinding& row : rows)
+        if (const KernelStdKey* entry = EnabledEntryOf(row))
+            for (const GUI::ZoltpBinding& button : rows)
+                if (IsButtonOf(button, *entry->enabler) &&
+                    std::find(buttons.begin(), buttons.end(), button.id) == buttons.end())
+                    buttons.push_back(button.id);
+    return buttons;
+}
+
+// The buttons the table's rows are enabled by (ZoltpBinding::enabledBy),
+// each once, in the order of the rows.
+inline std::vector<int> EnablingButtons(const GUI::ZoltpBindingTable& rows) {
+    std::vector<int> buttons;
+    for (const GUI::ZoltpBinding& row : rows)
+        if (row.enabledBy && std::find(buttons.begin(), buttons.end(), row.enabledBy) == buttons.end())
+            buttons.push_back(row.enabledBy);
     return buttons;
 }
 

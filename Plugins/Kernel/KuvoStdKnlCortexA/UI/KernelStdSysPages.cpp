@@ -272,16 +272,13 @@ CKernelStdSysPage::CKernelStdSysPage(const ZoltpFormSpec& spec, ZoltpBindingTabl
 
 ZoltpBindingTable CKernelStdSysPage::WithEnablers(ZoltpBindingTable rows) {
     TakeEnablers(rows);
-    std::vector<int> enablers;
-    for (ZoltpBinding& row : rows) {
-        if (!row.enabledBy)
-            continue;
-        const auto known = std::find(enablers.begin(), enablers.end(), row.enabledBy);
-        const size_t index = size_t(known - enablers.begin());
-        if (known == enablers.end())
-            enablers.push_back(row.enabledBy);
-        row.Groups(kFollowsAUseBox << index);
-    }
+    const std::vector<int> enablers = EnablingButtons(rows);
+    for (ZoltpBinding& row : rows)
+        if (row.enabledBy) {
+            const auto index =
+                size_t(std::find(enablers.begin(), enablers.end(), row.enabledBy) - enablers.begin());
+            row.Groups(kFollowsAUseBox << index);
+        }
     return rows;
 }
 
@@ -292,11 +289,7 @@ void CKernelStdSysPage::ApplyDescription() {
 
 void CKernelStdSysPage::UpdateControlStates() {
     CZoltpPageEngine* engine = Engine();
-    std::vector<int> enablers;
-    if (engine)
-        for (const ZoltpBinding& row : engine->Rows())
-            if (row.enabledBy && std::find(enablers.begin(), enablers.end(), row.enabledBy) == enablers.end())
-                enablers.push_back(row.enabledBy);
+    const std::vector<int> enablers = engine ? EnablingButtons(engine->Rows()) : std::vector<int>();
     if (enablers.empty()) {
         CZoltpPropertyPage::UpdateControlStates();
         return;
