@@ -1,5 +1,6 @@
 #include "PluginFramework/ZoltCRole.h"
 
+#include "PluginFramework/ZoltCImplementationNames.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <array>
@@ -47,6 +48,11 @@ const std::set<std::string_view>& Keywords() {
         "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
         "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
     return keywords;
+}
+
+// A keyword of C or of a compiler: no operand, member or type name.
+bool IsAnyKeyword(std::string_view word) {
+    return Keywords().count(word) != 0 || ZoltIsCCompilerKeyword(word);
 }
 
 // The keywords that make up a type name in a cast or sizeof.
@@ -364,7 +370,7 @@ private:
             return false;
         if (IsTypeKeyword(first.text) || IsTag(first.text))
             return true;
-        if (Keywords().count(first.text))
+        if (IsAnyKeyword(first.text))
             return false;
         size_t ahead = from + 1;
         bool more = false;
@@ -396,7 +402,7 @@ private:
             const std::string_view word = Peek().text;
             if (IsTag(word)) {
                 ++m_at;
-                if (Peek().kind != Tok::kName || Keywords().count(Peek().text)) {
+                if (Peek().kind != Tok::kName || IsAnyKeyword(Peek().text)) {
                     Fail({"名前のないタグ", "a tag without a name", std::string(word)});
                     return;
                 }
@@ -405,12 +411,7 @@ private:
             } else if (IsTypeKeyword(word)) {
                 ++m_at;
                 specifier = specifier || !IsQualifier(word);
-            } else if (!Keywords().count(word) && !named && !specifier) {
-                if (ZoltIsReservedCName(word)) {
-                    Fail({"C の処理系に予約された名前", "a name C keeps for its implementation",
-                          std::string(word)});
-                    return;
-                }
+            } else if (!IsAnyKeyword(word) && !named && !specifier) {
                 ++m_at;
                 named = true;
                 specifier = true;
@@ -482,7 +483,7 @@ private:
                     Expect(")");
                 }
             } else if (Accept(".") || Accept("->")) {
-                if (Peek().kind != Tok::kName || Keywords().count(Peek().text)) {
+                if (Peek().kind != Tok::kName || IsAnyKeyword(Peek().text)) {
                     Fail(Peek().kind == Tok::kEnd ? kIncomplete
                                                   : Reason{"ここに置けない字句", "a token out of place",
                                                            std::string(Peek().text)});
@@ -513,13 +514,10 @@ private:
                 ++m_at;
             return;
         case Tok::kName:
-            if (Keywords().count(token.text)) {
+            // A name the implementation defines is an operand like any
+            // other (__LINE__); only a keyword is none.
+            if (IsAnyKeyword(token.text)) {
                 Fail({"ここに置けないキーワード", "a keyword out of place", std::string(token.text)});
-                return;
-            }
-            if (ZoltIsReservedCName(token.text)) {
-                Fail({"C の処理系に予約された名前", "a name C keeps for its implementation",
-                      std::string(token.text)});
                 return;
             }
             ++m_at;
@@ -607,12 +605,22 @@ const char* ZoltCTypeName(ZoltCType type) {
     return names[size_t(type)];
 }
 
-bool ZoltIsReservedCName(std::string_view name) {
-    return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+bool ZoltIsCCompilerKeyword(std::string_view word) {
+    const ZoltCImplementationName* found = ZoltFindCImplementationName(word);
+    return found && found->kind == ZoltCNameKind::kKeyword;
+}
+
+std::string ZoltCImplementationNameProblem(std::string_view name) {
+    const ZoltCImplementationName* found = ZoltFindCImplementationName(name);
+    if (found && found->origin)
+        return ZoltpSaid("", "a name ") + found->origin + ZoltpSaid(" が定義する名前です。", " defines.");
+    if (found || ZoltIsCBuiltinFamily(name))
+        return ZoltpSaid("C コンパイラが定義する名前です。", "a name the compiler defines.");
+    return {};
 }
 
 bool ZoltIsCName(std::string_view name) {
-    return ZoltIsCIdentifier(name) && !ZoltIsReservedCName(name);
+    return ZoltIsCIdentifier(name) && ZoltCImplementationNameProblem(name).empty();
 }
 
 bool ZoltHasTrigraph(std::string_view text) {
@@ -673,9 +681,9 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text) {
     case ZoltCRoleKind::kIdName:
         if (text.empty())
             return Empty();
-        if (ZoltIsReservedCName(text) && ZoltIsCIdentifier(text))
-            return ZoltpSaid("C の処理系に予約された名前です。", "a name C keeps for its implementation.");
-        return ZoltIsCIdentifier(text) ? std::string() : ZoltpProblemNotIdentifier();
+        if (!ZoltIsCIdentifier(text))
+            return ZoltpProblemNotIdentifier();
+        return ZoltCImplementationNameProblem(text);
     case ZoltCRoleKind::kExpression:
         return ZoltCExpressionProblem(text);
     case ZoltCRoleKind::kHeader:

@@ -10,13 +10,16 @@
 // The roles and what each accepts:
 //   name        a function, handler or variable name, or a typed combo value:
 //               a C identifier (ASCII letters, digits, '_', no digit first)
-//               that is no keyword and no name C keeps for its implementation
-//               ("__x", "_X")
+//               that is no keyword and no name the C implementation defines
+//               (ZoltCImplementationNames.h: the compilers' keywords, macros
+//               and built-ins, the standard headers' names). A name C merely
+//               reserves ("__x", "_X") and none of them defines is taken
 //   id          an ID name: as a name; the kernel also keeps it unique among
 //               every ID its header defines
 //   integer     a number, in the range of the C type it is written as
-//   expression  a C expression: identifiers, integer and character constants,
-//               string literals, operators and punctuators put together as C
+//   expression  a C expression: identifiers (no keyword of C or of a
+//               compiler), integer and character constants, string
+//               literals, operators and punctuators put together as C
 //               does, brackets balanced; no assignment, comma, comment,
 //               newline, trigraph or character outside ASCII (a string
 //               literal may hold any but a newline). Blanks around it are
@@ -104,9 +107,12 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text);
 std::string ZoltCRoleProblem(const ZoltCRole& role, int64_t value);
 
 // The pieces, for whoever needs one alone.
-// A name C keeps for its implementation: "__x" or "_X".
-bool ZoltIsReservedCName(std::string_view name);
-// A name the role "name" takes: an identifier, no keyword, not reserved.
+// Why the C implementation keeps name for itself ("a name stdint.h
+// defines.", "a name the compiler defines."), or "" when it does not.
+std::string ZoltCImplementationNameProblem(std::string_view name);
+// Whether word is a keyword of a compiler beyond C99's (__attribute__, _Alignas).
+bool ZoltIsCCompilerKeyword(std::string_view word);
+// A name the role "name" takes: an identifier, no keyword, none the implementation defines.
 bool ZoltIsCName(std::string_view name);
 // "" when text is a C expression as the role "expression" takes it, else why not.
 std::string ZoltCExpressionProblem(std::string_view text);

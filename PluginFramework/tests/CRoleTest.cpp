@@ -29,13 +29,17 @@ const char* const kHostile[] = {"",
                                 "2147483648",
                                 "9223372036854775808",
                                 "int",
-                                "__x",
-                                "_X"};
+                                "__attribute__"};
 
-TEST(CRole, NamesAreIdentifiersNoKeywordNoReservedName) {
+TEST(CRole, NamesAreIdentifiersNoKeywordNoNameOfTheImplementation) {
     const Case cases[] = {
         {ZoltCRole::Name(), "main_task", true},
         {ZoltCRole::Name(), "_kernel_x", true}, // '_' and a small letter: an ordinary name in C
+        // Names C reserves that no compiler or header defines.
+        {ZoltCRole::Name(), "_Main_task", true},
+        {ZoltCRole::Name(), "__main_task", true},
+        {ZoltCRole::IdName(), "_Soc2", true},
+        {ZoltCRole::IdName(), "__uart2", true},
         {ZoltCRole::Name(), "T1", true},
         {ZoltCRole::Name(), "1abc", false},
         {ZoltCRole::Name(), "ID X", false},
@@ -111,7 +115,16 @@ TEST(CRole, ExpressionsAreWhatAnInitialiserCanHold) {
         {ZoltCRole::Expression(), "(int)", false},
         {ZoltCRole::Expression(), "a ?", false},
         {ZoltCRole::Expression(), "$x", false},
-        {ZoltCRole::Expression(), "__LINE__", false},
+        // A name the implementation defines is an operand; its keywords are not.
+        {ZoltCRole::Expression(), "__LINE__", true},
+        {ZoltCRole::Expression(), "__INT8_MAX__ + _Own", true},
+        {ZoltCRole::Expression(), "(__uint32_t)x", true},
+        {ZoltCRole::Expression(), "_Alignas", false},
+        {ZoltCRole::Expression(), "__attribute__((packed))", false},
+        {ZoltCRole::Expression(), "(__int128)1", false},
+        {ZoltCRole::Expression(), "sizeof(__typeof__ x)", false},
+        {ZoltCRole::Expression(), "ctx.__restrict", false},
+        {ZoltCRole::Expression(), "(struct __const *)0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoltCRoleProblem(c.role, c.text).empty(), c.taken)

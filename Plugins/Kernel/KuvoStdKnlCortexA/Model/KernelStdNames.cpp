@@ -2,9 +2,11 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCImplementationNames.h"
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -20,11 +22,50 @@ bool IsWordChar(char c) {
     return IsLetter(c) || std::isdigit(static_cast<unsigned char>(c));
 }
 
-// What the kernel's generated files define for themselves: kernel_cfg.h's
-// settings and counts (TMIN_, TMAX_, TNUM_, TIC_, TSZ_, KUVO_), its tables
-// and memory areas (_kernel_), and both headers' include guards.
-const char* const kKernelPrefixes[] = {"TMAX_", "TNUM_", "TSZ_", "KUVO_", "_kernel_"};
-const char* const kKernelNames[] = {"TMIN_TPRI", "TIC_NUME", "TIC_DENO", "KERNEL_CFG_H", "KERNEL_ID_H"};
+// What the kernel's generated files define for themselves, with the file:
+// kernel_cfg.h's settings and counts (TMIN_, TMAX_, TNUM_, TIC_, TSZ_,
+// KUVO_), kernel_cfg.c's tables, stacks and memory areas (_kernel_), and
+// both headers' include guards.
+const std::pair<const char*, const char*> kKernelPrefixes[] = {
+    {"TMAX_", "kernel_cfg.h"}, {"TNUM_", "kernel_cfg.h"},    {"TSZ_", "kernel_cfg.h"},
+    {"KUVO_", "kernel_cfg.h"}, {"_kernel_", "kernel_cfg.c"},
+};
+const std::pair<const char*, const char*> kKernelNames[] = {
+    {"TMIN_TPRI", "kernel_cfg.h"},    {"TIC_NUME", "kernel_cfg.h"},   {"TIC_DENO", "kernel_cfg.h"},
+    {"KERNEL_CFG_H", "kernel_cfg.h"}, {"KERNEL_ID_H", "kernel_id.h"},
+};
+
+KernelStdNameKind KindOf(ZoltCNameKind kind) {
+    switch (kind) {
+    case ZoltCNameKind::kType:
+        return Kind::kType;
+    case ZoltCNameKind::kConstant:
+        return Kind::kConstant;
+    case ZoltCNameKind::kNullPointer:
+        return Kind::kNullPointer;
+    case ZoltCNameKind::kEmpty:
+        return Kind::kEmpty;
+    case ZoltCNameKind::kFunctionMacro:
+        return Kind::kFunctionMacro;
+    case ZoltCNameKind::kKeyword:
+    case ZoltCNameKind::kDeclared:
+    case ZoltCNameKind::kNoValue:
+        break;
+    }
+    return Kind::kNoValue;
+}
+
+// The compiler's own names, as an expression meets them.
+const std::unordered_map<std::string_view, KernelStdDefinedName>& CompilerNames() {
+    static const std::unordered_map<std::string_view, KernelStdDefinedName> names = [] {
+        std::unordered_map<std::string_view, KernelStdDefinedName> all;
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+            if (!name.origin)
+                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, ""});
+        return all;
+    }();
+    return names;
+}
 
 // The C library's functions (C99, clause 7): a compiler knows them as
 // built-ins, and a declaration of another type fails to compile. Those of
@@ -173,8 +214,8 @@ CKernelStdNames::CKernelStdNames() {
 void CKernelStdNames::Clear() {
     m_names.clear();
     m_read.clear();
-    for (const char* name : kKernelNames)
-        Add(name, Kind::kKernel, "kernel_cfg.h");
+    for (const auto& [name, file] : kKernelNames)
+        Add(name, Kind::kKernel, file);
 }
 
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
@@ -184,14 +225,21 @@ void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::s
 }
 
 const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
-    static const KernelStdDefinedName kernel{Kind::kKernel, 0, "kernel_cfg.h"};
+    static const std::vector<KernelStdDefinedName> kernel = [] {
+        std::vector<KernelStdDefinedName> all;
+        for (const auto& [prefix, file] : kKernelPrefixes)
+            all.push_back({Kind::kKernel, 0, file});
+        return all;
+    }();
     const auto found = m_names.find(std::string(name));
     if (found != m_names.end())
         return &found->second;
-    for (const char* prefix : kKernelPrefixes)
-        if (name.substr(0, std::char_traits<char>::length(prefix)) == prefix)
-            return &kernel;
-    return nullptr;
+    for (size_t i = 0; i < std::size(kKernelPrefixes); ++i)
+        if (name.substr(0, std::char_traits<char>::length(kKernelPrefixes[i].first)) ==
+            kKernelPrefixes[i].first)
+            return &kernel[i];
+    const auto compiler = CompilerNames().find(name);
+    return compiler != CompilerNames().end() ? &compiler->second : nullptr;
 }
 
 bool CKernelStdNames::IsLibraryFunction(std::string_view name) {
@@ -199,41 +247,9 @@ bool CKernelStdNames::IsLibraryFunction(std::string_view name) {
 }
 
 void CKernelStdNames::AddStandardHeader(const std::string& header) {
-    const char* const widths[] = {"8", "16", "32", "64"};
-    if (header == "stddef.h") {
-        for (const char* type : {"ptrdiff_t", "size_t", "wchar_t"})
-            Add(type, Kind::kType, header);
-        Add("NULL", Kind::kNullPointer, header);
-        Add("offsetof", Kind::kFunctionMacro, header, 2);
-    } else if (header == "stdint.h") {
-        for (const char* n : widths) {
-            const std::string w = n;
-            for (const std::string& stem : {"int" + w, "int_least" + w, "int_fast" + w}) {
-                Add(stem + "_t", Kind::kType, header);
-                Add("u" + stem + "_t", Kind::kType, header);
-            }
-            for (const std::string& stem : {"INT" + w, "INT_LEAST" + w, "INT_FAST" + w}) {
-                Add(stem + "_MIN", Kind::kConstant, header);
-                Add(stem + "_MAX", Kind::kConstant, header);
-                Add("U" + stem + "_MAX", Kind::kConstant, header);
-            }
-            Add("INT" + w + "_C", Kind::kFunctionMacro, header, 1);
-            Add("UINT" + w + "_C", Kind::kFunctionMacro, header, 1);
-        }
-        for (const char* type : {"intptr_t", "uintptr_t", "intmax_t", "uintmax_t"})
-            Add(type, Kind::kType, header);
-        for (const char* constant :
-             {"INTPTR_MIN", "INTPTR_MAX", "UINTPTR_MAX", "INTMAX_MIN", "INTMAX_MAX", "UINTMAX_MAX",
-              "PTRDIFF_MIN", "PTRDIFF_MAX", "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX", "SIZE_MAX", "WCHAR_MIN",
-              "WCHAR_MAX", "WINT_MIN", "WINT_MAX"})
-            Add(constant, Kind::kConstant, header);
-        Add("INTMAX_C", Kind::kFunctionMacro, header, 1);
-        Add("UINTMAX_C", Kind::kFunctionMacro, header, 1);
-    } else if (header == "stdbool.h") {
-        Add("bool", Kind::kType, header);
-        Add("true", Kind::kConstant, header);
-        Add("false", Kind::kConstant, header);
-    }
+    for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+        if (name.origin && header == name.origin)
+            Add(name.name, KindOf(name.kind), header, name.parameters);
 }
 
 bool CKernelStdNames::ReadHeader(const std::string& path) {

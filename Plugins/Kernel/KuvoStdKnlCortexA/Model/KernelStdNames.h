@@ -3,9 +3,11 @@
 // The names the generated files' own headers already define, so that no ID,
 // function or variable name of a project takes one: the types and macros of
 // the kernel's headers (read from the installed headers the description
-// copies, and the standard headers they include), the names the kernel's
+// copies, and the standard headers they include, whose names the
+// framework's table of the C implementation gives), the names the kernel's
 // generated files define for themselves, and the C library's functions,
-// which a compiler knows as built-ins.
+// which a compiler knows as built-ins. The compiler's own names come from
+// the same table, for what an expression makes of them.
 
 #include <string>
 #include <string_view>
@@ -19,13 +21,15 @@ enum class KernelStdNameKind {
     kNullPointer,   // NULL: a constant, but an address
     kEmpty,         // an object-like macro without a value (an include guard)
     kFunctionMacro, // a function-like macro, with its number of parameters
+    kNoValue,       // a keyword, built-in or macro that stands for no value (an attribute)
     kKernel,        // a name the kernel's generated files define for themselves
 };
 
 struct KernelStdDefinedName {
     KernelStdNameKind kind = KernelStdNameKind::kConstant;
     int parameters = 0; // a function-like macro's
-    std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h"
+    std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h";
+                        // "" for the compiler
 };
 
 class CKernelStdNames {

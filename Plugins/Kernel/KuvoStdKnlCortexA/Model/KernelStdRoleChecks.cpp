@@ -326,8 +326,13 @@ private:
 // The largest object the 32-bit target holds, in bytes (PTRDIFF_MAX).
 constexpr int64_t kLargestObject = INT32_MAX;
 
+// The file that defines a name, or the compiler.
+std::string OriginOf(const KernelStdDefinedName& name) {
+    return name.origin.empty() ? ZoltpSaid("C コンパイラ", "the compiler") : name.origin;
+}
+
 std::string Origin(const KernelStdDefinedName& name) {
-    return name.kind == KernelStdNameKind::kKernel ? std::string() : " (" + name.origin + ")";
+    return " (" + OriginOf(name) + ")";
 }
 
 // What is wrong with a name of an expression at its place; "" when it will do.
@@ -367,9 +372,12 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                 return shown + ZoltpSaid(" は引数 ", " is a macro of ") + std::to_string(known->parameters) +
                        ZoltpSaid(" 個のマクロです", " arguments") + Origin(*known) + ZoltpSaid("。", ".");
             return {};
+        case KernelStdNameKind::kNoValue:
+            return shown + ZoltpSaid(" は値になりません", " stands for no value") + Origin(*known) +
+                   ZoltpSaid("。", ".");
         case KernelStdNameKind::kKernel:
-            return shown + ZoltpSaid(" はカーネルの生成ファイルが自ら使う名前です。",
-                                     " is a name the kernel's generated files keep for themselves.");
+            return shown + ZoltpSaid(" は ", " is a name ") + known->origin +
+                   ZoltpSaid(" がカーネルのために定義する名前です。", " defines for the kernel.");
         }
     }
     if (own == KernelStdProjectName::kFunction) {
@@ -704,10 +712,7 @@ private:
     bool Usable(const std::string& text) const { return m_failed.count(&text) == 0; }
 
     std::string DefinedProblem(const KernelStdDefinedName& known) const {
-        if (known.kind == KernelStdNameKind::kKernel)
-            return ZoltpSaid("カーネルの生成ファイルが自ら使う名前です。",
-                             "a name the kernel's generated files keep for themselves.");
-        return ZoltpSaid("", "a name ") + known.origin + ZoltpSaid(" が定義する名前です。", " defines.");
+        return ZoltpSaid("", "a name ") + OriginOf(known) + ZoltpSaid(" が定義する名前です。", " defines.");
     }
 
     // kernel_id.h's names: each once, none the headers define.

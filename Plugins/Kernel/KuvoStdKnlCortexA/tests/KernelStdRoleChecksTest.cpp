@@ -240,8 +240,29 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
          {Sjis("[Kernel] Semaphore NULL: CFG_SEMID = \"NULL\": stddef.h が定義する名前です。")}},
         {"an ID name of the generated files'",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("TMAX_TPRI"); },
-         {Sjis("[Kernel] Semaphore TMAX_TPRI: CFG_SEMID = \"TMAX_TPRI\": "
-               "カーネルの生成ファイルが自ら使う名前です。")}},
+         {Sjis(
+             "[Kernel] Semaphore TMAX_TPRI: CFG_SEMID = \"TMAX_TPRI\": kernel_cfg.h が定義する名前です。")}},
+        {"an ID name of the kernel's tables",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("_kernel_ctsk_table"); },
+         {Sjis("[Kernel] Semaphore _kernel_ctsk_table: CFG_SEMID = \"_kernel_ctsk_table\": "
+               "kernel_cfg.c が定義する名前です。")}},
+        {"a function of the kernel's stacks",
+         [](CKernelStdConfigs& c) { c.tasks[0].set_task("_kernel_stkmem"); },
+         {Sjis("[Kernel] Task ID_T: CFG_TASK = \"_kernel_stkmem\": kernel_cfg.c が定義する名前です。")}},
+        {"an ID name of kernel_id.h's guard",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("KERNEL_ID_H"); },
+         {Sjis("[Kernel] Semaphore KERNEL_ID_H: CFG_SEMID = \"KERNEL_ID_H\": kernel_id.h "
+               "が定義する名前です。")}},
+        {"a function of a name C reserves that nothing defines",
+         [](CKernelStdConfigs& c) {
+             c.tasks[0].set_task("_Main_task");
+             c.cyclicHandlers[0].set_cychdr("__main_task");
+             c.semaphores[0].set_semid("_ID_S");
+         },
+         {}},
+        {"a function named as the compiler's macro",
+         [](CKernelStdConfigs& c) { c.tasks[0].set_task("__GNUC__"); },
+         {Sjis("[Kernel] Task ID_T: CFG_TASK = \"__GNUC__\": C コンパイラが定義する名前です。")}},
         {"a function named as an ID",
          [](CKernelStdConfigs& c) { c.tasks[0].set_task("ID_S"); },
          {Sjis("[Kernel] Task ID_T: CFG_TASK = \"ID_S\": Semaphore ID_S (CFG_SEMID) の ID 名です。")}},
@@ -338,6 +359,15 @@ TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
         {Use::kInformation, "TMAX_TSKID", false},
         {Use::kInformation, "_kernel_sysmem", false},
         {Use::kInformation, "NULL", true},
+        // The compiler's names and the reserved names of a standard header.
+        {Use::kInformation, "__LINE__", true},
+        {Use::kInformation, "__INT8_MAX__ + 1", true},
+        {Use::kInformation, "&__INT8_MAX__", false},
+        {Use::kInformation, "(__SIZE_TYPE__)1", true},
+        {Use::kInformation, "__SIZE_TYPE__", false},
+        {Use::kInformation, "__THROW", false},
+        {Use::kInformation, "(VP_INT)__int128_t", false},
+        {Use::kInformation, "_Main_data", true},
         {Use::kControlBlock, "(VP)0x1000", true},
         {Use::kControlBlock, "task_t", false},
         {Use::kControlBlock, "&sci_ctrblk + 1", true},

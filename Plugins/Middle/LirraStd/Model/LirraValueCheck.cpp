@@ -171,7 +171,7 @@ void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool
         Line({{key, text}}, ZoltpProblemNotIdentifier());
         return;
     }
-    // "__x" and "_X" are the C implementation's.
+    // The names the C implementation defines for itself.
     const std::string problem = ZoltCRoleProblem(ZoltCRole::Name(), text);
     if (!problem.empty())
         Line({{key, text}}, problem);
