@@ -351,7 +351,7 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
         EXPECT_EQ(Forwarding().*c.field, c.stored) << c.id << " " << c.typed;
     }
     // Fewer than the filters, or below the least, is put right when the
-    // field is left; no number goes back to what the field held.
+    // field is left; a number with a letter after it is the number.
     EnterAndLeave(view, IDC_FWD_FILTER_TABLE, "1");
     EXPECT_EQ(Text(view, IDC_FWD_FILTER_TABLE), "3");
     EXPECT_EQ(Forwarding().filterTableSize, 3u);
@@ -359,9 +359,9 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
     EXPECT_EQ(Text(view, IDC_FWD_NAT_TABLE), "1");
     EXPECT_EQ(Forwarding().natTableSize, 1u);
     Paste(view, IDC_FWD_LIFETIME_UDP, "45a");
-    EXPECT_EQ(Forwarding().lifeTimeUdp, 30u) << "no number";
+    EXPECT_EQ(Forwarding().lifeTimeUdp, 45u);
     Leave(view, IDC_FWD_LIFETIME_UDP);
-    EXPECT_EQ(Text(view, IDC_FWD_LIFETIME_UDP), "30");
+    EXPECT_EQ(Text(view, IDC_FWD_LIFETIME_UDP), "45");
 }
 
 // Adding a filter raises the table to the filters; deleting lowers it by one, never below none.

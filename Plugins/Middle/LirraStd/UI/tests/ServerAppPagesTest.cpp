@@ -407,9 +407,9 @@ TEST_F(ServerAppPages, SnmpTrapCounts) {
         {IDC_SNMP_MAX_TRP, "", {"SetSNMPTrapObjects(0)"}},
         {IDC_SNMP_MAX_TRP, "30", {"SetSNMPTrapObjects(1)"}},
         {IDC_SNMP_VEN_TRP, "0", {}},
-        // No number: the count from before the edit (30), never its leading 0.
-        {IDC_SNMP_MAX_TRP, "0a", {}},
-        {IDC_SNMP_VEN_TRP, "2", {}},
+        // The count its text begins with: 0a is 0.
+        {IDC_SNMP_MAX_TRP, "0a", {"SetSNMPTrapObjects(0)"}},
+        {IDC_SNMP_VEN_TRP, "2", {"SetSNMPTrapObjects(1)"}},
         {IDC_SNMP_MAX_TRP, "0", {}},
         {IDC_SNMP_VEN_TRP, "0", {"SetSNMPTrapObjects(0)"}},
     };
