@@ -590,8 +590,9 @@ TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
         WriteFile(opener + "/xdg-open", fails ? "#!/bin/sh\nexit 4\n" : "#!/bin/sh\nexit 0\n");
         fs::permissions(opener + "/xdg-open", fs::perms::owner_all);
         setenv("PATH", (opener + ":" + tools).c_str(), 1);
+        // As long as the window watches it (Platform::kStartWatchSeconds).
         EXPECT_EQ(Platform::StartProcess(fs::path(places[1].launcher).parent_path().string(),
-                                         places[1].launcher, {}, 3000),
+                                         places[1].launcher, {}, 15000),
                   !fails);
         setenv("PATH", saved.c_str(), 1);
     }
