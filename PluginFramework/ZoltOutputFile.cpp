@@ -76,10 +76,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Whether the name still leads to the open file (nobody removed it meanwhile).
 bool StillNamed(int fd, int folder, const char* name) {
-    struct stat open {
-    }, named{};
-    return ::fstat(fd, &open) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           SameFile(open, named);
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(opened, named);
 }
 
 // The temporaries in the folder that no living run holds: a writer holds an
