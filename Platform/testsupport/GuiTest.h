@@ -94,7 +94,8 @@ RenderReport RenderToPng(HWND window, const std::string& path);
 struct LayoutFindings {
     // A control, or a part of it, outside the visible area of its page or
     // dialog, or beyond the left or right edge of the view it scrolls in (a
-    // view may scroll up and down, never sideways: one that can is listed).
+    // view may scroll up and down, never sideways: one that can is listed);
+    // not a control over a list's cells, which scrolls with them.
     std::vector<std::string> offPage;
     // Two visible sibling controls over each other. A group box or a tab
     // control around the whole of another, a spin and its buddy, the lines
@@ -102,8 +103,9 @@ struct LayoutFindings {
     std::vector<std::string> overlaps;
     // A text its control cannot show whole, measured with the control's own
     // font: a label, a button, a check box, a radio button, a group box's
-    // title, a combo box's item, a list's column heading, a list's values
-    // where the list has room for every column whole; and a text that
+    // title, a combo box's item, a list's column heading, the values of a
+    // list's rows in view (a list scrolls sideways rather than cut them);
+    // and a text that
     // ends less than 4 px before the control beside it (it reads as
     // running into it).
     std::vector<std::string> cutTexts;

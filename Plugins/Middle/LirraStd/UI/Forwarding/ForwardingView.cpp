@@ -291,9 +291,13 @@ void CForwardingView::OnLoaded() {
 
     // A route whose interface is gone shows what it names white on red.
     m_routes.Reload();
-    for (size_t i = 0; i < forwarding->routes.size(); ++i)
-        if (const int row = m_routes.RowOf(int(i)); row >= 0 && !HasInterface(configs, forwarding->routes[i].device))
-            Routes().SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
+    // Row by row, each row's record at hand: a look-up per route would cost
+    // the whole list for each.
+    CListCtrl& rows = Routes();
+    for (int row = 0; row < rows.GetItemCount(); ++row)
+        if (const size_t i = rows.GetItemData(row);
+            i < forwarding->routes.size() && !HasInterface(configs, forwarding->routes[i].device))
+            rows.SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
     m_filters.Reload();
 }
 
