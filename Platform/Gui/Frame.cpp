@@ -396,7 +396,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd*) {
     if (Platform::FindMenuTemplate(resourceId) && m_menu.LoadMenu(resourceId))
         SetMenu(&m_menu);
     LoadAccelTable(resourceId);
-    QObject::connect(main, &QMainWindow::tabifiedDockWidgetActivated, impl, [this, impl](QDockWidget* dock) {
+    QObject::connect(main, &QMainWindow::tabifiedDockWidgetActivated, impl, [impl](QDockWidget* dock) {
         const auto it = impl->docks.find(dock);
         if (it == impl->docks.end())
             return;

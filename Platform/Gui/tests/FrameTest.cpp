@@ -332,8 +332,7 @@ TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     EXPECT_EQ(second.GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST + 2));
     EXPECT_FALSE(second.GetStyle() & WS_VISIBLE);
     frame.RecalcLayout();
-    CRect area, view;
-    frame.GetDlgItem(AFX_IDW_PANE_FIRST)->GetClientRect(&view);
+    CRect view;
     first.GetWindowRect(&view);
     // Park the first, show the second in its place.
     first.ShowWindow(SW_HIDE);
