@@ -34,14 +34,7 @@ protected:
         T::UseDialogFontFamily(family);
         if (English())
             UseEnglish();
-        // The sample with the stack: pages of all three products.
-        const std::string net = work + "/net/KuvoProject.tvc";
-        fs::create_directories(work + "/net");
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", net);
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/index.html",
-                      work + "/net/index.html");
-        Start({net});
-        ASSERT_NE(Project(), nullptr);
+        StartWithNetSample();
         // The windows draw in the family under test.
         ASSERT_EQ(T::FontFamily(frame->GetSafeHwnd()), family);
         T::ResizeViewArea(frame->GetSafeHwnd(), T::kViewSizes[0]);
@@ -118,14 +111,6 @@ protected:
         }
     }
 
-    // Every item of a tree, depth first.
-    static void Items(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            out.push_back(item);
-            Items(tree, tree.GetChildItem(item), out);
-        }
-    }
-
     void TearDown() override {
         InstalledPluginsFixture::TearDown();
         T::UseDialogFontFamily("");
@@ -150,22 +135,10 @@ protected:
 TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
     ASSERT_EQ(frame->NavigationPanes().size(), 3u);
     int pages = 0;
-    for (CNavigationWnd* pane : frame->NavigationPanes()) {
-        std::vector<HTREEITEM> items;
-        Items(pane->Tree(), pane->Tree().GetRootItem(), items);
-        for (HTREEITEM item : items) {
-            pane->ActivateTab();
-            T::ClickTreeItem(pane->Tree().GetSafeHwnd(), item);
-            T::Pump();
-            CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-            if (!view)
-                continue;
-            ++pages;
-            const std::string where = Language() + " " + babel::sjis_cp932_to_utf8(pane->GetWindowText()) +
-                                      " / " + babel::sjis_cp932_to_utf8(pane->Tree().GetItemText(item));
-            Walk(2).Walk(view->GetSafeHwnd(), where);
-        }
-    }
+    for (CNavigationWnd* pane : frame->NavigationPanes())
+        pages += VisitPages(*pane, Language() + " ", [this](CWnd& view, const std::string& where) {
+            Walk(2).Walk(view.GetSafeHwnd(), where);
+        });
     // The tree of each of the three products, and from them the tabs and dialogs.
     EXPECT_GT(pages, 30);
     EXPECT_GT(windows, 3 * pages);
@@ -174,28 +147,8 @@ TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
 }
 
 TEST_P(TextFit, TheHostsDialogs) {
-    for (const auto& [command, name] :
-         {std::pair(ID_FILE_NEW_PROJECT, "new project wizard"),
-          std::pair(ID_PROJECT_PROPERTIES, "project properties"), std::pair(ID_TOOLS_OPTIONS, "options"),
-          std::pair(ID_APP_ABOUT, "about")}) {
-        Platform::CModalDialogDriver driver;
-        const std::string where = Language() + " " + name;
-        driver.handlers.push_back([&](HWND dialog) {
-            T::CWindowWalk walk = Walk(0);
-            walk.Walk(dialog, where);
-            // A wizard's later pages, as Next shows them.
-            for (int page = 1; page < 8; ++page) {
-                HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
-                if (!next || !::IsWindowVisible(next) || !::IsWindowEnabled(next))
-                    break;
-                T::Click(next);
-                T::Pump();
-                walk.Walk(dialog, where + " page " + std::to_string(page));
-            }
-        });
-        Command(command);
-        EXPECT_EQ(driver.opened.size(), 1u) << name;
-    }
+    VisitHostDialogs(Language() + " ",
+                     [this](HWND dialog, const std::string& where) { Walk(0).Walk(dialog, where); });
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
 }

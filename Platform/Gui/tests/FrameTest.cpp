@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,29 @@ TEST_F(Frames, FrameTakesTitleMenuToolbarAndStatusBarFromItsResources) {
     EXPECT_EQ(frame.toolBar.GetItemID(1), ID_SEPARATOR);
     EXPECT_EQ(frame.statusBar.CommandToIndex(ID_RAM), 0);
     EXPECT_EQ(AfxGetMainWnd(), &frame);
+}
+
+// A screen reader reads a tool bar button by its tip, and each menu by its
+// text; a button whose command has no prompt string goes unnamed, and the
+// check says so.
+TEST_F(Frames, ToolBarButtonsAreNamedByTheirTipsAndMenusByTheirTexts) {
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    std::vector<Platform::Test::AccessibleLook> seen;
+    const std::vector<std::string> faults = Platform::Test::AccessibilityFaults(frame.GetSafeHwnd(), &seen);
+    const auto has = [&](const char* role, const char* name) {
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const auto& look) { return look.role == role && look.name == name; });
+    };
+    EXPECT_TRUE(has("PushButton", "Save"));
+    EXPECT_TRUE(has("MenuItem", "ファイル(F)"));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& look) {
+        return look.role == "MenuItem" && look.name.rfind("終了(X)", 0) == 0;
+    })) << "an item of a closed menu";
+    EXPECT_EQ(
+        std::count_if(seen.begin(), seen.end(), [](const auto& look) { return look.role == "MenuItem"; }), 6)
+        << "two menus of three items and one";
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("PushButton without a name", 0), 0u) << faults[0];
 }
 
 TEST_F(Frames, MenuBarPopupRunsInitAndUpdateHandlers) {
