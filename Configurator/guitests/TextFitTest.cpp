@@ -30,7 +30,7 @@ protected:
         InstalledPluginsFixture::SetUp();
         const std::string& family = std::get<1>(GetParam());
         if (!T::IsFontFamilyInstalled(family))
-            GTEST_SKIP() << family << " is not installed";
+            GTEST_SKIP() << "the font family " << family << " is not installed";
         T::UseDialogFontFamily(family);
         if (English())
             UseEnglish();
