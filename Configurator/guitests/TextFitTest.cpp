@@ -31,7 +31,7 @@ protected:
         InstalledPluginsFixture::SetUp();
         const std::string& family = std::get<1>(GetParam());
         if (!T::IsFontFamilyInstalled(family))
-            GTEST_SKIP() << family << " is not installed";
+            GTEST_SKIP() << "the font family " << family << " is not installed";
         T::UseDialogFontFamily(family);
         if (English())
             UseEnglish();
@@ -130,14 +130,6 @@ protected:
         }
     }
 
-    // Every item of a tree, depth first.
-    static void Items(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            out.push_back(item);
-            Items(tree, tree.GetChildItem(item), out);
-        }
-    }
-
     void TearDown() override {
         InstalledPluginsFixture::TearDown();
         T::UseDialogFontFamily("");
@@ -152,23 +144,11 @@ protected:
         m_size = &size;
         T::ResizeViewArea(frame->GetSafeHwnd(), size);
         int pages = 0;
-        for (CNavigationWnd* pane : frame->NavigationPanes()) {
-            std::vector<HTREEITEM> items;
-            Items(pane->Tree(), pane->Tree().GetRootItem(), items);
-            for (HTREEITEM item : items) {
-                pane->ActivateTab();
-                T::ClickTreeItem(pane->Tree().GetSafeHwnd(), item);
-                T::Pump();
-                CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-                if (!view)
-                    continue;
-                ++pages;
-                const std::string where = Language() + " " + size.name + " " +
-                                          babel::sjis_cp932_to_utf8(pane->GetWindowText()) + " / " +
-                                          babel::sjis_cp932_to_utf8(pane->Tree().GetItemText(item));
-                Walk(depth).Walk(view->GetSafeHwnd(), where);
-            }
-        }
+        for (CNavigationWnd* pane : frame->NavigationPanes())
+            pages += VisitPages(*pane, Language() + " " + size.name + " ",
+                                [this, depth](CWnd& view, const std::string& where) {
+                                    Walk(depth).Walk(view.GetSafeHwnd(), where);
+                                });
         return pages;
     }
 
@@ -206,28 +186,8 @@ TEST_P(TextFit, EveryPageAtTheSmallSize) {
 }
 
 TEST_P(TextFit, TheHostsDialogs) {
-    for (const auto& [command, name] :
-         {std::pair(ID_FILE_NEW_PROJECT, "new project wizard"),
-          std::pair(ID_PROJECT_PROPERTIES, "project properties"), std::pair(ID_TOOLS_OPTIONS, "options"),
-          std::pair(ID_APP_ABOUT, "about")}) {
-        Platform::CModalDialogDriver driver;
-        const std::string where = Language() + " " + name;
-        driver.handlers.push_back([&](HWND dialog) {
-            T::CWindowWalk walk = Walk(0);
-            walk.Walk(dialog, where);
-            // A wizard's later pages, as Next shows them.
-            for (int page = 1; page < 8; ++page) {
-                HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
-                if (!next || !::IsWindowVisible(next) || !::IsWindowEnabled(next))
-                    break;
-                T::Click(next);
-                T::Pump();
-                walk.Walk(dialog, where + " page " + std::to_string(page));
-            }
-        });
-        Command(command);
-        EXPECT_EQ(driver.opened.size(), 1u) << name;
-    }
+    VisitHostDialogs(Language() + " ",
+                     [this](HWND dialog, const std::string& where) { Walk(0).Walk(dialog, where); });
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
 }

@@ -204,5 +204,24 @@ std::string PaneTabToolTip(HWND pane);
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);
 
+// -- assistive technology
+// What a screen reader reads of a control (UTF-8): the name of its role
+// ("PushButton", "RadioButton" ...), its name and its description.
+struct AccessibleLook {
+    std::string role;
+    std::string name;
+    std::string description;
+    bool checked = false;
+};
+AccessibleLook ReadAccessible(HWND control);
+// Does a control's press action, as a screen reader does; false when it has none.
+bool PressAccessible(HWND control);
+// Read through the accessibility tree of a window, with everything in it (a
+// frame's menus, tool bars and panes, the page shown): one line for each
+// control a user can reach (buttons, boxes, fields, lists, tabs, menu
+// items) without a name, and for each control of the layer whose role is
+// not the one of its kind. seen, when given, gets what was read of each.
+std::vector<std::string> AccessibilityFaults(HWND window, std::vector<AccessibleLook>* seen = nullptr);
+
 } // namespace Test
 } // namespace Platform

@@ -311,6 +311,12 @@ void CZoltpPageEngine::Setup() {
             CZoltpStaticModuleResource resources;
             control->SetToolTipText(ZoltpLoadString(row.tip));
         }
+        // A label the form puts after every other control is no neighbour
+        // of its field; it names the field all the same.
+        if ((row.layout & ZL_LABEL_LAST) && row.text) {
+            CZoltpStaticModuleResource resources;
+            control->SetAccessibleName(ZoltpLoadString(row.text));
+        }
         if (row.mask)
             if (auto* edit = dynamic_cast<CEdit*>(control))
                 edit->EnableMask(row.mask, row.maskTemplate);

@@ -55,13 +55,16 @@ GUI::ZoltpBindingTable ClockBindings() {
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
+        // A button without a text, on the drawing: its tip names the input it chooses.
         RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode, 0, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
+            .Tip(RZAKeys::kExtal1.label)
             .Layout(ZL_NEW_GROUP),
         RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockMode, 1, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
-            .At(196, 50, 16, 10),
+            .At(196, 50, 16, 10)
+            .Tip(RZAKeys::kExtal2.label),
         // The clock tree: from each input down to the mode's factor, then
         // the trunk with a branch to every clock.
         Line(101, 34, 1, 39),
