@@ -9,10 +9,11 @@
 // which a compiler knows as built-ins. The compiler's own names come from
 // the same table, for what an expression makes of them.
 
+#include "PluginFramework/ZoltCSeenNames.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 // What a defined name is, as far as C around it is concerned.
 enum class KernelStdNameKind {
@@ -46,15 +47,18 @@ public:
 
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
+    // Any name the headers read hold, defined or only used there (a tag, a
+    // member, a parameter), with its file: a macro of kernel_id.h, which the
+    // stack's files include before kernel_types.h, cannot take one. Null
+    // when none.
+    const CZoltCSeenNames::Name* FindSeen(std::string_view name) const;
     // Whether name is a function of the C library: declared as the kernel
     // declares its functions, it conflicts with the compiler's built-in.
     static bool IsLibraryFunction(std::string_view name);
 
 private:
     void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0);
-    void AddStandardHeader(const std::string& header);
-    void ReadText(const std::string& text, const std::string& origin, const std::string& folder, int depth);
 
     std::unordered_map<std::string, KernelStdDefinedName> m_names;
-    std::vector<std::string> m_read; // the headers read, each once
+    CZoltCSeenNames m_seen; // the headers read
 };

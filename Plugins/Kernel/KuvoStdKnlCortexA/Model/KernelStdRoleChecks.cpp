@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <type_traits>
 
 using namespace Kernel;
@@ -549,22 +550,35 @@ private:
 };
 
 // How kernel_cfg.c declares each function or variable a key names.
+const std::pair<const char*, const char*> kDeclarations[] = {
+    {kTask.key, "void %s(VP_INT exinf)"},
+    {kCychdr.key, "void %s(VP_INT exinf)"},
+    {kAlmhdr.key, "void %s(VP_INT exinf)"},
+    {kIsr.key, "void %s(VP_INT exinf)"},
+    {kDevhdr.key, "ER %s(ID devid, VP ctrblk)"},
+    {kCtrblk.key, "KUVO_DEVCTL %s"},
+    {kInthdr.key, "void %s(void)"},
+    {kOvrhdr.key, "void %s(ID tskid, VP_INT exinf)"},
+    {kIdlefunc.key, "void %s(void)"},
+};
+
 const char* DeclarationOf(std::string_view key) {
-    static const std::pair<const char*, const char*> declarations[] = {
-        {kTask.key, "void %s(VP_INT exinf)"},
-        {kCychdr.key, "void %s(VP_INT exinf)"},
-        {kAlmhdr.key, "void %s(VP_INT exinf)"},
-        {kIsr.key, "void %s(VP_INT exinf)"},
-        {kDevhdr.key, "ER %s(ID devid, VP ctrblk)"},
-        {kCtrblk.key, "KUVO_DEVCTL %s"},
-        {kInthdr.key, "void %s(void)"},
-        {kOvrhdr.key, "void %s(ID tskid, VP_INT exinf)"},
-        {kIdlefunc.key, "void %s(void)"},
-    };
-    for (const auto& declaration : declarations)
+    for (const auto& declaration : kDeclarations)
         if (key == declaration.first)
             return declaration.second;
     return nullptr;
+}
+
+// The parameters of those declarations: words of kernel_cfg.c after kernel_id.h.
+const std::set<std::string>& DeclarationParameters() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all;
+        for (const auto& declaration : kDeclarations)
+            for (std::string& name : ZoltCPrototypeParameters(declaration.second))
+                all.insert(std::move(name));
+        return all;
+    }();
+    return names;
 }
 
 std::string Declared(const char* declaration, std::string_view name) {
@@ -732,6 +746,16 @@ private:
             Line(named.Name(), named.key, id, DefinedProblem(*known));
             return;
         }
+        // A macro replaces every word after it: a member, tag or parameter too.
+        if (const CZoltCSeenNames::Name* seen = m_defined.FindSeen(id)) {
+            Line(named.Name(), named.key, id, ZoltCSeenNameProblem(*seen));
+            return;
+        }
+        if (DeclarationParameters().count(id)) {
+            Line(named.Name(), named.key, id,
+                 ZoltCSeenNameProblem({CZoltCSeenNames::Kind::kWord, 0, "kernel_cfg.c"}));
+            return;
+        }
         const auto [first, inserted] = m_ids.Insert(id, named);
         if (!inserted)
             Line(named.Name(), named.key, id,
@@ -785,9 +809,8 @@ private:
             Line(named.Name(), named.key, shown, DefinedProblem(*known));
             return;
         }
-        if (CKernelStdNames::IsLibraryFunction(name)) {
-            Line(named.Name(), named.key, shown,
-                 ZoltpSaid("C ライブラリの関数の名前です。", "the name of a function of the C library."));
+        if (const std::string problem = ZoltCDeclarationNameProblem(name); !problem.empty()) {
+            Line(named.Name(), named.key, shown, problem);
             return;
         }
         const auto [first, inserted] = m_functions.Insert(name, named);

@@ -235,6 +235,22 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         {"an ID name of the header's",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("TA_HLNG"); },
          {Sjis("[Kernel] Semaphore TA_HLNG: CFG_SEMID = \"TA_HLNG\": kernel_types.h が定義する名前です。")}},
+        {"an ID name a member of the header has",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("exinf"); },
+         {Sjis("[Kernel] Semaphore exinf: CFG_SEMID = \"exinf\": kernel_types.h が使う名前です。")}},
+        {"an ID name of a tag of the header's",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("t_ctsk"); },
+         {Sjis("[Kernel] Semaphore t_ctsk: CFG_SEMID = \"t_ctsk\": kernel_types.h が使う名前です。")}},
+        {"an ID name the header's groups ask for",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("__cplusplus"); },
+         {Sjis("[Kernel] Semaphore __cplusplus: CFG_SEMID = \"__cplusplus\": kernel_types.h "
+               "が使う名前です。")}},
+        {"functions named as the header's members and parameters",
+         [](CKernelStdConfigs& c) {
+             c.tasks[0].set_task("exinf");
+             c.cyclicHandlers[0].set_cychdr("tskatr");
+         },
+         {}},
         {"an ID name of a standard header's",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("NULL"); },
          {Sjis("[Kernel] Semaphore NULL: CFG_SEMID = \"NULL\": stddef.h が定義する名前です。")}},
@@ -300,6 +316,9 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         {"a mathematical function's float form",
          [](CKernelStdConfigs& c) { c.alarmHandlers[0].set_almhdr("sqrtf"); },
          {Sjis("[Kernel] AlarmHandler ID_A: CFG_ALMHDR = \"sqrtf\": C ライブラリの関数の名前です。")}},
+        {"the program's entry point, whose type a hosted compiler fixes",
+         [](CKernelStdConfigs& c) { c.alarmHandlers[0].set_almhdr("main"); },
+         {Sjis("[Kernel] AlarmHandler ID_A: CFG_ALMHDR = \"main\": プログラムの開始関数 main の名前です。")}},
         {"the overrun handler only while in use",
          [](CKernelStdConfigs& c) {
              c.general.set_enable_ovr(false);
@@ -315,6 +334,16 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         c.change(Configs());
         EXPECT_EQ(Lines(), c.lines) << c.name;
     }
+}
+
+// kernel_cfg.c's own declarations name their parameters after kernel_id.h,
+// whatever the installed header holds.
+TEST_F(RoleChecks, AnIdNamedAsAParameterOfTheKernelsDeclarations) {
+    document.GetDefinedNames().Clear();
+    Configs().semaphores[0].set_semid("ctrblk");
+    EXPECT_EQ(Lines(),
+              std::vector<std::string>{
+                  Sjis("[Kernel] Semaphore ctrblk: CFG_SEMID = \"ctrblk\": kernel_cfg.c が使う名前です。")});
 }
 
 // An expression whose names stand for something it cannot be: a type as a
