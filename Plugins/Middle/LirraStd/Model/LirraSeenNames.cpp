@@ -165,10 +165,12 @@ void CLirraSeenNames::ReadScript(const std::string& path) {
             for (const std::string& parameter : ZoltCPrototypeParameters(literal))
                 m_parameters.Add(parameter, CZoltCSeenNames::Kind::kWord, origin);
         // The stack's tables and functions; a file's name is none.
-        for (const auto& [word, after] : LiteralWords(literal))
-            if (StartsWith(word, "lirra_") && after != '.' &&
-                std::none_of(m_own.begin(), m_own.end(), [&](const Own& own) { return own.pattern == word; }))
-                m_own.push_back({word, origin});
+        for (const auto& [word, after] : LiteralWords(literal)) {
+            const std::string& name = word;
+            if (StartsWith(name, "lirra_") && after != '.' &&
+                std::none_of(m_own.begin(), m_own.end(), [&](const Own& own) { return own.pattern == name; }))
+                m_own.push_back({name, origin});
+        }
     }
 }
 
