@@ -89,3 +89,54 @@ inline std::vector<RoleProject> RoleProjects() {
     std::stable_partition(projects.begin(), projects.end(), [](const RoleProject& p) { return !p.quietCpu; });
     return projects;
 }
+
+struct Where {
+    size_t begin = 0; // the value's place in the project's text
+    size_t end = 0;
+    bool attribute = false;
+};
+
+// The first place the project stores key: an element's text or an attribute.
+inline bool FindStored(const std::string& text, const std::string& key, Where& where) {
+    const size_t element = text.find("<" + key + ">");
+    const size_t empty = text.find("<" + key + "/>");
+    const size_t attribute = text.find(" " + key + "=\"");
+    size_t first = std::min({element, empty, attribute});
+    if (first == std::string::npos)
+        return false;
+    if (first == element) {
+        where.begin = element + key.size() + 2;
+        where.end = text.find("</" + key + ">", where.begin);
+        return where.end != std::string::npos;
+    }
+    if (first == empty) {
+        // Written out as an element with text in place of the empty one.
+        where.begin = empty;
+        where.end = empty + key.size() + 3;
+        return true;
+    }
+    where.attribute = true;
+    where.begin = attribute + key.size() + 3;
+    where.end = text.find('"', where.begin);
+    return where.end != std::string::npos;
+}
+
+// The project with each key's first stored value replaced (from the end, so
+// that the places found in the original stay right).
+inline std::string WithValues(const std::string& original, const std::map<std::string, Where>& places,
+                       const std::map<std::string, std::string>& values) {
+    std::vector<std::pair<Where, std::string>> edits;
+    for (const auto& [key, value] : values) {
+        const Where& where = places.at(key);
+        const std::string stored = XmlEscaped(value, where.attribute);
+        edits.push_back({where, where.end - where.begin == key.size() + 3 && original[where.begin] == '<'
+                                    ? "<" + key + ">" + stored + "</" + key + ">"
+                                    : stored});
+    }
+    std::sort(edits.begin(), edits.end(),
+              [](const auto& a, const auto& b) { return a.first.begin > b.first.begin; });
+    std::string text = original;
+    for (const auto& [where, stored] : edits)
+        text.replace(where.begin, where.end - where.begin, stored);
+    return text;
+}

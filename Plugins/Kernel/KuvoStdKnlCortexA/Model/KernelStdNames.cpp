@@ -3,6 +3,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltProjectFile.h"
 
 #include <cctype>
 #include <fstream>
@@ -61,7 +62,7 @@ const std::unordered_map<std::string_view, KernelStdDefinedName>& CompilerNames(
         std::unordered_map<std::string_view, KernelStdDefinedName> all;
         for (const ZoltCImplementationName& name : ZoltCImplementationNames())
             if (!name.origin)
-                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, ""});
+                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, "", ""});
         return all;
     }();
     return names;
@@ -205,6 +206,56 @@ std::string Declared(const std::vector<std::string>& declarator) {
     return name;
 }
 
+
+bool IsTagWord(const std::string& word) {
+    return word == "struct" || word == "union" || word == "enum";
+}
+
+// What a typedef's first declarator makes its name stand for: the words
+// around the name ("int32_t", "void *", "struct t_msg"); "" for a function
+// or array type.
+std::string TypeText(const std::vector<std::string>& declarator, const std::string& name) {
+    std::string text;
+    for (const std::string& token : declarator) {
+        if (token == "(" || token == "[")
+            return {};
+        if (token == name)
+            continue;
+        text += (text.empty() ? "" : " ") + token;
+    }
+    return text;
+}
+
+} // namespace
+
+// The constants of the enumerations a statement defines: enum [tag] { A, B = 2 }.
+void CKernelStdNames::AddEnumerators(std::string_view statement, const std::string& origin) {
+    for (size_t at = statement.find("enum"); at != std::string_view::npos; at = statement.find("enum", at + 4)) {
+        if ((at > 0 && IsWordChar(statement[at - 1])) ||
+            (at + 4 < statement.size() && IsWordChar(statement[at + 4])))
+            continue;
+        size_t open = at + 4;
+        while (open < statement.size() && (IsWordChar(statement[open]) || std::isspace(static_cast<unsigned char>(statement[open]))))
+            ++open;
+        if (open >= statement.size() || statement[open] != '{')
+            continue;
+        const size_t close = statement.find('}', open);
+        std::string_view body = statement.substr(open + 1, close == std::string_view::npos ? std::string_view::npos
+                                                                                          : close - open - 1);
+        while (!body.empty()) {
+            const size_t comma = body.find(',');
+            std::string_view item = body.substr(0, comma);
+            const std::string_view name = Word(item);
+            if (!name.empty() && IsLetter(name[0]))
+                Add(std::string(name), Kind::kConstant, origin);
+            if (comma == std::string_view::npos)
+                break;
+            body.remove_prefix(comma + 1);
+        }
+    }
+}
+
+namespace {
 } // namespace
 
 CKernelStdNames::CKernelStdNames() {
@@ -219,16 +270,21 @@ void CKernelStdNames::Clear() {
 }
 
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
-                          int parameters) {
+                          int parameters, std::string type) {
     // The first definition stands, as the compiler's would.
-    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin});
+    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)});
+}
+
+std::string CKernelStdNames::TypeOf(std::string_view name) const {
+    const auto found = m_names.find(std::string(name));
+    return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
 }
 
 const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
     static const std::vector<KernelStdDefinedName> kernel = [] {
         std::vector<KernelStdDefinedName> all;
         for (const auto& [prefix, file] : kKernelPrefixes)
-            all.push_back({Kind::kKernel, 0, file});
+            all.push_back({Kind::kKernel, 0, file, ""});
         return all;
     }();
     const auto found = m_names.find(std::string(name));
@@ -253,12 +309,11 @@ void CKernelStdNames::AddStandardHeader(const std::string& header) {
 }
 
 bool CKernelStdNames::ReadHeader(const std::string& path) {
-    std::ifstream in(ToNativePath(path), std::ios::binary);
-    if (!in)
+    // A header a project names too: a regular file of a bounded size.
+    std::string text, cause;
+    if (!ZoltReadProjectFile(path, text, cause))
         return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadText(text.str(), GetFileName(path), GetDirectoryName(path), 0);
+    ReadText(text, GetFileName(path), GetDirectoryName(path), 0);
     return true;
 }
 
@@ -343,13 +398,10 @@ void CKernelStdNames::ReadText(const std::string& text, const std::string& origi
                 AddStandardHeader(header);
             } else if (depth < 8) {
                 // A header beside it, as the compiler finds it first.
-                std::ifstream beside(ToNativePath(JoinPath(folder, header)), std::ios::binary);
-                if (beside) {
-                    std::ostringstream included;
-                    included << beside.rdbuf();
-                    const std::string path = JoinPath(folder, header);
-                    ReadText(included.str(), GetFileName(path), GetDirectoryName(path), depth + 1);
-                }
+                const std::string path = JoinPath(folder, header);
+                std::string included, cause;
+                if (ZoltReadProjectFile(path, included, cause))
+                    ReadText(included, GetFileName(path), GetDirectoryName(path), depth + 1);
             }
         }
     }
@@ -363,19 +415,35 @@ void CKernelStdNames::ReadText(const std::string& text, const std::string& origi
             braces = braces > 0 ? braces - 1 : 0;
         if (code[i] != ';' || braces != 0)
             continue;
-        const std::vector<std::string> tokens = Tokens(std::string_view(code).substr(start, i - start));
+        const std::string_view statement = std::string_view(code).substr(start, i - start);
+        const std::vector<std::string> tokens = Tokens(statement);
         start = i + 1;
-        if (tokens.empty() || tokens.front() != "typedef")
+        AddEnumerators(statement, origin);
+        if (tokens.empty())
+            continue;
+        const bool isTypedef = tokens.front() == "typedef";
+        // A tag alone ("struct t_msg { ... }") declares nothing else.
+        if (!isTypedef && tokens.size() == 2 && IsTagWord(tokens[0]))
             continue;
         // Declarators are separated by commas outside brackets.
         std::vector<std::string> declarator;
         int depthInside = 0;
-        for (size_t t = 1; t <= tokens.size(); ++t) {
+        bool first = true;
+        for (size_t t = isTypedef ? 1 : 0; t <= tokens.size(); ++t) {
             if (t == tokens.size() || (tokens[t] == "," && depthInside == 0)) {
                 const std::string name = Declared(declarator);
-                if (!name.empty())
-                    Add(name, Kind::kType, origin);
+                if (!name.empty() && !(declarator.size() >= 2 && IsTagWord(declarator[declarator.size() - 2]) &&
+                                       declarator.back() == name))
+                    Add(name, isTypedef ? Kind::kType : Kind::kDeclared, origin, 0,
+                        isTypedef && first ? TypeText(declarator, name) : std::string());
                 declarator.clear();
+                first = false;
+                continue;
+            }
+            if (!isTypedef && tokens[t] == "=" && depthInside == 0) {
+                // An initialiser: skipped up to the next declarator.
+                while (t + 1 < tokens.size() && tokens[t + 1] != ",")
+                    ++t;
                 continue;
             }
             if (tokens[t] == "(" || tokens[t] == "[")

@@ -23,6 +23,7 @@ enum class KernelStdNameKind {
     kFunctionMacro, // a function-like macro, with its number of parameters
     kNoValue,       // a keyword, built-in or macro that stands for no value (an attribute)
     kKernel,        // a name the kernel's generated files define for themselves
+    kDeclared,      // a variable or function a header declares
 };
 
 struct KernelStdDefinedName {
@@ -30,6 +31,7 @@ struct KernelStdDefinedName {
     int parameters = 0; // a function-like macro's
     std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h";
                         // "" for the compiler
+    std::string type;   // a typedef name's type as declared ("int32_t", "void *"); "" for a struct
 };
 
 class CKernelStdNames {
@@ -46,13 +48,17 @@ public:
 
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
+    // What a typedef name stands for, as declared; "" when it is none or a struct.
+    std::string TypeOf(std::string_view name) const;
     // Whether name is a function of the C library: declared as the kernel
     // declares its functions, it conflicts with the compiler's built-in.
     static bool IsLibraryFunction(std::string_view name);
 
 private:
-    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0);
+    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
+             std::string type = {});
     void AddStandardHeader(const std::string& header);
+    void AddEnumerators(std::string_view statement, const std::string& origin);
     void ReadText(const std::string& text, const std::string& origin, const std::string& folder, int depth);
 
     std::unordered_map<std::string, KernelStdDefinedName> m_names;
