@@ -764,6 +764,9 @@ private:
             return Integer(CType::kInt, truth ? 1 : 0);
         }
         result.type = common;
+        // Whatever the other operand is, times 0 is 0.
+        if (op == "*" && ((a.known && a.value == 0) || (b.known && b.value == 0)))
+            return Integer(common, 0);
         if (!a.known || !b.known)
             return result;
         const Wide x = Wrapped(a.value, Bits(common), IsUnsigned(common));
@@ -795,9 +798,13 @@ private:
     // value in type: an unsigned type wraps; a signed one that cannot hold
     // it overflows, which the compilers refuse where it is evaluated.
     Operand Fitted(CType type, Wide value, bool evaluated, std::string_view op) {
-        if (!IsUnsigned(type) && (value < Lowest(type) || value > Highest(type)) && evaluated) {
-            Refuse(kOverflow, op);
-            return {};
+        if (!IsUnsigned(type) && (value < Lowest(type) || value > Highest(type))) {
+            if (evaluated)
+                Refuse(kOverflow, op);
+            // Where it is not evaluated it is no constant the compilers look at.
+            Operand unknown;
+            unknown.type = type;
+            return unknown;
         }
         return Integer(type, Wrapped(value, Bits(type), IsUnsigned(type)));
     }

@@ -96,8 +96,9 @@ TEST_F(NestedProject, DeeplyNestedElementsEndWithALine) {
             WriteFile(project, text);
             const int status = Run(project, out);
             ASSERT_TRUE(status >= 0 && status <= 3) << "status " << status << "\n" << errors;
-            if (status != 0)
+            if (status != 0) {
                 EXPECT_NE(errors, "");
+            }
         }
     }
 }

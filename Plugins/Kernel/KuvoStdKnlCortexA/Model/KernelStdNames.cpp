@@ -432,8 +432,10 @@ void CKernelStdNames::ReadText(const std::string& text, const std::string& origi
         for (size_t t = isTypedef ? 1 : 0; t <= tokens.size(); ++t) {
             if (t == tokens.size() || (tokens[t] == "," && depthInside == 0)) {
                 const std::string name = Declared(declarator);
-                if (!name.empty() && !(declarator.size() >= 2 && IsTagWord(declarator[declarator.size() - 2]) &&
-                                       declarator.back() == name))
+                // "struct s v": v; a typedef's "struct T" (its braces left out): T.
+                if (!name.empty() && (isTypedef || !(declarator.size() >= 2 &&
+                                                     IsTagWord(declarator[declarator.size() - 2]) &&
+                                                     declarator.back() == name)))
                     Add(name, isTypedef ? Kind::kType : Kind::kDeclared, origin, 0,
                         isTypedef && first ? TypeText(declarator, name) : std::string());
                 declarator.clear();

@@ -116,6 +116,12 @@ const Case kCases[] = {
     {Use::kBlockSize, "APP_SIZE(2)", true, true},
 };
 
+// Block sizes the compilers take, whose storage wraps SIZE: fewer bytes
+// than the blocks the kernel is told of.
+bool CompilesButWraps(const Case& c) {
+    return c.use == Use::kBlockSize && std::string(c.text) == "0x80000000U + 8";
+}
+
 // A row of kernel_cfg.c holding the expression, as the generator writes it.
 std::string Unit(const Case& c) {
     std::string unit = "#include \"kernel_types.h\"\n";
@@ -189,7 +195,7 @@ TEST_F(Expressions, EachVerdictIsTheCompilers) {
                 said += testsupport::ReadFile(log);
             }
         }
-        EXPECT_EQ(all, c.taken) << c.text << "\n" << said;
+        EXPECT_EQ(all, c.taken || CompilesButWraps(c)) << c.text << "\n" << said;
     }
 }
 
