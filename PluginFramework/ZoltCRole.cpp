@@ -400,6 +400,11 @@ bool BracketsAsked(std::string_view op, std::string_view inner) {
     return false;
 }
 
+// The operators one chain of prefixes or of ?: may hold: clang runs out of
+// stack on tens of thousands.
+constexpr size_t kMaxChain = 1000;
+const Reason kLongChain{"長すぎる演算子の連なり", "a chain of operators longer than the limit", "1000", true};
+
 const Reason kDivisionByZero{"0 による除算", "a division by zero", ""};
 const Reason kShiftCount{"型の幅を超えるか負のシフト数", "a shift count beyond the type's width or negative", ""};
 const Reason kNegativeShift{"負の値の左シフト", "a left shift of a negative value", ""};
@@ -559,6 +564,10 @@ private:
             Operand chosen = Conditional(evaluated && !(decided && last.value == 0));
             Expect(":");
             arms.push_back({last, chosen, evaluated});
+            if (arms.size() > kMaxChain) {
+                Fail(kLongChain);
+                return {};
+            }
             evaluated = evaluated && !(decided && last.value != 0);
             last = Binary(0, evaluated);
         }
@@ -990,6 +999,10 @@ private:
         Operand operand;
         bool done = false;
         while (!m_reason) {
+            if (prefixes.size() > kMaxChain) {
+                Fail(kLongChain);
+                return {};
+            }
             bool matched = false;
             for (const char* op : {"&", "*", "+", "-", "~", "!"})
                 if (Accept(op)) {

@@ -212,17 +212,20 @@ TEST(CRole, AnyDepthEndsWithAnAnswer) {
     const int most = ZoltCMaxExpressionNesting;
     EXPECT_EQ(ZoltCExpressionProblem(brackets(most)), "");
     EXPECT_NE(ZoltCExpressionProblem(brackets(most + 1)).find(std::to_string(most)), std::string::npos);
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("- ", 1000) + "1"), "");
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("0 ? 1 : ", 1000) + "1"), "");
     for (size_t depth : {3000, 100000}) {
         EXPECT_NE(ZoltCExpressionProblem(brackets(depth)), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("a[", depth) + "1" + Repeated("]", depth)), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("1 ? ", depth) + "1" + Repeated(" : 1", depth)), "") << depth;
-        // Chains that nest no bracket: read in loops.
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("- ", depth) + "1"), "") << depth;
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("~", depth) + "1"), "") << depth;
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("(int)", depth) + "1"), "") << depth;
+        // Chains that nest no bracket are read in loops; clang crashes on
+        // tens of thousands of prefixes or ?: arms, so beyond 1000 they are refused.
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("- ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("~", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("(int)", depth) + "1"), "") << depth;
         ZoltCExpressionProblem(Repeated("(a)", depth) + "b"); // an answer, whichever
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("sizeof ", depth) + "1"), "") << depth;
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("0 ? 1 : ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("sizeof ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("0 ? 1 : ", depth) + "1"), "") << depth;
         EXPECT_EQ(ZoltCExpressionProblem(Repeated("1 + ", depth) + "1"), "") << depth;
     }
 }
