@@ -245,13 +245,14 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         // project adds to kernel_cfg.c declares what its expressions may name
         // besides the kernel's headers: read where the project lies (or where
         // its absolute path says); one not there is on the user's include
-        // path, and may declare any name.
+        // path, and may declare any name; so may the headers of a description
+        // that copies none this check reads.
         CKernelStdNames expressionNames = m_names;
-        bool undeclaredTaken = false;
+        bool undeclaredTaken = !m_names.HeadersRead();
         if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.ownRole, g.addheader()).empty()) {
             const std::string& header = g.addheader();
             const bool absolute = header.front() == '/' || header.front() == '\\';
-            undeclaredTaken = (!absolute && m_projectPath.empty()) ||
+            undeclaredTaken = undeclaredTaken || (!absolute && m_projectPath.empty()) ||
                               !expressionNames.ReadHeader(
                                   absolute ? header : JoinPath(GetDirectoryName(m_projectPath), header));
         }

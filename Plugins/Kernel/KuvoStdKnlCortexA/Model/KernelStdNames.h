@@ -45,6 +45,8 @@ public:
     bool ReadHeader(const std::string& path);
     // Back to the generated files' names alone.
     void Clear();
+    // Whether a header was read: without one, what the sources include is unknown.
+    bool HeadersRead() const { return !m_read.empty(); }
 
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
