@@ -20,10 +20,17 @@
 //   expression  a C expression: identifiers (no keyword of C or of a
 //               compiler), integer and character constants, string
 //               literals, operators and punctuators put together as C
-//               does, brackets balanced; no assignment, comma, comment,
-//               newline, trigraph or character outside ASCII (a string
-//               literal may hold any but a newline). Blanks around it are
-//               ignored
+//               does, brackets balanced and nested at most
+//               ZoltCMaxExpressionNesting deep; no assignment, comma,
+//               comment, newline, trigraph or character outside ASCII (a
+//               string literal may hold any but a newline). Its constant
+//               parts are worked out with C's types on the 32-bit target,
+//               and what gcc or clang refuse with -std=c99 -pedantic -Wall
+//               -Wextra -Werror is refused: a division by zero, a shift
+//               count outside the type, a signed overflow, a shift of a
+//               negative value, brackets they ask for, a constant operand
+//               of && or || other than 0 or 1, signed against unsigned.
+//               Blanks around it are ignored
 //   header      the name between the quotes of #include "...": any text
 //               without a control character (newline), '"' or trigraph, and
 //               not ending in a backslash
@@ -38,8 +45,11 @@
 // "none", which the generator writes as its default (NULL, 0, no line).
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ZoltCRoleKind : uint8_t {
     kName,
@@ -118,3 +128,33 @@ bool ZoltIsCName(std::string_view name);
 std::string ZoltCExpressionProblem(std::string_view text);
 // Whether text holds a trigraph ("??" and one of = / ' ( ) ! < > -).
 bool ZoltHasTrigraph(std::string_view text);
+
+// Brackets (and ?: within ?:) an expression may nest: the compilers take 256
+// with what a generator writes around the value.
+inline constexpr int ZoltCMaxExpressionNesting = 240;
+
+// A token of an expression the role "expression" took.
+enum class ZoltCTokenKind : uint8_t { kEnd, kName, kNumber, kCharacter, kString, kPunct };
+struct ZoltCToken {
+    ZoltCTokenKind kind = ZoltCTokenKind::kEnd;
+    std::string_view text;
+};
+// The tokens of text; none when the role refuses it.
+std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text);
+
+// The type a typedef name stands for, as its declaration writes it
+// ("int32_t", "unsigned char", "struct t_msg *"), or "" when the caller
+// knows none; the standard headers' integer types are known without it. What
+// sizeof and casts make of a name.
+using ZoltCTypeNames = std::function<std::string(std::string_view name)>;
+
+// An expression worked out as the target's compiler does.
+struct ZoltCEvaluation {
+    std::string problem; // "" when the compiler takes it
+    // Its value, when it is an integer constant expression whose parts are
+    // all known: exact, in the range of its C type.
+    bool known = false;
+    bool negative = false;
+    uint64_t magnitude = 0;
+};
+ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types = {});

@@ -143,6 +143,22 @@ std::string_view Declared(const std::vector<Token>& declarator) {
     return name;
 }
 
+// What a typedef's declarator makes its name stand for: the words around
+// the name ("int32_t", "void *", "struct t_msg"); "" for a function or
+// array type or a struct whose body it defines.
+std::string TypeText(const std::vector<Token>& declarator, std::string_view name) {
+    std::string text;
+    for (const Token& token : declarator) {
+        // A function or array type, or a body defined in place.
+        if (token.text == "(" || token.text == "[" || token.text == "}")
+            return {};
+        if (token.text == name)
+            continue;
+        text.append(text.empty() ? "" : " ").append(token.text);
+    }
+    return text;
+}
+
 // C99, clause 7. Those of <complex.h> and <math.h> come with the suffixes f and l too.
 const char* const kComplexAndMathFunctions = R"(
     cacos casin catan ccos csin ctan cacosh casinh catanh ccosh csinh ctanh cexp clog cabs cpow csqrt
@@ -230,9 +246,9 @@ void CZoltCSeenNames::Clear() {
 }
 
 void CZoltCSeenNames::Add(const std::string& name, Kind kind, const std::string& origin, int parameters) {
-    const auto [found, added] = m_names.try_emplace(name, Name{kind, parameters, origin});
+    const auto [found, added] = m_names.try_emplace(name, Name{kind, parameters, origin, {}});
     if (!added && found->second.kind == Kind::kWord && kind != Kind::kWord)
-        found->second = Name{kind, parameters, origin};
+        found->second = Name{kind, parameters, origin, {}};
 }
 
 const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const {
@@ -388,7 +404,8 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         std::vector<Token> top;
         for (size_t t = start; t < i; ++t) {
             const Token& token = tokens[t];
-            if (token.braces == 0 && token.text != "{" && token.text != "}")
+            // A closing brace stays: the name after a struct's body is no tag.
+            if (token.braces == 0 && token.text != "{")
                 top.push_back(token);
             // An enumeration constant: the first word of each item of an enum's braces.
             if (token.identifier && token.braces == 1 && t > start &&
@@ -409,12 +426,20 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         const bool typedefs = top.front().text == "typedef";
         // Declarators are separated by commas outside brackets.
         std::vector<Token> declarator;
+        bool firstDeclarator = true;
         int inside = 0;
         for (size_t t = typedefs ? 1 : 0; t <= top.size(); ++t) {
             if (t == top.size() || (top[t].text == "," && inside == 0)) {
                 const std::string_view name = Declared(declarator);
-                if (!name.empty())
+                if (!name.empty()) {
                     Add(std::string(name), typedefs ? Kind::kType : Kind::kDeclared, origin);
+                    if (typedefs && firstDeclarator) {
+                        Name& entry = m_names[std::string(name)];
+                        if (entry.kind == Kind::kType && entry.type.empty())
+                            entry.type = TypeText(declarator, name);
+                    }
+                }
+                firstDeclarator = false;
                 declarator.clear();
                 continue;
             }

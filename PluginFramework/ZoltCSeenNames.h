@@ -30,6 +30,8 @@ public:
         Kind kind = Kind::kWord;
         int parameters = 0; // a function-like macro's
         std::string origin; // the file: "kernel_types.h", "stdint.h"; "" for the compiler
+        std::string type;   // a typedef name's type as declared ("int32_t", "void *"); "" for a
+                            // function or array type
 
         // Whether the name is in C's ordinary name space or a macro: a
         // function or variable of that name clashes with it.

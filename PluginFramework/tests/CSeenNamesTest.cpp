@@ -36,6 +36,8 @@ typedef struct out_tag {
     void (*handler)(uint8_t code, const char *text);
 } OUT_T, *OUT_P;
 typedef ER (*OUT_FUNC)(ID objid, VP arg);
+typedef struct { int items; } OUT_ANON;
+typedef INNER_T OUT_ALIAS;
 extern const OUT_T out_table[OUT_COUNT], out_other;
 ER out_start(const OUT_T *cfg);
 struct out_alone { int field; };
@@ -79,6 +81,8 @@ TEST_F(SeenNames, EachNameWithWhatItIsAndItsFile) {
         {"OUT_T", Kind::kType, "outer.h"},
         {"OUT_P", Kind::kType, "outer.h"},
         {"OUT_FUNC", Kind::kType, "outer.h"},
+        {"OUT_ANON", Kind::kType, "outer.h"},
+        {"OUT_ALIAS", Kind::kType, "outer.h"},
         {"out_table", Kind::kDeclared, "outer.h"},
         {"out_other", Kind::kDeclared, "outer.h"},
         {"out_start", Kind::kDeclared, "outer.h"},
@@ -114,6 +118,20 @@ TEST_F(SeenNames, EachNameWithWhatItIsAndItsFile) {
         EXPECT_EQ(found->IsOrdinary(), c.kind != Kind::kWord);
     }
     EXPECT_EQ(names.Find("OUT_SIZE")->parameters, 2);
+}
+
+// What a typedef name stands for, as far as an expression's sizeof goes:
+// none for a function, an array or a struct defined in place.
+TEST_F(SeenNames, ATypedefNameKeepsTheTypeItStandsFor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"INNER_T", "unsigned int"}, {"VP", "void *"},  {"ER", "int"},   {"OUT_ALIAS", "INNER_T"},
+        {"OUT_T", ""},               {"OUT_ANON", ""}, {"OUT_FUNC", ""},
+    };
+    for (const auto& [name, type] : cases) {
+        const CZoltCSeenNames::Name* found = names.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->type, type) << name;
+    }
 }
 
 TEST_F(SeenNames, NoCommentLiteralSkippedGroupKeywordOrMacroParameterIsAName) {

@@ -54,8 +54,9 @@ KernelStdNameKind KindOf(CZoltCSeenNames::Kind kind) {
         return Kind::kEmpty;
     case Seen::kFunctionMacro:
         return Kind::kFunctionMacro;
-    case Seen::kNoValue:
     case Seen::kDeclared:
+        return Kind::kDeclared;
+    case Seen::kNoValue:
     case Seen::kWord:
         break;
     }
@@ -68,7 +69,7 @@ const std::unordered_map<std::string_view, KernelStdDefinedName>& CompilerNames(
         std::unordered_map<std::string_view, KernelStdDefinedName> all;
         for (const ZoltCImplementationName& name : ZoltCImplementationNames())
             if (!name.origin)
-                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, ""});
+                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, "", ""});
         return all;
     }();
     return names;
@@ -83,21 +84,27 @@ CKernelStdNames::CKernelStdNames() {
 void CKernelStdNames::Clear() {
     m_names.clear();
     m_seen.Clear();
+    m_headersRead = false;
     for (const auto& [name, file] : kKernelNames)
         Add(name, Kind::kKernel, file);
 }
 
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
-                          int parameters) {
+                          int parameters, std::string type) {
     // The first definition stands, as the compiler's would.
-    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin});
+    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)});
+}
+
+std::string CKernelStdNames::TypeOf(std::string_view name) const {
+    const auto found = m_names.find(std::string(name));
+    return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
 }
 
 const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
     static const std::vector<KernelStdDefinedName> kernel = [] {
         std::vector<KernelStdDefinedName> all;
         for (const auto& [prefix, file] : kKernelPrefixes)
-            all.push_back({Kind::kKernel, 0, file});
+            all.push_back({Kind::kKernel, 0, file, ""});
         return all;
     }();
     const auto found = m_names.find(std::string(name));
@@ -122,9 +129,10 @@ const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) co
 bool CKernelStdNames::ReadHeader(const std::string& path) {
     if (!m_seen.ReadFile(path))
         return false;
+    m_headersRead = true;
     // What it defines and declares: what an expression can make of it.
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())
-            Add(name, KindOf(seen.kind), seen.origin, seen.parameters);
+            Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
     return true;
 }

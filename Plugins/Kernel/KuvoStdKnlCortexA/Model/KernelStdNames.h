@@ -24,6 +24,7 @@ enum class KernelStdNameKind {
     kFunctionMacro, // a function-like macro, with its number of parameters
     kNoValue,       // a keyword, built-in or macro that stands for no value (an attribute)
     kKernel,        // a name the kernel's generated files define for themselves
+    kDeclared,      // a variable or function a header declares
 };
 
 struct KernelStdDefinedName {
@@ -31,6 +32,7 @@ struct KernelStdDefinedName {
     int parameters = 0; // a function-like macro's
     std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h";
                         // "" for the compiler
+    std::string type;   // a typedef name's type as declared ("int32_t", "void *"); "" for a struct
 };
 
 class CKernelStdNames {
@@ -45,8 +47,13 @@ public:
     // Back to the generated files' names alone.
     void Clear();
 
+    // Whether a header was read: without one, what the sources include is unknown.
+    bool HeadersRead() const { return m_headersRead; }
+
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
+    // What a typedef name stands for, as declared; "" when it is none or a struct.
+    std::string TypeOf(std::string_view name) const;
     // Any name the headers read hold, defined or only used there (a tag, a
     // member, a parameter), with its file: a macro of kernel_id.h, which the
     // stack's files include before kernel_types.h, cannot take one. Null
@@ -57,8 +64,10 @@ public:
     static bool IsLibraryFunction(std::string_view name);
 
 private:
-    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0);
+    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
+             std::string type = {});
 
     std::unordered_map<std::string, KernelStdDefinedName> m_names;
     CZoltCSeenNames m_seen; // the headers read
+    bool m_headersRead = false;
 };

@@ -420,7 +420,8 @@ TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
     };
     const CKernelStdNames& names = document.GetDefinedNames();
     for (const auto& c : cases)
-        EXPECT_EQ(KernelStdExpressionProblem(c.text, c.use, names, project).empty(), c.fine) << c.text;
+        // As with an added header out of reach: the names no header declares are its.
+        EXPECT_EQ(KernelStdExpressionProblem(c.text, c.use, names, project, 1, true).empty(), c.fine) << c.text;
 }
 
 // The pool's blocks: its number of blocks counts.
