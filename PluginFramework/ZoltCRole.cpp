@@ -127,18 +127,23 @@ size_t EscapeLength(std::string_view text, size_t at) {
     return 0;
 }
 
+// The base of an integer constant's digits ("0x" 16, a leading 0 8, else
+// 10), with at set to where its digits begin.
+int LiteralBase(std::string_view text, size_t& at) {
+    at = 0;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        at = 2;
+        return 16;
+    }
+    return text[0] == '0' ? 8 : 10;
+}
+
 // An integer constant as C reads it: whether it is one, and whether its
 // value fits the type C gives it (a decimal constant without 'u' must fit
 // long long: a larger one is taken as unsigned only with a warning).
 bool IsIntegerConstant(std::string_view text, bool& fits) {
     size_t at = 0;
-    int base = 10;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        at = 2;
-    } else if (text[0] == '0') {
-        base = 8;
-    }
+    const int base = LiteralBase(text, at);
     const size_t first = at;
     uint64_t value = 0;
     bool overflow = false;
@@ -418,13 +423,7 @@ const Reason kSignedness{"符号付きの負の値と符号なしの値の比較
 // fits a type of the list its base and suffix give).
 Operand NumberOf(std::string_view text) {
     size_t at = 0;
-    int base = 10;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        at = 2;
-    } else if (text[0] == '0') {
-        base = 8;
-    }
+    const int base = LiteralBase(text, at);
     Wide value = 0;
     for (; at < text.size() && (base == 16 ? IsHexDigit(text[at]) : IsDigit(text[at])); ++at)
         value = value * base + (base == 16 ? HexValue(text[at]) : text[at] - '0');
