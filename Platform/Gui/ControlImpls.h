@@ -166,6 +166,8 @@ public:
     COLORREF bkColour = CLR_DEFAULT;
     // Selection and check states last reported, to give old and new states.
     std::vector<UINT> reported;
+    // Reports row i's state under mask as now, when it differs from the last reported.
+    void ReportState(int i, UINT mask, UINT now);
     // The texts of the rows SetRows made, by item data and column.
     std::function<std::string(uintptr_t, int)> rowText;
 };

@@ -524,6 +524,22 @@ private:
 
 ListViewImpl::ListViewImpl(WndImpl* p, int i, DWORD s, DWORD ex) : WndImpl(Kind::ListView, p, i, s, ex) {}
 
+// Row i's state under mask is now now: LVN_ITEMCHANGED with the state last
+// reported as the old one, unless nothing changed.
+void ListViewImpl::ReportState(int i, UINT mask, UINT now) {
+    UINT& before = reported[size_t(i)];
+    if ((before & mask) == now)
+        return;
+    NMLISTVIEW nm;
+    nm.iItem = i;
+    nm.uChanged = LVIF_STATE;
+    nm.uOldState = before & mask;
+    nm.uNewState = now;
+    nm.lParam = LPARAM(model->DataOf(i));
+    before = (before & ~mask) | now;
+    Notify(LVN_ITEMCHANGED, &nm.hdr);
+}
+
 void ListViewImpl::Build(QWidget* parentWidget) {
     tree = new ListView(parentWidget);
     model = new ListModel(this, tree);
@@ -565,18 +581,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
                          for (int i : rows) {
                              if (i < 0 || i >= Count())
                                  continue;
-                             const UINT now = GetState(i, LVIS_SELECTED);
-                             UINT& before = reported[size_t(i)];
-                             if ((before & LVIS_SELECTED) == now)
-                                 continue;
-                             NMLISTVIEW nm;
-                             nm.iItem = i;
-                             nm.uChanged = LVIF_STATE;
-                             nm.uOldState = before & LVIS_SELECTED;
-                             nm.uNewState = now;
-                             nm.lParam = LPARAM(model->DataOf(i));
-                             before = (before & ~LVIS_SELECTED) | now;
-                             Notify(LVN_ITEMCHANGED, &nm.hdr);
+                             ReportState(i, LVIS_SELECTED, GetState(i, LVIS_SELECTED));
                          }
                      });
     QObject::connect(model, &QAbstractItemModel::dataChanged, this,
@@ -585,18 +590,8 @@ void ListViewImpl::Build(QWidget* parentWidget) {
                              !(exStyle & LVS_EX_CHECKBOXES) || programmatic > 0)
                              return;
                          for (int i = from.row(); i <= to.row() && size_t(i) < reported.size(); ++i) {
-                             const UINT now = INDEXTOSTATEIMAGEMASK(model->CheckOf(i) == Qt::Checked ? 2 : 1);
-                             UINT& before = reported[size_t(i)];
-                             if ((before & LVIS_STATEIMAGEMASK) == now)
-                                 continue;
-                             NMLISTVIEW nm;
-                             nm.iItem = i;
-                             nm.uChanged = LVIF_STATE;
-                             nm.uOldState = before & LVIS_STATEIMAGEMASK;
-                             nm.uNewState = now;
-                             nm.lParam = LPARAM(model->DataOf(i));
-                             before = (before & ~LVIS_STATEIMAGEMASK) | now;
-                             Notify(LVN_ITEMCHANGED, &nm.hdr);
+                             ReportState(i, LVIS_STATEIMAGEMASK,
+                                         INDEXTOSTATEIMAGEMASK(model->CheckOf(i) == Qt::Checked ? 2 : 1));
                          }
                      });
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
