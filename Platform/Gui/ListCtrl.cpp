@@ -201,13 +201,12 @@ public:
         endResetModel();
     }
     // The same rows again, as Reset makes them (nothing of their own, each
-    // of the given check state), without laying them out again: their texts
-    // are asked anew.
+    // of the given check state), without a word: the view neither lays them
+    // out again nor looks at each (as it does for a change of them all); its
+    // owner has it paint and measure the rows in view anew.
     void Renew(signed char check) {
         m_checks.Assign(m_data.size(), check);
         m_own = std::vector<std::unique_ptr<Own>>();
-        if (Count() > 0 && columnCount() > 0)
-            emit dataChanged(index(0, 0), index(Count() - 1, columnCount() - 1));
     }
     // Check boxes on every row (unchecked) or on none, without a word.
     void SetChecks(bool on) {
@@ -434,6 +433,8 @@ public:
         m_least = std::move(least);
         m_changed = true;
     }
+    // The rows' texts may all have changed: measured again soon.
+    void Renewed() { FitSoon(); }
     // A column whose width is the user's or its owner's: it is not fitted.
     void Keep(int column) {
         if (column < 0)
@@ -776,6 +777,9 @@ void ListViewImpl::SetRows(std::vector<uintptr_t> data) {
     if (data == model->Data()) {
         tree->selectionModel()->clear();
         model->Renew(check);
+        tree->viewport()->update();
+        if (auto* fitter = ColumnFitter::Of(tree))
+            fitter->Renewed();
     } else {
         model->Reset(std::move(data), check);
     }
