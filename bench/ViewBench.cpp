@@ -6,10 +6,12 @@
 // every tab in turn, and the first once more. A page's (a tab's) time runs
 // from its selection to the frame painted with it, every event the selection
 // posted handled. Prints one line per page, tab and round:
-// "ROUND PANE/PAGE[.SHEET.TAB] CLASS MILLISECONDS CPU-MILLISECONDS", CLASS
-// being the view's (the tab page's) class as the compiler names it, and the
+// "ROUND PANE/PAGE[.SHEET.TAB] CLASS MILLISECONDS CPU-MILLISECONDS FAULTS",
+// CLASS being the view's (the tab page's) class as the compiler names it, the
 // CPU time the program's thread spent meanwhile (on a loaded machine the
-// steadier figure: everything shown runs on that one thread).
+// steadier figure: everything shown runs on that one thread) and the pages
+// of memory it touched first meanwhile (minor faults; dear on a virtual
+// machine, and what grows with the rows of a list that lays them all out).
 //   ViewBench PROGRAM-FOLDER PROJECT [ROUNDS]
 
 #include "Configurator/ConfiguratorApp.h"
@@ -28,6 +30,7 @@
 #include <cxxabi.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <typeinfo>
 #include <vector>
 
@@ -37,19 +40,26 @@ namespace {
 struct Stopwatch {
     std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
     double cpu = ThreadCpu();
+    long faults = Faults();
+
+    static long Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    }
 
     static double ThreadCpu() {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     }
-    // "WALL CPU" in milliseconds.
+    // "WALL CPU" in milliseconds, and the minor faults.
     std::string Lap() const {
         char text[64];
         std::snprintf(
-            text, sizeof text, "%.2f %.2f",
+            text, sizeof text, "%.2f %.2f %ld",
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
-            ThreadCpu() - cpu);
+            ThreadCpu() - cpu, Faults() - faults);
         return text;
     }
 };

@@ -18,8 +18,9 @@
 # bounded and not grown. Each project is opened RUNS times; prints per view
 # and size the medians of the milliseconds to show the page the first time
 # and again, wall and CPU time of the program's thread (the steadier on a
-# loaded machine), how much more each is than on the sample's same page, and
-# the sample's own first time.
+# loaded machine), how much more each is than on the sample's same page, the
+# pages of memory the first showing touched first (minor faults, dear on a
+# virtual machine), and the sample's own first time and faults.
 #   bench/record-lists.sh [RUNS] [SIZE ...] (defaults: 5, 10000 40000)
 #   KINDS="sockets kernel" bench/record-lists.sh ...  (default: every list)
 set -euo pipefail
@@ -70,25 +71,26 @@ show() {
   done
 }
 
-# The medians of a page's times in FILE, wall and CPU milliseconds: the
-# first time it shows in a run's first round, and the first time in its
-# second round.
+# The medians of a page's times in FILE, wall and CPU milliseconds and the
+# minor faults: the first time it shows in a run's first round, and the
+# first time in its second round.
 times_of() {
   local round column
   for round in 1 2; do
-    for column in 4 5; do
+    for column in 4 5 6; do
       awk -v page="$1" -v round=$round -v column=$column '
         $1 == round && $3 == page { if (!shown++) print $column } $1 != round { shown = 0 }' "$2" | median |
-        awk '{ printf "%.1f\n", $1 } END { if (!NR) print "?" }'
+        awk -v column=$column '{ printf column == 6 ? "%.0f\n" : "%.1f\n", $1 } END { if (!NR) print "?" }'
     done
   done | paste -sd' '
 }
 
 show "$work/KuvoProject.tvc" "$work/sample"
 more() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "?" || b == "?") print "?"; else printf "%+.1f", a - b }'; }
-echo "milliseconds, wall and CPU (the program's thread), medians of $runs runs; +: more than the sample's page"
-printf '%-12s %7s  %-26s | %7s %7s %7s %7s | %7s %7s %7s %7s | %7s %7s\n' list records page \
-  first +first cpu +cpu again +again cpu +cpu sample cpu
+echo "milliseconds, wall and CPU (the program's thread), and pages first touched (faults), medians of $runs runs;"
+echo "+: more than the sample's page"
+printf '%-12s %7s  %-26s | %7s %7s %7s %7s %6s | %7s %7s %7s %7s | %7s %7s %6s\n' list records page \
+  first +first cpu +cpu faults again +again cpu +cpu sample cpu faults
 for kind in "${kinds[@]}"; do
   pages_of "$kind" > /dev/null
   for size in "${sizes[@]}"; do
@@ -100,15 +102,16 @@ for kind in "${kinds[@]}"; do
     fi
     show "$project" "$work/views"
     for page in $(pages_of "$kind"); do
-      read -r first firstCpu again againCpu <<< "$(times_of "$page" "$work/views")"
-      read -r sFirst sFirstCpu sAgain sAgainCpu <<< "$(times_of "$page" "$work/sample")"
+      read -r first firstCpu faults again againCpu _ <<< "$(times_of "$page" "$work/views")"
+      read -r sFirst sFirstCpu sFaults sAgain sAgainCpu _ <<< "$(times_of "$page" "$work/sample")"
       # Interrupt handlers past the chip's 480 are semaphores.
       records=$size
       [ "$page" != CKernelStdInhView ] || records=$((size < 480 ? size : 480))
       [ "$page" != CKernelStdSemView ] || records=$((2 * size - (size < 480 ? size : 480)))
-      printf '%-12s %7s  %-26s | %7s %7s %7s %7s | %7s %7s %7s %7s | %7s %7s\n' "$kind" "$records" "$page" \
-        "$first" "$(more "$first" "$sFirst")" "$firstCpu" "$(more "$firstCpu" "$sFirstCpu")" \
-        "$again" "$(more "$again" "$sAgain")" "$againCpu" "$(more "$againCpu" "$sAgainCpu")" "$sFirst" "$sFirstCpu"
+      printf '%-12s %7s  %-26s | %7s %7s %7s %7s %6s | %7s %7s %7s %7s | %7s %7s %6s\n' "$kind" "$records" \
+        "$page" "$first" "$(more "$first" "$sFirst")" "$firstCpu" "$(more "$firstCpu" "$sFirstCpu")" "$faults" \
+        "$again" "$(more "$again" "$sAgain")" "$againCpu" "$(more "$againCpu" "$sAgainCpu")" "$sFirst" \
+        "$sFirstCpu" "$sFaults"
     done
     rm -f "$project"
   done

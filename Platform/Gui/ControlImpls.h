@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,6 +118,65 @@ public:
 
 class ListModel;
 
+// A value per row of a list that all rows share until one row's is set
+// otherwise: a list of many rows holds nothing per row for what no row has
+// set (its check boxes, the states it reported).
+template <class T> class SharedRowValues {
+public:
+    // count rows, each of value all.
+    void Assign(size_t count, T all) {
+        m_each = std::vector<T>();
+        m_all = all;
+        m_count = count;
+    }
+    size_t Size() const { return m_count; }
+    T Get(size_t row) const { return m_each.empty() ? m_all : m_each[row]; }
+    void Set(size_t row, T value) {
+        if (m_each.empty() && value == m_all)
+            return;
+        Spread();
+        m_each[row] = value;
+    }
+    void Insert(size_t at, T value) {
+        if (m_each.empty() && value == m_all) {
+            ++m_count;
+            return;
+        }
+        Spread();
+        m_each.insert(m_each.begin() + std::ptrdiff_t(at), value);
+        ++m_count;
+    }
+    void Erase(size_t at) {
+        if (!m_each.empty())
+            m_each.erase(m_each.begin() + std::ptrdiff_t(at));
+        --m_count;
+    }
+    // Every row's value v becomes change(v).
+    template <class F> void Change(F change) {
+        m_all = change(m_all);
+        for (T& value : m_each)
+            value = change(value);
+    }
+    // Row i gets the value of row order[i].
+    void Reorder(const std::vector<int>& order) {
+        if (m_each.empty())
+            return;
+        std::vector<T> moved(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            moved[i] = m_each[size_t(order[i])];
+        m_each = std::move(moved);
+    }
+
+private:
+    void Spread() {
+        if (m_each.empty())
+            m_each.assign(m_count, m_all);
+    }
+    std::vector<T> m_each; // empty: every row's is m_all
+    T m_all{};
+    size_t m_count = 0;
+};
+
 class PLATFORM_API ListViewImpl : public WndImpl {
 public:
     ListViewImpl(WndImpl* parent, int id, DWORD style, DWORD exStyle);
@@ -153,7 +213,7 @@ public:
     void EndLabelEdit(bool cancel);
     void NotifyClick(UINT code, const QPoint& viewportPos);
     // Every row replaced by rows of the given item data whose texts rowText gives.
-    void SetRows(const std::vector<uintptr_t>& data);
+    void SetRows(std::vector<uintptr_t> data);
 
     QTreeView* tree = nullptr;
     ListModel* model = nullptr;
@@ -165,7 +225,7 @@ public:
     COLORREF textBkColour = CLR_DEFAULT;
     COLORREF bkColour = CLR_DEFAULT;
     // Selection and check states last reported, to give old and new states.
-    std::vector<UINT> reported;
+    SharedRowValues<UINT> reported;
     // Reports row i's state under mask as now, when it differs from the last reported.
     void ReportState(int i, UINT mask, UINT now);
     // The texts of the rows SetRows made, by item data and column.

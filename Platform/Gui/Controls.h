@@ -241,9 +241,10 @@ public:
     // that order, each row's item data that entry and no state set. A cell
     // of such a row shows, and GetItemText gives, text(data, column), asked
     // each time the cell is painted or read, until SetItemText gives the
-    // cell a text of its own. The function outlives the rows.
+    // cell a text of its own. The function outlives the rows. The list
+    // keeps data itself (moved in, nothing is copied).
     void SetRowText(std::function<std::string(uintptr_t data, int column)> text);
-    BOOL SetRows(const std::vector<uintptr_t>& data);
+    BOOL SetRows(std::vector<uintptr_t> data);
 };
 
 class PLATFORM_API CTreeCtrl : public CWnd {

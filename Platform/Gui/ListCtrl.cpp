@@ -34,30 +34,32 @@
 namespace Platform {
 namespace Gui {
 
-// The rows of a list: a vector of small records, each its item data, its
-// check state and, only where something was set on a row, what its cells hold
-// of their own. A row of SetRows takes its texts from the list's rowText when
-// a cell is painted or read (converted from code page 932 then), so that a
-// list of many rows costs a vector entry a row and, on screen, its visible
-// cells; a text set on such a cell is kept apart and wins.
+// The rows of a list: each its item data, and only where something was set
+// on a row its check state and what its cells hold of their own. A row of
+// SetRows takes its texts from the list's rowText when a cell is painted or
+// read (converted from code page 932 then), so that a list of many rows holds
+// the item data a row (the vector its owner made, taken over) and, on
+// screen, its visible cells; a text set on such a cell is kept apart and wins.
 class ListModel : public QAbstractItemModel {
 public:
-    struct Row {
-        uintptr_t data = 0;
-        bool sourced = false;
-        signed char check = -1; // a Qt::CheckState; -1: no check box
+    // What a row holds besides its item data.
+    struct Own {
+        // False for a row of InsertItem, whose texts are its cells' own.
+        bool sourced = true;
         // (column, role) -> value: what was set on the row's cells.
-        std::unique_ptr<std::map<std::pair<int, int>, QVariant>> own;
+        std::map<std::pair<int, int>, QVariant> cells;
     };
     struct Heading {
         QString text;
         int alignment = int(Qt::AlignLeft | Qt::AlignVCenter);
     };
 
-    ListModel(const ListViewImpl* owner, QObject* parent) : QAbstractItemModel(parent), m_owner(owner) {}
+    ListModel(const ListViewImpl* owner, QObject* parent) : QAbstractItemModel(parent), m_owner(owner) {
+        m_checks.Assign(0, -1);
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : int(m_rows.size());
+        return parent.isValid() ? 0 : Count();
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : int(m_headings.size());
@@ -76,7 +78,7 @@ public:
         if (!index.isValid())
             return Qt::NoItemFlags;
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (m_rows[size_t(index.row())].check >= 0)
+        if (m_checks.Get(size_t(index.row())) >= 0)
             flags |= Qt::ItemIsUserCheckable;
         return flags;
     }
@@ -103,35 +105,40 @@ public:
     // The cells' check boxes that no cell holds itself, by item data and column.
     std::function<int(uintptr_t, int)> rowCheck;
 
-    int Count() const { return int(m_rows.size()); }
+    int Count() const { return int(m_data.size()); }
     bool Has(int row) const { return row >= 0 && row < Count(); }
     const Heading& HeadingOf(int column) const { return m_headings[size_t(column)]; }
-    uintptr_t DataOf(int row) const { return Has(row) ? m_rows[size_t(row)].data : 0; }
-    int CheckOf(int row) const { return Has(row) ? m_rows[size_t(row)].check : -1; }
+    uintptr_t DataOf(int row) const { return Has(row) ? m_data[size_t(row)] : 0; }
+    int CheckOf(int row) const { return Has(row) ? m_checks.Get(size_t(row)) : -1; }
+    const std::vector<uintptr_t>& Data() const { return m_data; }
 
     // What a cell shows under a role; also for a cell past the columns.
     QVariant Cell(int row, int column, int role) const {
         if (!Has(row))
             return QVariant();
-        const Row& r = m_rows[size_t(row)];
+        const uintptr_t data = m_data[size_t(row)];
         if (role == kDataRole)
-            return column == 0 ? QVariant::fromValue<qulonglong>(r.data) : QVariant();
-        if (role == Qt::CheckStateRole)
-            return column == 0 && r.check >= 0 ? QVariant(int(r.check)) : QVariant();
+            return column == 0 ? QVariant::fromValue<qulonglong>(data) : QVariant();
+        if (role == Qt::CheckStateRole) {
+            const int check = m_checks.Get(size_t(row));
+            return column == 0 && check >= 0 ? QVariant(check) : QVariant();
+        }
         if (role == Qt::EditRole)
             role = Qt::DisplayRole;
-        if (r.own) {
-            const auto held = r.own->find({column, role});
-            if (held != r.own->end())
+        const Own* own = OwnOf(row);
+        if (own) {
+            const auto held = own->cells.find({column, role});
+            if (held != own->cells.end())
                 return held->second;
         }
         if (role == Qt::TextAlignmentRole)
             return column >= 0 && column < columnCount() ? QVariant(m_headings[size_t(column)].alignment)
                                                          : QVariant();
-        if (role == Qt::DisplayRole && r.sourced && column >= 0 && column < std::max(1, columnCount()))
-            return m_owner->rowText ? FromCp932(m_owner->rowText(r.data, column)) : QString();
+        if (role == Qt::DisplayRole && (!own || own->sourced) && column >= 0 &&
+            column < std::max(1, columnCount()))
+            return m_owner->rowText ? FromCp932(m_owner->rowText(data, column)) : QString();
         if (role == kCellCheckRole && rowCheck && column >= 0 && column < columnCount()) {
-            const int check = rowCheck(r.data, column);
+            const int check = rowCheck(data, column);
             return check < 0 ? QVariant() : QVariant(check ? 1 : 0);
         }
         return QVariant();
@@ -140,26 +147,22 @@ public:
     void SetCell(int row, int column, int role, const QVariant& value) {
         if (!Has(row))
             return;
-        Row& r = m_rows[size_t(row)];
         QList<int> roles{role};
         if (role == kDataRole && column == 0) {
-            r.data = uintptr_t(value.toULongLong());
+            m_data[size_t(row)] = uintptr_t(value.toULongLong());
             // A row of the source shows another record's texts.
             roles.clear();
         } else if (role == Qt::CheckStateRole && column == 0) {
-            r.check = value.isValid() ? static_cast<signed char>(value.toInt()) : -1;
+            m_checks.Set(size_t(row), value.isValid() ? static_cast<signed char>(value.toInt()) : -1);
         } else {
             if (role == Qt::EditRole)
                 role = Qt::DisplayRole;
             roles = {role, Qt::EditRole};
             if (value.isValid()) {
-                if (!r.own)
-                    r.own = std::make_unique<std::map<std::pair<int, int>, QVariant>>();
-                (*r.own)[{column, role}] = value;
-            } else if (r.own) {
-                r.own->erase({column, role});
-                if (r.own->empty())
-                    r.own.reset();
+                OwnFor(row).cells[{column, role}] = value;
+            } else if (!m_own.empty() && m_own[size_t(row)]) {
+                m_own[size_t(row)]->cells.erase({column, role});
+                LetGoIfPlain(row);
             }
         }
         if (columnCount() == 0)
@@ -170,26 +173,44 @@ public:
             emit dataChanged(index(row, column), index(row, column), roles);
     }
 
-    void InsertRow(int at, Row row) {
+    void InsertRow(int at, uintptr_t data, signed char check, std::unique_ptr<Own> own) {
         beginInsertRows(QModelIndex(), at, at);
-        m_rows.insert(m_rows.begin() + at, std::move(row));
+        if (own || !m_own.empty()) {
+            m_own.resize(m_data.size());
+            m_own.insert(m_own.begin() + at, std::move(own));
+        }
+        m_data.insert(m_data.begin() + at, data);
+        m_checks.Insert(size_t(at), check);
         endInsertRows();
     }
     void RemoveRow(int at) {
         beginRemoveRows(QModelIndex(), at, at);
-        m_rows.erase(m_rows.begin() + at);
+        if (!m_own.empty())
+            m_own.erase(m_own.begin() + at);
+        m_data.erase(m_data.begin() + at);
+        m_checks.Erase(size_t(at));
         endRemoveRows();
     }
-    // Every row replaced at once: the view lays its rows out once.
-    void Reset(std::vector<Row> rows) {
+    // Every row replaced at once, each of the given check state: the view
+    // lays its rows out once.
+    void Reset(std::vector<uintptr_t> data, signed char check) {
         beginResetModel();
-        m_rows = std::move(rows);
+        m_data = std::move(data);
+        m_checks.Assign(m_data.size(), check);
+        m_own = std::vector<std::unique_ptr<Own>>();
         endResetModel();
+    }
+    // The same rows again, as Reset makes them (nothing of their own, each
+    // of the given check state), without a word: the view neither lays them
+    // out again nor looks at each (as it does for a change of them all); its
+    // owner has it paint and measure the rows in view anew.
+    void Renew(signed char check) {
+        m_checks.Assign(m_data.size(), check);
+        m_own = std::vector<std::unique_ptr<Own>>();
     }
     // Check boxes on every row (unchecked) or on none, without a word.
     void SetChecks(bool on) {
-        for (Row& r : m_rows)
-            r.check = static_cast<signed char>(on ? Qt::Unchecked : -1);
+        m_checks.Assign(m_data.size(), static_cast<signed char>(on ? Qt::Unchecked : -1));
         if (Count() > 0 && columnCount() > 0)
             emit dataChanged(index(0, 0), index(Count() - 1, 0), {Qt::CheckStateRole});
     }
@@ -200,34 +221,33 @@ public:
         const int count = columnCount();
         beginInsertColumns(QModelIndex(), at, at);
         m_headings.insert(m_headings.begin() + at, heading);
-        for (Row& r : m_rows) {
-            if (!r.own)
+        for (std::unique_ptr<Own>& own : m_own) {
+            if (!own)
                 continue;
             std::map<std::pair<int, int>, QVariant> moved;
-            for (auto& [key, value] : *r.own)
+            for (auto& [key, value] : own->cells)
                 moved[{key.first >= at ? key.first + 1 : key.first, key.second}] = std::move(value);
-            if (!r.sourced && at == 0 && count > 0) {
+            if (!own->sourced && at == 0 && count > 0) {
                 const auto text = moved.find({1, int(Qt::DisplayRole)});
                 if (text != moved.end())
                     moved[{0, int(Qt::DisplayRole)}] = text->second;
             }
-            *r.own = std::move(moved);
+            own->cells = std::move(moved);
         }
         endInsertColumns();
     }
     void RemoveColumn(int column) {
         beginRemoveColumns(QModelIndex(), column, column);
         m_headings.erase(m_headings.begin() + column);
-        for (Row& r : m_rows) {
-            if (!r.own)
+        for (size_t row = 0; row < m_own.size(); ++row) {
+            if (!m_own[row])
                 continue;
             std::map<std::pair<int, int>, QVariant> moved;
-            for (auto& [key, value] : *r.own)
+            for (auto& [key, value] : m_own[row]->cells)
                 if (key.first != column)
                     moved[{key.first > column ? key.first - 1 : key.first, key.second}] = std::move(value);
-            *r.own = std::move(moved);
-            if (r.own->empty())
-                r.own.reset();
+            m_own[row]->cells = std::move(moved);
+            LetGoIfPlain(int(row));
         }
         endRemoveColumns();
     }
@@ -236,19 +256,23 @@ public:
     // and the view's other marks.
     void Sort(const std::function<int(uintptr_t, uintptr_t)>& compare) {
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        std::vector<int> order(m_rows.size());
+        std::vector<int> order(m_data.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return compare(m_rows[size_t(a)].data, m_rows[size_t(b)].data) < 0;
+            return compare(m_data[size_t(a)], m_data[size_t(b)]) < 0;
         });
-        std::vector<Row> sorted;
-        sorted.reserve(m_rows.size());
-        std::vector<int> placeOf(m_rows.size());
+        std::vector<uintptr_t> data(m_data.size());
+        std::vector<std::unique_ptr<Own>> own(m_own.size());
+        std::vector<int> placeOf(m_data.size());
         for (size_t i = 0; i < order.size(); ++i) {
-            sorted.push_back(std::move(m_rows[size_t(order[i])]));
+            data[i] = m_data[size_t(order[i])];
+            if (!m_own.empty())
+                own[i] = std::move(m_own[size_t(order[i])]);
             placeOf[size_t(order[i])] = int(i);
         }
-        m_rows = std::move(sorted);
+        m_data = std::move(data);
+        m_own = std::move(own);
+        m_checks.Reorder(order);
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
         for (const QModelIndex& index : before)
@@ -258,8 +282,28 @@ public:
     }
 
 private:
+    const Own* OwnOf(int row) const { return m_own.empty() ? nullptr : m_own[size_t(row)].get(); }
+    Own& OwnFor(int row) {
+        if (m_own.empty())
+            m_own.resize(m_data.size());
+        std::unique_ptr<Own>& own = m_own[size_t(row)];
+        if (!own)
+            own = std::make_unique<Own>();
+        return *own;
+    }
+    // A row of the source that holds nothing of its own is a plain row again.
+    void LetGoIfPlain(int row) {
+        std::unique_ptr<Own>& own = m_own[size_t(row)];
+        if (own && own->sourced && own->cells.empty())
+            own.reset();
+    }
+
     const ListViewImpl* m_owner;
-    std::vector<Row> m_rows;
+    std::vector<uintptr_t> m_data;
+    // -1: no check box, else a Qt::CheckState.
+    SharedRowValues<signed char> m_checks;
+    // Empty, or one per row (null: a row of the source with nothing of its own).
+    std::vector<std::unique_ptr<Own>> m_own;
     std::vector<Heading> m_headings;
 };
 
@@ -389,6 +433,8 @@ public:
         m_least = std::move(least);
         m_changed = true;
     }
+    // The rows' texts may all have changed: measured again soon.
+    void Renewed() { FitSoon(); }
     // A column whose width is the user's or its owner's: it is not fitted.
     void Keep(int column) {
         if (column < 0)
@@ -527,7 +573,7 @@ ListViewImpl::ListViewImpl(WndImpl* p, int i, DWORD s, DWORD ex) : WndImpl(Kind:
 // Row i's state under mask is now now: LVN_ITEMCHANGED with the state last
 // reported as the old one, unless nothing changed.
 void ListViewImpl::ReportState(int i, UINT mask, UINT now) {
-    UINT& before = reported[size_t(i)];
+    const UINT before = reported.Get(size_t(i));
     if ((before & mask) == now)
         return;
     NMLISTVIEW nm;
@@ -536,7 +582,7 @@ void ListViewImpl::ReportState(int i, UINT mask, UINT now) {
     nm.uOldState = before & mask;
     nm.uNewState = now;
     nm.lParam = LPARAM(model->DataOf(i));
-    before = (before & ~mask) | now;
+    reported.Set(size_t(i), (before & ~mask) | now);
     Notify(LVN_ITEMCHANGED, &nm.hdr);
 }
 
@@ -567,7 +613,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this](const QItemSelection& selected, const QItemSelection& deselected) {
                          // Rows coming and going are no state changes.
-                         if (programmatic > 0 || reported.size() != size_t(Count()))
+                         if (programmatic > 0 || reported.Size() != size_t(Count()))
                              return;
                          // Report every row whose selection changed, old and new state, in
                          // row order; only those rows are looked at.
@@ -589,7 +635,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
                          if (!roles.contains(Qt::CheckStateRole) || from.column() != 0 ||
                              !(exStyle & LVS_EX_CHECKBOXES) || programmatic > 0)
                              return;
-                         for (int i = from.row(); i <= to.row() && size_t(i) < reported.size(); ++i) {
+                         for (int i = from.row(); i <= to.row() && size_t(i) < reported.Size(); ++i) {
                              ReportState(i, LVIS_STATEIMAGEMASK,
                                          INDEXTOSTATEIMAGEMASK(model->CheckOf(i) == Qt::Checked ? 2 : 1));
                          }
@@ -607,8 +653,9 @@ void ListViewImpl::SetExtendedStyle(DWORD ex) {
     exStyle = ex;
     if (tree && bool(ex & LVS_EX_CHECKBOXES) != hadChecks) {
         ++programmatic;
-        for (UINT& state : reported)
-            state = (state & ~LVIS_STATEIMAGEMASK) | (ex & LVS_EX_CHECKBOXES ? INDEXTOSTATEIMAGEMASK(1) : 0);
+        reported.Change([ex](UINT state) {
+            return (state & ~LVIS_STATEIMAGEMASK) | (ex & LVS_EX_CHECKBOXES ? INDEXTOSTATEIMAGEMASK(1) : 0);
+        });
         model->SetChecks(ex & LVS_EX_CHECKBOXES);
         --programmatic;
     }
@@ -676,14 +723,13 @@ QString ListViewImpl::CellText(int index, int column) const {
 
 int ListViewImpl::InsertItem(int index, const QString& value) {
     const int at = index < 0 || index > Count() ? Count() : index;
-    ListModel::Row row;
-    row.own = std::make_unique<std::map<std::pair<int, int>, QVariant>>();
-    (*row.own)[{0, int(Qt::DisplayRole)}] = value;
+    auto own = std::make_unique<ListModel::Own>();
+    own->sourced = false;
+    own->cells[{0, int(Qt::DisplayRole)}] = value;
     const bool checks = exStyle & LVS_EX_CHECKBOXES;
-    row.check = static_cast<signed char>(checks ? Qt::Unchecked : -1);
     ++programmatic;
-    reported.insert(reported.begin() + at, checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
-    model->InsertRow(at, std::move(row));
+    reported.Insert(size_t(at), checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
+    model->InsertRow(at, 0, static_cast<signed char>(checks ? Qt::Unchecked : -1), std::move(own));
     --programmatic;
     NMLISTVIEW nm;
     nm.iItem = at;
@@ -699,7 +745,7 @@ bool ListViewImpl::DeleteItem(int index) {
     nm.lParam = LPARAM(model->DataOf(index));
     Notify(LVN_DELETEITEM, &nm.hdr);
     ++programmatic;
-    reported.erase(reported.begin() + index);
+    reported.Erase(size_t(index));
     model->RemoveRow(index);
     --programmatic;
     Resync();
@@ -711,35 +757,40 @@ void ListViewImpl::DeleteAll() {
     nm.iItem = -1;
     Notify(LVN_DELETEALLITEMS, &nm.hdr);
     ++programmatic;
-    reported.clear();
-    model->Reset({});
+    reported.Assign(0, 0);
+    model->Reset({}, -1);
     --programmatic;
     Resync();
 }
 
-void ListViewImpl::SetRows(const std::vector<uintptr_t>& data) {
+void ListViewImpl::SetRows(std::vector<uintptr_t> data) {
     NMLISTVIEW nm;
     nm.iItem = -1;
     Notify(LVN_DELETEALLITEMS, &nm.hdr);
     const bool checks = exStyle & LVS_EX_CHECKBOXES;
-    std::vector<ListModel::Row> rows(data.size());
-    for (size_t i = 0; i < data.size(); ++i) {
-        rows[i].data = data[i];
-        rows[i].sourced = true;
-        rows[i].check = static_cast<signed char>(checks ? Qt::Unchecked : -1);
-    }
+    const auto check = static_cast<signed char>(checks ? Qt::Unchecked : -1);
     ++programmatic;
-    reported.assign(data.size(), checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
+    reported.Assign(data.size(), checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
     // As after the rows went: nothing selected, no current row, at the top.
-    model->Reset(std::move(rows));
+    // The same rows again (a page loaded twice as it opens) are not laid out
+    // anew.
+    if (data == model->Data()) {
+        tree->selectionModel()->clear();
+        model->Renew(check);
+        tree->viewport()->update();
+        if (auto* fitter = ColumnFitter::Of(tree))
+            fitter->Renewed();
+    } else {
+        model->Reset(std::move(data), check);
+    }
     --programmatic;
     tree->scrollToTop();
 }
 
 void ListViewImpl::Resync() {
-    reported.resize(size_t(Count()));
+    reported.Assign(size_t(Count()), exStyle & LVS_EX_CHECKBOXES ? INDEXTOSTATEIMAGEMASK(1) : 0);
     for (int i = 0; i < Count(); ++i)
-        reported[size_t(i)] = GetState(i, LVIS_SELECTED | LVIS_STATEIMAGEMASK);
+        reported.Set(size_t(i), GetState(i, LVIS_SELECTED | LVIS_STATEIMAGEMASK));
 }
 
 void ListViewImpl::SetCheck(int index, bool on) {
@@ -1412,11 +1463,11 @@ void CListCtrl::SetRowText(std::function<std::string(uintptr_t data, int column)
     }
 }
 
-BOOL CListCtrl::SetRows(const std::vector<uintptr_t>& data) {
+BOOL CListCtrl::SetRows(std::vector<uintptr_t> data) {
     ListViewImpl* l = ListOf(this);
     if (!l)
         return FALSE;
-    l->SetRows(data);
+    l->SetRows(std::move(data));
     return TRUE;
 }
 

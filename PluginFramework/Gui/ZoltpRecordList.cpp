@@ -113,18 +113,16 @@ void CZoltpRecordListBase::BuildColumns() {
     }
 }
 
-std::vector<size_t> CZoltpRecordListBase::RowOrder() const {
-    std::vector<size_t> order(Count());
-    std::iota(order.begin(), order.end(), size_t(0));
+std::vector<uintptr_t> CZoltpRecordListBase::RowOrder() const {
+    std::vector<uintptr_t> order(Count());
+    std::iota(order.begin(), order.end(), uintptr_t(0));
     return order;
 }
 
 void CZoltpRecordListBase::Reload() {
     if (!m_list.GetSafeHwnd())
         return;
-    const std::vector<size_t> order = RowOrder();
-    m_rows.assign(order.begin(), order.end());
-    m_list.SetRows(m_rows);
+    m_list.SetRows(RowOrder());
     // The columns follow the values in view; a list too narrow scrolls sideways.
     std::vector<int> least;
     for (const ZoltpColumn& c : m_columns)
@@ -176,14 +174,9 @@ int CZoltpRecordListBase::SelectedCount() const {
 int CZoltpRecordListBase::RowOf(int record) const {
     if (!m_list.GetSafeHwnd() || record < 0)
         return -1;
-    // Where Reload put it, unless the list's rows changed since.
-    const size_t count = size_t(m_list.GetItemCount());
-    if (m_rows.size() == count) {
-        const auto at = std::find(m_rows.begin(), m_rows.end(), uintptr_t(record));
-        const int row = int(at - m_rows.begin());
-        if (at != m_rows.end() && m_list.GetItemData(row) == uintptr_t(record))
-            return row;
-    }
+    // Rows in record order (no order given) show a record in its own row.
+    if (record < m_list.GetItemCount() && m_list.GetItemData(record) == uintptr_t(record))
+        return record;
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         if (m_list.GetItemData(row) == uintptr_t(record))
             return row;

@@ -135,8 +135,9 @@ public:
 protected:
     virtual size_t Count() const = 0;
     virtual std::vector<std::string> RowTexts(size_t record) const = 0;
-    // Record indexes in the order the rows show them.
-    virtual std::vector<size_t> RowOrder() const;
+    // Record indexes in the order the rows show them (the list's rows keep
+    // this vector as their item data).
+    virtual std::vector<uintptr_t> RowOrder() const;
     virtual bool CanAdd() const = 0;
     virtual bool CanRemove(size_t record) const = 0;
 
@@ -152,8 +153,6 @@ private:
     bool m_enabled = true;
     CStatic m_separator;
     CListCtrl m_list;
-    // The record of each row as Reload made them.
-    std::vector<uintptr_t> m_rows;
     CButton m_add;
     CButton m_remove;
     CButton m_up;
@@ -311,12 +310,12 @@ protected:
         return records && m_texts && record < records->size() ? m_texts((*records)[record])
                                                               : std::vector<std::string>{};
     }
-    std::vector<size_t> RowOrder() const override {
-        std::vector<size_t> order = CZoltpRecordListBase::RowOrder();
+    std::vector<uintptr_t> RowOrder() const override {
+        std::vector<uintptr_t> order = CZoltpRecordListBase::RowOrder();
         const Records* records = GetRecords();
         if (m_less && records)
             std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return m_less((*records)[a], (*records)[b]); });
+                             [&](uintptr_t a, uintptr_t b) { return m_less((*records)[a], (*records)[b]); });
         return order;
     }
     bool CanAdd() const override { return !m_canAdd || m_canAdd(); }

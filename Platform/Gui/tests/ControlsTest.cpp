@@ -384,22 +384,26 @@ TEST_F(Controls, ListViewRowsFromATextSourceAskWhenRead) {
     EXPECT_TRUE(list.DeleteAllItems());
     EXPECT_EQ(list.GetItemCount(), 0);
 
-    // Rows made again over rows of the source (more, then fewer): as if
-    // made anew, nothing selected or focused, and no change reported.
+    // Rows made again over rows of the source (more, fewer, the same): as
+    // if made anew, nothing selected, focused or checked, no text of a
+    // cell's own, and no change reported.
     list.SetRows({1, 2, 3});
     list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     changes.clear();
     for (const std::vector<uintptr_t>& rows :
-         {std::vector<uintptr_t>{4, 5, 6, 7}, std::vector<uintptr_t>{8}}) {
+         {std::vector<uintptr_t>{4, 5, 6, 7}, std::vector<uintptr_t>{8}, std::vector<uintptr_t>{8}}) {
         list.SetRows(rows);
         ASSERT_EQ(list.GetItemCount(), int(rows.size()));
         EXPECT_EQ(list.GetItemText(int(rows.size()) - 1, 0), "row" + std::to_string(rows.back()));
         EXPECT_EQ(list.GetItemData(0), rows[0]);
         EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
         EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), -1);
+        EXPECT_FALSE(list.GetCheck(0));
         list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list.SetCheck(0, TRUE);
+        list.SetItemText(int(rows.size()) - 1, 0, "own");
     }
-    EXPECT_EQ(changes.size(), 2u) << "only the selections set by code";
+    EXPECT_EQ(changes.size(), 6u) << "only the selections and checks set by code";
 }
 
 TEST_F(Controls, ListViewLabelEditEndsWithTheParentsAnswer) {

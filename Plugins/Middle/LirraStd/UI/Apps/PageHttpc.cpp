@@ -108,7 +108,7 @@ void CPageAppHTTPc::OnLoaded() {
         for (size_t i = 0; i < model->headers.size(); ++i)
             rows.push_back(RowData(i, model->headers[i].request, model->headers[i].response));
     }
-    m_headers.SetRows(rows);
+    m_headers.SetRows(std::move(rows));
     m_headers.RefreshCells();
 }
 

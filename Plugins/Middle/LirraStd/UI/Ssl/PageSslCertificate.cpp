@@ -94,7 +94,7 @@ void CSslRecordList::Load() {
     std::vector<uintptr_t> rows(count);
     for (size_t i = 0; i < count; ++i)
         rows[i] = i;
-    m_list.SetRows(rows);
+    m_list.SetRows(std::move(rows));
     m_list.RefreshCells();
 }
 
