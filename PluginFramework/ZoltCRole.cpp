@@ -341,7 +341,6 @@ struct TypeDesc {
     bool integer = false;
     bool isUnsigned = false;
     bool boolean = false;
-    bool plainChar = false; // signed on the host, unsigned on the target
 };
 
 // The standard headers' integer types, as the target's headers define them.
@@ -405,10 +404,18 @@ bool BracketsAsked(std::string_view op, std::string_view inner) {
     return false;
 }
 
-// The operators one chain of prefixes or of ?: may hold: clang runs out of
-// stack on tens of thousands.
-constexpr size_t kMaxChain = 1000;
-const Reason kLongChain{"長すぎる演算子の連なり", "a chain of operators longer than the limit", "1000", true};
+// The operators an expression may hold. clang runs out of stack on the
+// depth of what it reads: from 1,750 sizeof, 1,800 casts, 3,500 prefix
+// operators or 8,000 ?: in a row, and 32,600 binary operators in a chain
+// (1+1+...); gcc takes them all. Prefix operators, casts, sizeof, brackets
+// and ?: are counted together, binary operators apart.
+constexpr size_t kMaxPrefixes = 1000;
+constexpr size_t kMaxBinaries = 10000;
+const Reason kManyPrefixes{"上限を超える前置演算子・キャスト・括弧・?: の数",
+                           "more prefix operators, casts, brackets and ?: than the limit",
+                           std::to_string(kMaxPrefixes), true};
+const Reason kManyBinaries{"上限を超える二項演算子の数", "more binary operators than the limit",
+                           std::to_string(kMaxBinaries), true};
 
 const Reason kDivisionByZero{"0 による除算", "a division by zero", ""};
 const Reason kShiftCount{"型の幅を超えるか負のシフト数", "a shift count beyond the type's width or negative", ""};
@@ -533,6 +540,15 @@ private:
                 Fail({"ここに置けない字句", "a token out of place", std::string(Peek().text)});
         }
     }
+    // One more prefix operator, cast, sizeof, bracket or ?:, or binary
+    // operator: false (and refused) past the limit.
+    bool Counted(bool binary) {
+        if (binary ? ++m_binaries > kMaxBinaries : ++m_prefixes > kMaxPrefixes) {
+            Fail(binary ? kManyBinaries : kManyPrefixes);
+            return false;
+        }
+        return true;
+    }
     void Fail(Reason reason) {
         if (!m_reason)
             m_reason = std::move(reason);
@@ -553,7 +569,7 @@ private:
         };
         std::vector<Arm> arms;
         Operand last = Binary(0, evaluated);
-        while (!m_reason && Accept("?")) {
+        while (!m_reason && Accept("?") && Counted(false)) {
             InBooleanContext(last);
             static const std::string_view arithmetic[] = {"*", "/", "%", "+", "-", "<<", ">>"};
             if (last.rightBoolean && std::find(std::begin(arithmetic), std::end(arithmetic), last.top) != std::end(arithmetic))
@@ -563,10 +579,6 @@ private:
             Operand chosen = Conditional(evaluated && !(decided && last.value == 0));
             Expect(":");
             arms.push_back({last, chosen, evaluated});
-            if (arms.size() > kMaxChain) {
-                Fail(kLongChain);
-                return {};
-            }
             evaluated = evaluated && !(decided && last.value != 0);
             last = Binary(0, evaluated);
         }
@@ -618,7 +630,7 @@ private:
                     found = op;
                     break;
                 }
-            if (!found)
+            if (!found || !Counted(true))
                 break;
             const std::string_view op = found;
             bool rightEvaluated = evaluated;
@@ -751,13 +763,18 @@ private:
                     }
                 }
             }
-            // An unsigned calculation against 0, always true or always
-            // false: x >= 0, x < 0, 0 <= x, 0 > x.
+            // An unsigned comparison with 0, always true or always false
+            // (x >= 0, x < 0, 0 <= x, 0 > x), evaluated or not: gcc lets
+            // it pass only for a constant x the signed type holds too (1U,
+            // not 0x80000000 or ~0U); of a calculation whose value is not
+            // known here, that is not known either.
             const bool zeroRight = op == ">=" || op == "<";
             const Operand& zero = zeroRight ? b : a;
             const Operand& other = zeroRight ? a : b;
-            if ((zeroRight || op == "<=" || op == ">") && zero.known && zero.value == 0 && IsUnsigned(other.type) &&
-                !other.top.empty()) {
+            const bool beyondSigned =
+                other.known ? Wrapped(other.value, Bits(common), true) > (Highest(common) >> 1) : !other.top.empty();
+            if ((zeroRight || op == "<=" || op == ">") && IsUnsigned(common) && zero.known && zero.value == 0 &&
+                beyondSigned) {
                 Refuse({"符号なしの計算と 0 の常に決まる比較",
                         "an unsigned calculation compared with 0, always true or always false", ""},
                        op);
@@ -927,7 +944,7 @@ private:
         if (has("_Bool"))
             return TypeDesc{1, true, true, true};
         if (has("char"))
-            return TypeDesc{1, true, isUnsigned || !has("signed"), false, !isUnsigned && !has("signed")};
+            return TypeDesc{1, true, !has("signed"), false};
         if (has("short"))
             return TypeDesc{2, true, isUnsigned, false};
         return TypeDesc{has("long") >= 2 ? 8u : 4u, true, isUnsigned, false};
@@ -979,9 +996,6 @@ private:
             value = value != 0;
         else
             value = Wrapped(value, int(type.bytes) * 8, type.isUnsigned);
-        // A plain char above 127 is a value the host and the target differ on.
-        if (type.plainChar && value > 127)
-            return result;
         return Integer(to, Wrapped(value, Bits(to), IsUnsigned(to)));
     }
 
@@ -998,14 +1012,11 @@ private:
         Operand operand;
         bool done = false;
         while (!m_reason) {
-            if (prefixes.size() > kMaxChain) {
-                Fail(kLongChain);
-                return {};
-            }
             bool matched = false;
             for (const char* op : {"&", "*", "+", "-", "~", "!"})
                 if (Accept(op)) {
                     prefixes.push_back({op, {}});
+                    Counted(false);
                     matched = true;
                     break;
                 }
@@ -1021,6 +1032,7 @@ private:
                     if (TypeNameAhead(certain) && certain) {
                         const TypeDesc type = TypeName();
                         Expect(")");
+                        Counted(false);
                         operand.top = {};
                         if (type.bytes)
                             operand = Integer(CType::kUInt, type.bytes);
@@ -1032,6 +1044,7 @@ private:
                     --m_at;
                 }
                 prefixes.push_back({"sizeof", {}});
+                Counted(false);
                 inSizeof = true;
                 afterSizeof = true;
                 continue;
@@ -1043,6 +1056,7 @@ private:
                     const TypeDesc type = TypeName();
                     Expect(")");
                     prefixes.push_back({"cast", type});
+                    Counted(false);
                     continue;
                 }
                 --m_at;
@@ -1101,10 +1115,10 @@ private:
     Operand Postfix(bool evaluated) {
         Operand operand = Primary(evaluated);
         while (!m_reason) {
-            if (Accept("[")) {
+            if (Accept("[") && Counted(false)) {
                 Conditional(evaluated);
                 Expect("]");
-            } else if (Accept("(")) {
+            } else if (Accept("(") && Counted(false)) {
                 if (!Accept(")")) {
                     Conditional(evaluated);
                     // One argument at most: the lexer refuses the comma
@@ -1143,9 +1157,7 @@ private:
         }
         case Tok::kCharacter: {
             ++m_at;
-            // Above 127 a plain char's value differs between host and target.
-            const Wide value = CharacterValue(token.text);
-            return value > 127 ? Operand{CType::kInt, false, 0, {}, {}} : Integer(CType::kInt, value);
+            return Integer(CType::kInt, CharacterValue(token.text));
         }
         case Tok::kString:
             // Adjacent literals are one.
@@ -1162,7 +1174,7 @@ private:
             ++m_at;
             return {};
         case Tok::kPunct:
-            if (Accept("(")) {
+            if (Accept("(") && Counted(false)) {
                 Operand inner = Conditional(evaluated);
                 Expect(")");
                 inner.top = {};
@@ -1183,6 +1195,8 @@ private:
     const ZoltCTypeNames& m_types;
     size_t m_at = 0;
     std::optional<Reason> m_reason;
+    size_t m_prefixes = 0;
+    size_t m_binaries = 0;
 };
 
 std::string Empty() {
