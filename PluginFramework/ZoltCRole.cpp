@@ -341,6 +341,7 @@ struct TypeDesc {
     bool integer = false;
     bool isUnsigned = false;
     bool boolean = false;
+    uint32_t align = 0; // 0: its bytes (a scalar of the target is aligned to its size)
 };
 
 // The standard headers' integer types, as the target's headers define them.
@@ -484,6 +485,12 @@ Wide CharacterValue(std::string_view text) {
     }
     return static_cast<unsigned char>(c); // a quote, question mark or backslash
 }
+
+// The steps a type is followed through: typedef names, tags and bodies
+// within bodies (a loop of names is no type).
+constexpr int kMaxTypeSteps = 16;
+// The largest object of the 32-bit target, in bytes (PTRDIFF_MAX).
+constexpr uint64_t kLargestObject = INT32_MAX;
 
 // C99's expression grammar, as far as an initialiser of the generated tables
 // can hold it: the conditional expression down to primaries, casts and
@@ -890,7 +897,7 @@ private:
         bool named = false;
         std::vector<std::string_view> words;
         std::optional<TypeDesc> typedefType;
-        bool tagged = false;
+        std::string tagged; // "struct tag"
         while (!m_reason && Peek().kind == Tok::kName) {
             const std::string_view word = Peek().text;
             if (IsTag(word)) {
@@ -899,9 +906,9 @@ private:
                     Fail({"名前のないタグ", "a tag without a name", std::string(word)});
                     return {};
                 }
+                tagged = std::string(word) + " " + std::string(Peek().text);
                 ++m_at;
                 specifier = true;
-                tagged = true;
             } else if (IsTypeKeyword(word)) {
                 ++m_at;
                 specifier = specifier || !IsQualifier(word);
@@ -928,7 +935,7 @@ private:
             return TypeDesc{4, false, false, false};
         if (typedefType)
             return *typedefType;
-        return tagged ? TypeDesc{} : KeywordType(words);
+        return !tagged.empty() ? Resolved({{}, tagged}, 0) : KeywordType(words);
     }
 
     // The type of type keywords on the target (plain char is unsigned there).
@@ -950,35 +957,182 @@ private:
         return TypeDesc{has("long") >= 2 ? 8u : 4u, true, isUnsigned, false};
     }
 
+    // A type as its declaration gives it: a struct or union named by its tag
+    // is laid out only where its size is asked (a pointer to it needs none,
+    // and a struct may point at itself).
+    struct Spec {
+        TypeDesc type;
+        std::string tagged; // "struct tag", not laid out yet
+    };
+
+    TypeDesc Resolved(const Spec& spec, int steps) const {
+        if (spec.tagged.empty() || !m_types || steps >= kMaxTypeSteps)
+            return spec.tagged.empty() ? spec.type : TypeDesc{};
+        const std::string body = m_types(spec.tagged);
+        return body.empty() ? TypeDesc{} : Aggregate(spec.tagged[0] == 'u', Pieces(body), steps + 1);
+    }
+
     // What a typedef name stands for, followed through the names it is
     // declared with (a few steps: a loop of names is no type).
-    TypeDesc Named(std::string_view name, int steps) const {
-        const std::string text = m_types && steps < 16 ? m_types(name) : std::string();
+    TypeDesc Named(std::string_view name, int steps) const { return Resolved(NamedSpec(name, steps), steps); }
+
+    Spec NamedSpec(std::string_view name, int steps) const {
+        const std::string text = m_types && steps < kMaxTypeSteps ? m_types(name) : std::string();
         if (text.empty())
-            return StandardType(name).value_or(TypeDesc{});
-        if (text.find('*') != std::string::npos)
-            return TypeDesc{4, false, false, false};
-        std::vector<std::string_view> words;
-        const std::string_view view = text;
-        for (size_t at = 0; at < view.size();) {
-            while (at < view.size() && !IsLetter(view[at]))
-                ++at;
-            size_t end = at;
-            while (end < view.size() && (IsLetter(view[end]) || IsDigit(view[end])))
-                ++end;
-            if (end > at)
-                words.push_back(view.substr(at, end - at));
+            return {StandardType(name).value_or(TypeDesc{}), {}};
+        // The type's text: specifiers, then pointers and qualifiers.
+        const std::vector<std::string_view> words = Pieces(text);
+        size_t at = 0;
+        const std::optional<Spec> base = Specified(words, at, steps + 1);
+        if (!base)
+            return {};
+        for (; at < words.size(); ++at)
+            if (words[at] == "*" || (words[at] == "(" && at + 1 < words.size() && words[at + 1] == "*"))
+                return {TypeDesc{4, false, false, false}, {}};
+            else if (!IsQualifier(words[at]))
+                return {};
+        return *base;
+    }
+
+    // The words and punctuators of a declaration's text.
+    static std::vector<std::string_view> Pieces(std::string_view text) {
+        std::vector<std::string_view> pieces;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = at + 1;
+            if (IsLetter(text[at]) || IsDigit(text[at]))
+                while (end < text.size() && (IsLetter(text[end]) || IsDigit(text[end])))
+                    ++end;
+            if (!IsBlank(text[at]) && text[at] != '\n')
+                pieces.push_back(text.substr(at, end - at));
             at = end;
         }
-        for (std::string_view word : words)
-            if (IsTag(word))
+        return pieces;
+    }
+
+    // The type its specifiers give from words[at] on (at: after them):
+    // keywords, a typedef name, or a struct or union by its tag or body.
+    // None for what is no type of known size here (an enum).
+    std::optional<Spec> Specified(const std::vector<std::string_view>& words, size_t& at, int steps) const {
+        if (steps >= kMaxTypeSteps)
+            return std::nullopt;
+        std::vector<std::string_view> keywords;
+        std::optional<Spec> named;
+        bool specifier = false;
+        while (at < words.size()) {
+            const std::string_view word = words[at];
+            if (IsTag(word)) {
+                if (word == "enum" || specifier)
+                    return std::nullopt;
+                ++at;
+                std::string_view tag;
+                if (at < words.size() && IsLetter(words[at][0]) && !IsAnyKeyword(words[at]))
+                    tag = words[at++];
+                if (at < words.size() && words[at] == "{") {
+                    size_t close = at + 1;
+                    for (int depth = 1; close < words.size(); ++close)
+                        if (words[close] == "{")
+                            ++depth;
+                        else if (words[close] == "}" && --depth == 0)
+                            break;
+                    if (close >= words.size())
+                        return std::nullopt;
+                    const std::vector<std::string_view> body(words.begin() + long(at) + 1,
+                                                             words.begin() + long(close));
+                    named = Spec{Aggregate(word == "union", body, steps + 1), {}};
+                    at = close + 1;
+                } else if (!tag.empty()) {
+                    named = Spec{{}, std::string(word) + " " + std::string(tag)};
+                } else {
+                    return std::nullopt;
+                }
+                specifier = true;
+            } else if (IsTypeKeyword(word)) {
+                specifier = specifier || !IsQualifier(word);
+                keywords.push_back(word);
+                ++at;
+            } else if (!specifier && IsLetter(word[0]) && !IsAnyKeyword(word)) {
+                named = NamedSpec(word, steps + 1);
+                specifier = true;
+                ++at;
+            } else {
+                break;
+            }
+        }
+        if (!specifier)
+            return std::nullopt;
+        return named ? *named : Spec{KeywordType(keywords), {}};
+    }
+
+    // A struct's or union's size and alignment from its members on the
+    // target (each aligned to its own alignment, the whole to the largest);
+    // unknown where a member's is, or for a bit-field or a flexible array.
+    TypeDesc Aggregate(bool isUnion, const std::vector<std::string_view>& words, int steps) const {
+        if (steps >= kMaxTypeSteps)
+            return {};
+        uint64_t size = 0;
+        uint64_t align = 1;
+        size_t at = 0;
+        while (at < words.size()) {
+            const std::optional<Spec> base = Specified(words, at, steps);
+            if (!base)
                 return {};
-        if (words.size() == 1 && !IsTypeKeyword(words[0]))
-            return Named(words[0], steps + 1);
-        for (std::string_view word : words)
-            if (!IsTypeKeyword(word))
+            while (true) {
+                bool pointer = false;
+                while (at < words.size() && (words[at] == "*" || IsQualifier(words[at])))
+                    pointer = words[at++] == "*" || pointer;
+                if (at + 3 < words.size() && words[at] == "(" && words[at + 1] == "*" && words[at + 3] == ")") {
+                    // A pointer to a function: (*name)(parameters).
+                    at += 4;
+                    pointer = true;
+                    if (at >= words.size() || words[at] != "(")
+                        return {};
+                    for (int depth = 0; at < words.size(); ++at)
+                        if (words[at] == "(")
+                            ++depth;
+                        else if (words[at] == ")" && --depth == 0)
+                            break;
+                    ++at;
+                } else if (at < words.size() && IsLetter(words[at][0]) && !IsAnyKeyword(words[at])) {
+                    ++at;
+                } else {
+                    return {};
+                }
+                uint64_t count = 1;
+                while (at + 2 < words.size() && words[at] == "[" && words[at + 2] == "]") {
+                    bool fits = false;
+                    if (!IsDigit(words[at + 1][0]) || !IsIntegerConstant(words[at + 1], fits) || !fits)
+                        return {};
+                    const Operand length = NumberOf(words[at + 1]);
+                    if (!length.known || length.value < 1 || length.value > Wide(kLargestObject))
+                        return {};
+                    count *= uint64_t(length.value);
+                    if (count > kLargestObject)
+                        return {};
+                    at += 3;
+                }
+                const TypeDesc member = pointer ? TypeDesc{4, false, false, false} : Resolved(*base, steps);
+                if (!member.bytes)
+                    return {};
+                const uint64_t memberAlign = member.align ? member.align : member.bytes;
+                const uint64_t bytes = uint64_t(member.bytes) * count;
+                size = isUnion ? std::max(size, bytes) : (size + memberAlign - 1) / memberAlign * memberAlign + bytes;
+                align = std::max(align, memberAlign);
+                if (size > kLargestObject)
+                    return {};
+                if (at >= words.size() || words[at] != ",")
+                    break;
+                ++at;
+            }
+            if (at >= words.size() || words[at] != ";")
                 return {};
-        return KeywordType(words);
+            ++at;
+        }
+        if (size == 0)
+            return {};
+        TypeDesc type;
+        type.bytes = uint32_t((size + align - 1) / align * align);
+        type.align = uint32_t(align);
+        return type;
     }
 
     static Operand Converted(const Operand& operand, const TypeDesc& type) {

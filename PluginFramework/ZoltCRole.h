@@ -146,9 +146,11 @@ struct ZoltCToken {
 std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text);
 
 // The type a typedef name stands for, as its declaration writes it
-// ("int32_t", "unsigned char", "struct t_msg *"), or "" when the caller
-// knows none; the standard headers' integer types are known without it. What
-// sizeof and casts make of a name.
+// ("int32_t", "unsigned char", "struct t_msg *", "struct { int a[3]; }"), or
+// "" when the caller knows none; the standard headers' integer types are
+// known without it. Asked for "struct tag" or "union tag", the members of
+// its body ("struct t_msg *msgque;"), "" when none is known. What sizeof and
+// casts make of a name: a struct is laid out as the target's ABI lays it out.
 using ZoltCTypeNames = std::function<std::string(std::string_view name)>;
 
 // An expression worked out as the target's compiler does.

@@ -21,7 +21,15 @@ const std::string kKernelData = std::string(KUVO_SOURCE_DIR) + "/Plugins/Kernel/
 const char* const kAddedHeader = "extern int ctx;\n"
                                   "typedef struct { int a[3]; } T_DATA;\n"
                                   "enum app_sizes { APP_UNIT = 16, APP_MAX };\n"
-                                  "#define APP_SIZE(n) ((n) * 8)\n";
+                                  "#define APP_SIZE(n) ((n) * 8)\n"
+                                  "typedef struct { char c; long long v; } T_WIDE;\n"
+                                  "typedef union { UB b[3]; UH h; } T_UNI;\n"
+                                  "struct app_node {\n"
+                                  "    struct app_node *next;\n"
+                                  "    struct { UB tag; UW value; } item;\n"
+                                  "    void (*done)(struct app_node *node);\n"
+                                  "};\n"
+                                  "typedef struct { unsigned flag : 1; } T_BITS;\n";
 
 struct Case {
     Use use;
@@ -156,6 +164,22 @@ const Case kCases[] = {
     {Use::kBlockSize, "(UB)264", false, true},
     {Use::kBlockSize, "0x1FFFFFF8", false, true},
     {Use::kBlockSize, "sizeof(T_DATA) * 4", true, true},
+    // Structs laid out as the target lays them out: a product of their size
+    // that wraps the target's SIZE is seen.
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) * 0x20000000U", false, false},
+    {Use::kBlockSize, "sizeof(struct t_msg_pri) * 0x10000000U", false, false},
+    {Use::kBlockSize, "sizeof(T_CTSK) * 0x20000000U", false, false},
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) * 0x1000000U", false, true},
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) == 8 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(KUVO_INHINIB) == 16 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(T_CTSK) == 24 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(T_WIDE) == 16 ? 8 : 0", true, true},
+    {Use::kBlockSize, "sizeof(T_WIDE) * 0x10000000U", true, false},
+    {Use::kBlockSize, "sizeof(T_UNI) == 4 ? 8 : 0", true, true},
+    {Use::kBlockSize, "sizeof(struct app_node) == 16 ? 8 : 0", true, true, true},
+    {Use::kBlockSize, "sizeof(T_DATA) == 12 ? 8 : 0", true, true},
+    // A bit-field's struct is not laid out here: its size is the compilers'.
+    {Use::kBlockSize, "sizeof(T_BITS) * 4", true, true},
     {Use::kBlockSize, "APP_SIZE(2)", true, true},
 };
 
