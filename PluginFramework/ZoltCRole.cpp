@@ -341,7 +341,7 @@ struct TypeDesc {
     bool integer = false;
     bool isUnsigned = false;
     bool boolean = false;
-    bool plainChar = false; // signed on the host, unsigned on the target
+    uint32_t align = 0; // 0: its bytes (a scalar of the target is aligned to its size)
 };
 
 // The standard headers' integer types, as the target's headers define them.
@@ -405,10 +405,18 @@ bool BracketsAsked(std::string_view op, std::string_view inner) {
     return false;
 }
 
-// The operators one chain of prefixes or of ?: may hold: clang runs out of
-// stack on tens of thousands.
-constexpr size_t kMaxChain = 1000;
-const Reason kLongChain{"長すぎる演算子の連なり", "a chain of operators longer than the limit", "1000", true};
+// The operators an expression may hold. clang runs out of stack on the
+// depth of what it reads: from 1,750 sizeof, 1,800 casts, 3,500 prefix
+// operators or 8,000 ?: in a row, and 32,600 binary operators in a chain
+// (1+1+...); gcc takes them all. Prefix operators, casts, sizeof, brackets
+// and ?: are counted together, binary operators apart.
+constexpr size_t kMaxPrefixes = 1000;
+constexpr size_t kMaxBinaries = 10000;
+const Reason kManyPrefixes{"上限を超える前置演算子・キャスト・括弧・?: の数",
+                           "more prefix operators, casts, brackets and ?: than the limit",
+                           std::to_string(kMaxPrefixes), true};
+const Reason kManyBinaries{"上限を超える二項演算子の数", "more binary operators than the limit",
+                           std::to_string(kMaxBinaries), true};
 
 const Reason kDivisionByZero{"0 による除算", "a division by zero", ""};
 const Reason kShiftCount{"型の幅を超えるか負のシフト数", "a shift count beyond the type's width or negative", ""};
@@ -478,6 +486,12 @@ Wide CharacterValue(std::string_view text) {
     return static_cast<unsigned char>(c); // a quote, question mark or backslash
 }
 
+// The steps a type is followed through: typedef names, tags and bodies
+// within bodies (a loop of names is no type).
+constexpr int kMaxTypeSteps = 16;
+// The largest object of the 32-bit target, in bytes (PTRDIFF_MAX).
+constexpr uint64_t kLargestObject = INT32_MAX;
+
 // C99's expression grammar, as far as an initialiser of the generated tables
 // can hold it: the conditional expression down to primaries, casts and
 // sizeof with type names of keywords, tags, one typedef name and pointers;
@@ -533,6 +547,15 @@ private:
                 Fail({"ここに置けない字句", "a token out of place", std::string(Peek().text)});
         }
     }
+    // One more prefix operator, cast, sizeof, bracket or ?:, or binary
+    // operator: false (and refused) past the limit.
+    bool Counted(bool binary) {
+        if (binary ? ++m_binaries > kMaxBinaries : ++m_prefixes > kMaxPrefixes) {
+            Fail(binary ? kManyBinaries : kManyPrefixes);
+            return false;
+        }
+        return true;
+    }
     void Fail(Reason reason) {
         if (!m_reason)
             m_reason = std::move(reason);
@@ -553,7 +576,7 @@ private:
         };
         std::vector<Arm> arms;
         Operand last = Binary(0, evaluated);
-        while (!m_reason && Accept("?")) {
+        while (!m_reason && Accept("?") && Counted(false)) {
             InBooleanContext(last);
             static const std::string_view arithmetic[] = {"*", "/", "%", "+", "-", "<<", ">>"};
             if (last.rightBoolean && std::find(std::begin(arithmetic), std::end(arithmetic), last.top) != std::end(arithmetic))
@@ -563,10 +586,6 @@ private:
             Operand chosen = Conditional(evaluated && !(decided && last.value == 0));
             Expect(":");
             arms.push_back({last, chosen, evaluated});
-            if (arms.size() > kMaxChain) {
-                Fail(kLongChain);
-                return {};
-            }
             evaluated = evaluated && !(decided && last.value != 0);
             last = Binary(0, evaluated);
         }
@@ -618,7 +637,7 @@ private:
                     found = op;
                     break;
                 }
-            if (!found)
+            if (!found || !Counted(true))
                 break;
             const std::string_view op = found;
             bool rightEvaluated = evaluated;
@@ -751,13 +770,18 @@ private:
                     }
                 }
             }
-            // An unsigned calculation against 0, always true or always
-            // false: x >= 0, x < 0, 0 <= x, 0 > x.
+            // An unsigned comparison with 0, always true or always false
+            // (x >= 0, x < 0, 0 <= x, 0 > x), evaluated or not: gcc lets
+            // it pass only for a constant x the signed type holds too (1U,
+            // not 0x80000000 or ~0U); of a calculation whose value is not
+            // known here, that is not known either.
             const bool zeroRight = op == ">=" || op == "<";
             const Operand& zero = zeroRight ? b : a;
             const Operand& other = zeroRight ? a : b;
-            if ((zeroRight || op == "<=" || op == ">") && zero.known && zero.value == 0 && IsUnsigned(other.type) &&
-                !other.top.empty()) {
+            const bool beyondSigned =
+                other.known ? Wrapped(other.value, Bits(common), true) > (Highest(common) >> 1) : !other.top.empty();
+            if ((zeroRight || op == "<=" || op == ">") && IsUnsigned(common) && zero.known && zero.value == 0 &&
+                beyondSigned) {
                 Refuse({"符号なしの計算と 0 の常に決まる比較",
                         "an unsigned calculation compared with 0, always true or always false", ""},
                        op);
@@ -873,7 +897,7 @@ private:
         bool named = false;
         std::vector<std::string_view> words;
         std::optional<TypeDesc> typedefType;
-        bool tagged = false;
+        std::string tagged; // "struct tag"
         while (!m_reason && Peek().kind == Tok::kName) {
             const std::string_view word = Peek().text;
             if (IsTag(word)) {
@@ -882,9 +906,9 @@ private:
                     Fail({"名前のないタグ", "a tag without a name", std::string(word)});
                     return {};
                 }
+                tagged = std::string(word) + " " + std::string(Peek().text);
                 ++m_at;
                 specifier = true;
-                tagged = true;
             } else if (IsTypeKeyword(word)) {
                 ++m_at;
                 specifier = specifier || !IsQualifier(word);
@@ -911,7 +935,7 @@ private:
             return TypeDesc{4, false, false, false};
         if (typedefType)
             return *typedefType;
-        return tagged ? TypeDesc{} : KeywordType(words);
+        return !tagged.empty() ? Resolved({{}, tagged}, 0) : KeywordType(words);
     }
 
     // The type of type keywords on the target (plain char is unsigned there).
@@ -927,41 +951,188 @@ private:
         if (has("_Bool"))
             return TypeDesc{1, true, true, true};
         if (has("char"))
-            return TypeDesc{1, true, isUnsigned || !has("signed"), false, !isUnsigned && !has("signed")};
+            return TypeDesc{1, true, !has("signed"), false};
         if (has("short"))
             return TypeDesc{2, true, isUnsigned, false};
         return TypeDesc{has("long") >= 2 ? 8u : 4u, true, isUnsigned, false};
     }
 
+    // A type as its declaration gives it: a struct or union named by its tag
+    // is laid out only where its size is asked (a pointer to it needs none,
+    // and a struct may point at itself).
+    struct Spec {
+        TypeDesc type;
+        std::string tagged; // "struct tag", not laid out yet
+    };
+
+    TypeDesc Resolved(const Spec& spec, int steps) const {
+        if (spec.tagged.empty() || !m_types || steps >= kMaxTypeSteps)
+            return spec.tagged.empty() ? spec.type : TypeDesc{};
+        const std::string body = m_types(spec.tagged);
+        return body.empty() ? TypeDesc{} : Aggregate(spec.tagged[0] == 'u', Pieces(body), steps + 1);
+    }
+
     // What a typedef name stands for, followed through the names it is
     // declared with (a few steps: a loop of names is no type).
-    TypeDesc Named(std::string_view name, int steps) const {
-        const std::string text = m_types && steps < 16 ? m_types(name) : std::string();
+    TypeDesc Named(std::string_view name, int steps) const { return Resolved(NamedSpec(name, steps), steps); }
+
+    Spec NamedSpec(std::string_view name, int steps) const {
+        const std::string text = m_types && steps < kMaxTypeSteps ? m_types(name) : std::string();
         if (text.empty())
-            return StandardType(name).value_or(TypeDesc{});
-        if (text.find('*') != std::string::npos)
-            return TypeDesc{4, false, false, false};
-        std::vector<std::string_view> words;
-        const std::string_view view = text;
-        for (size_t at = 0; at < view.size();) {
-            while (at < view.size() && !IsLetter(view[at]))
-                ++at;
-            size_t end = at;
-            while (end < view.size() && (IsLetter(view[end]) || IsDigit(view[end])))
-                ++end;
-            if (end > at)
-                words.push_back(view.substr(at, end - at));
+            return {StandardType(name).value_or(TypeDesc{}), {}};
+        // The type's text: specifiers, then pointers and qualifiers.
+        const std::vector<std::string_view> words = Pieces(text);
+        size_t at = 0;
+        const std::optional<Spec> base = Specified(words, at, steps + 1);
+        if (!base)
+            return {};
+        for (; at < words.size(); ++at)
+            if (words[at] == "*" || (words[at] == "(" && at + 1 < words.size() && words[at + 1] == "*"))
+                return {TypeDesc{4, false, false, false}, {}};
+            else if (!IsQualifier(words[at]))
+                return {};
+        return *base;
+    }
+
+    // The words and punctuators of a declaration's text.
+    static std::vector<std::string_view> Pieces(std::string_view text) {
+        std::vector<std::string_view> pieces;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = at + 1;
+            if (IsLetter(text[at]) || IsDigit(text[at]))
+                while (end < text.size() && (IsLetter(text[end]) || IsDigit(text[end])))
+                    ++end;
+            if (!IsBlank(text[at]) && text[at] != '\n')
+                pieces.push_back(text.substr(at, end - at));
             at = end;
         }
-        for (std::string_view word : words)
-            if (IsTag(word))
+        return pieces;
+    }
+
+    // The type its specifiers give from words[at] on (at: after them):
+    // keywords, a typedef name, or a struct or union by its tag or body.
+    // None for what is no type of known size here (an enum).
+    std::optional<Spec> Specified(const std::vector<std::string_view>& words, size_t& at, int steps) const {
+        if (steps >= kMaxTypeSteps)
+            return std::nullopt;
+        std::vector<std::string_view> keywords;
+        std::optional<Spec> named;
+        bool specifier = false;
+        while (at < words.size()) {
+            const std::string_view word = words[at];
+            if (IsTag(word)) {
+                if (word == "enum" || specifier)
+                    return std::nullopt;
+                ++at;
+                std::string_view tag;
+                if (at < words.size() && IsLetter(words[at][0]) && !IsAnyKeyword(words[at]))
+                    tag = words[at++];
+                if (at < words.size() && words[at] == "{") {
+                    size_t close = at + 1;
+                    for (int depth = 1; close < words.size(); ++close)
+                        if (words[close] == "{")
+                            ++depth;
+                        else if (words[close] == "}" && --depth == 0)
+                            break;
+                    if (close >= words.size())
+                        return std::nullopt;
+                    const std::vector<std::string_view> body(words.begin() + long(at) + 1,
+                                                             words.begin() + long(close));
+                    named = Spec{Aggregate(word == "union", body, steps + 1), {}};
+                    at = close + 1;
+                } else if (!tag.empty()) {
+                    named = Spec{{}, std::string(word) + " " + std::string(tag)};
+                } else {
+                    return std::nullopt;
+                }
+                specifier = true;
+            } else if (IsTypeKeyword(word)) {
+                specifier = specifier || !IsQualifier(word);
+                keywords.push_back(word);
+                ++at;
+            } else if (!specifier && IsLetter(word[0]) && !IsAnyKeyword(word)) {
+                named = NamedSpec(word, steps + 1);
+                specifier = true;
+                ++at;
+            } else {
+                break;
+            }
+        }
+        if (!specifier)
+            return std::nullopt;
+        return named ? *named : Spec{KeywordType(keywords), {}};
+    }
+
+    // A struct's or union's size and alignment from its members on the
+    // target (each aligned to its own alignment, the whole to the largest);
+    // unknown where a member's is, or for a bit-field or a flexible array.
+    TypeDesc Aggregate(bool isUnion, const std::vector<std::string_view>& words, int steps) const {
+        if (steps >= kMaxTypeSteps)
+            return {};
+        uint64_t size = 0;
+        uint64_t align = 1;
+        size_t at = 0;
+        while (at < words.size()) {
+            const std::optional<Spec> base = Specified(words, at, steps);
+            if (!base)
                 return {};
-        if (words.size() == 1 && !IsTypeKeyword(words[0]))
-            return Named(words[0], steps + 1);
-        for (std::string_view word : words)
-            if (!IsTypeKeyword(word))
+            while (true) {
+                bool pointer = false;
+                while (at < words.size() && (words[at] == "*" || IsQualifier(words[at])))
+                    pointer = words[at++] == "*" || pointer;
+                if (at + 3 < words.size() && words[at] == "(" && words[at + 1] == "*" && words[at + 3] == ")") {
+                    // A pointer to a function: (*name)(parameters).
+                    at += 4;
+                    pointer = true;
+                    if (at >= words.size() || words[at] != "(")
+                        return {};
+                    for (int depth = 0; at < words.size(); ++at)
+                        if (words[at] == "(")
+                            ++depth;
+                        else if (words[at] == ")" && --depth == 0)
+                            break;
+                    ++at;
+                } else if (at < words.size() && IsLetter(words[at][0]) && !IsAnyKeyword(words[at])) {
+                    ++at;
+                } else {
+                    return {};
+                }
+                uint64_t count = 1;
+                while (at + 2 < words.size() && words[at] == "[" && words[at + 2] == "]") {
+                    bool fits = false;
+                    if (!IsDigit(words[at + 1][0]) || !IsIntegerConstant(words[at + 1], fits) || !fits)
+                        return {};
+                    const Operand length = NumberOf(words[at + 1]);
+                    if (!length.known || length.value < 1 || length.value > Wide(kLargestObject))
+                        return {};
+                    count *= uint64_t(length.value);
+                    if (count > kLargestObject)
+                        return {};
+                    at += 3;
+                }
+                const TypeDesc member = pointer ? TypeDesc{4, false, false, false} : Resolved(*base, steps);
+                if (!member.bytes)
+                    return {};
+                const uint64_t memberAlign = member.align ? member.align : member.bytes;
+                const uint64_t bytes = uint64_t(member.bytes) * count;
+                size = isUnion ? std::max(size, bytes) : (size + memberAlign - 1) / memberAlign * memberAlign + bytes;
+                align = std::max(align, memberAlign);
+                if (size > kLargestObject)
+                    return {};
+                if (at >= words.size() || words[at] != ",")
+                    break;
+                ++at;
+            }
+            if (at >= words.size() || words[at] != ";")
                 return {};
-        return KeywordType(words);
+            ++at;
+        }
+        if (size == 0)
+            return {};
+        TypeDesc type;
+        type.bytes = uint32_t((size + align - 1) / align * align);
+        type.align = uint32_t(align);
+        return type;
     }
 
     static Operand Converted(const Operand& operand, const TypeDesc& type) {
@@ -979,9 +1150,6 @@ private:
             value = value != 0;
         else
             value = Wrapped(value, int(type.bytes) * 8, type.isUnsigned);
-        // A plain char above 127 is a value the host and the target differ on.
-        if (type.plainChar && value > 127)
-            return result;
         return Integer(to, Wrapped(value, Bits(to), IsUnsigned(to)));
     }
 
@@ -998,14 +1166,11 @@ private:
         Operand operand;
         bool done = false;
         while (!m_reason) {
-            if (prefixes.size() > kMaxChain) {
-                Fail(kLongChain);
-                return {};
-            }
             bool matched = false;
             for (const char* op : {"&", "*", "+", "-", "~", "!"})
                 if (Accept(op)) {
                     prefixes.push_back({op, {}});
+                    Counted(false);
                     matched = true;
                     break;
                 }
@@ -1021,6 +1186,7 @@ private:
                     if (TypeNameAhead(certain) && certain) {
                         const TypeDesc type = TypeName();
                         Expect(")");
+                        Counted(false);
                         operand.top = {};
                         if (type.bytes)
                             operand = Integer(CType::kUInt, type.bytes);
@@ -1032,6 +1198,7 @@ private:
                     --m_at;
                 }
                 prefixes.push_back({"sizeof", {}});
+                Counted(false);
                 inSizeof = true;
                 afterSizeof = true;
                 continue;
@@ -1043,6 +1210,7 @@ private:
                     const TypeDesc type = TypeName();
                     Expect(")");
                     prefixes.push_back({"cast", type});
+                    Counted(false);
                     continue;
                 }
                 --m_at;
@@ -1101,10 +1269,10 @@ private:
     Operand Postfix(bool evaluated) {
         Operand operand = Primary(evaluated);
         while (!m_reason) {
-            if (Accept("[")) {
+            if (Accept("[") && Counted(false)) {
                 Conditional(evaluated);
                 Expect("]");
-            } else if (Accept("(")) {
+            } else if (Accept("(") && Counted(false)) {
                 if (!Accept(")")) {
                     Conditional(evaluated);
                     // One argument at most: the lexer refuses the comma
@@ -1143,9 +1311,7 @@ private:
         }
         case Tok::kCharacter: {
             ++m_at;
-            // Above 127 a plain char's value differs between host and target.
-            const Wide value = CharacterValue(token.text);
-            return value > 127 ? Operand{CType::kInt, false, 0, {}, {}} : Integer(CType::kInt, value);
+            return Integer(CType::kInt, CharacterValue(token.text));
         }
         case Tok::kString:
             // Adjacent literals are one.
@@ -1162,7 +1328,7 @@ private:
             ++m_at;
             return {};
         case Tok::kPunct:
-            if (Accept("(")) {
+            if (Accept("(") && Counted(false)) {
                 Operand inner = Conditional(evaluated);
                 Expect(")");
                 inner.top = {};
@@ -1183,6 +1349,8 @@ private:
     const ZoltCTypeNames& m_types;
     size_t m_at = 0;
     std::optional<Reason> m_reason;
+    size_t m_prefixes = 0;
+    size_t m_binaries = 0;
 };
 
 std::string Empty() {

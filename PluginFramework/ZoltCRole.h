@@ -21,15 +21,18 @@
 //               compiler), integer and character constants, string
 //               literals, operators and punctuators put together as C
 //               does, brackets balanced and nested at most
-//               ZoltCMaxExpressionNesting deep; no assignment, comma,
+//               ZoltCMaxExpressionNesting deep, at most 1000 prefix
+//               operators, casts, brackets and ?: and 10000 binary
+//               operators in all (clang's stack); no assignment, comma,
 //               comment, newline, trigraph or character outside ASCII (a
 //               string literal may hold any but a newline). Its constant
-//               parts are worked out with C's types on the 32-bit target,
-//               and what gcc or clang refuse with -std=c99 -pedantic -Wall
+//               parts are worked out with C's types on the 32-bit target
+//               (whose plain char is unsigned), and what gcc or clang refuse with -std=c99 -pedantic -Wall
 //               -Wextra -Werror is refused: a division by zero, a shift
 //               count outside the type, a signed overflow, a shift of a
 //               negative value, brackets they ask for, a constant operand
-//               of && or || other than 0 or 1, signed against unsigned.
+//               of && or || other than 0 or 1, signed against unsigned,
+//               an unsigned comparison with 0 that is always true or false.
 //               Blanks around it are ignored
 //   header      the name between the quotes of #include "...": any text
 //               without a control character (newline), '"' or trigraph, and
@@ -143,9 +146,11 @@ struct ZoltCToken {
 std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text);
 
 // The type a typedef name stands for, as its declaration writes it
-// ("int32_t", "unsigned char", "struct t_msg *"), or "" when the caller
-// knows none; the standard headers' integer types are known without it. What
-// sizeof and casts make of a name.
+// ("int32_t", "unsigned char", "struct t_msg *", "struct { int a[3]; }"), or
+// "" when the caller knows none; the standard headers' integer types are
+// known without it. Asked for "struct tag" or "union tag", the members of
+// its body ("struct t_msg *msgque;"), "" when none is known. What sizeof and
+// casts make of a name: a struct is laid out as the target's ABI lays it out.
 using ZoltCTypeNames = std::function<std::string(std::string_view name)>;
 
 // An expression worked out as the target's compiler does.

@@ -75,8 +75,8 @@ std::string_view Word(std::string_view& text) {
     return word;
 }
 
-// A token of C text: an identifier, or one character of anything else (a
-// number or a literal stands as one "0").
+// A token of C text: an identifier, a number, or one character of anything
+// else (a literal stands as one "0").
 struct Token {
     std::string_view text;
     bool identifier = false;
@@ -103,7 +103,7 @@ std::vector<Token> Tokens(std::string_view text) {
                    (IsWordChar(text[end]) || text[end] == '.' ||
                     ((text[end] == '+' || text[end] == '-') && std::strchr("eEpP", text[end - 1]))))
                 ++end;
-            tokens.push_back({"0", false, braces});
+            tokens.push_back({text.substr(i, end - i), false, braces});
             i = end;
         } else if (c == '"' || c == '\'') {
             size_t end = i + 1;
@@ -143,17 +143,41 @@ std::string_view Declared(const std::vector<Token>& declarator) {
     return name;
 }
 
-// What a typedef's declarator makes its name stand for: the words around
-// the name ("int32_t", "void *", "struct t_msg"); "" for a function or
-// array type or a struct whose body it defines.
-std::string TypeText(const std::vector<Token>& declarator, std::string_view name) {
+bool IsStructOrUnion(std::string_view word) {
+    return word == "struct" || word == "union";
+}
+
+std::string Joined(const std::vector<Token>& tokens, size_t from, size_t to) {
     std::string text;
-    for (const Token& token : declarator) {
-        // A function or array type, or a body defined in place.
-        if (token.text == "(" || token.text == "[" || token.text == "}")
+    for (size_t i = from; i < to; ++i)
+        text.append(text.empty() ? "" : " ").append(tokens[i].text);
+    return text;
+}
+
+// What a typedef's declarator makes its name stand for: the words around
+// the name ("int32_t", "void *", "struct t_msg", "void ( * ) ( void )"; a
+// struct or union whose body it defines without a tag as "struct { members
+// }"); "" for a function or array type.
+std::string TypeText(const std::vector<Token>& declarator, std::string_view name, const std::string& body) {
+    std::string text;
+    for (size_t i = 0; i < declarator.size(); ++i) {
+        const Token& token = declarator[i];
+        // A function or array type; a pointer to a function is one to anything.
+        const bool pointerToFunction = token.text == "(" && i + 3 < declarator.size() &&
+                                       declarator[i + 1].text == "*" && declarator[i + 2].text == name &&
+                                       declarator[i + 3].text == ")";
+        if ((token.text == "(" && !pointerToFunction) || token.text == "[")
             return {};
+        if (pointerToFunction)
+            return text + " ( * ) " + Joined(declarator, i + 4, declarator.size());
         if (token.text == name)
             continue;
+        if (token.text == "}") {
+            // The body closes here; a tag names it, else it goes in place.
+            if (!(i >= 2 && IsStructOrUnion(declarator[i - 2].text)))
+                text.append(" { ").append(body).append(" }");
+            continue;
+        }
         text.append(text.empty() ? "" : " ").append(token.text);
     }
     return text;
@@ -242,6 +266,7 @@ std::string ReadAll(const std::string& path, bool& read) {
 
 void CZoltCSeenNames::Clear() {
     m_names.clear();
+    m_bodies.clear();
     m_read.clear();
 }
 
@@ -249,6 +274,11 @@ void CZoltCSeenNames::Add(const std::string& name, Kind kind, const std::string&
     const auto [found, added] = m_names.try_emplace(name, Name{kind, parameters, origin, {}});
     if (!added && found->second.kind == Kind::kWord && kind != Kind::kWord)
         found->second = Name{kind, parameters, origin, {}};
+}
+
+const std::string* CZoltCSeenNames::Body(std::string_view tagged) const {
+    const auto found = m_bodies.find(std::string(tagged));
+    return found != m_bodies.end() ? &found->second : nullptr;
 }
 
 const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const {
@@ -402,8 +432,18 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         if (i < tokens.size() && !(tokens[i].text == ";" && tokens[i].braces == 0))
             continue;
         std::vector<Token> top;
+        std::string body; // of the last struct or union defined at file scope
         for (size_t t = start; t < i; ++t) {
             const Token& token = tokens[t];
+            // A struct or union body: its members' text, by its tag.
+            if (token.text == "{" && token.braces == 0 && t > start) {
+                size_t close = t + 1;
+                while (close < i && !(tokens[close].text == "}" && tokens[close].braces == 0))
+                    ++close;
+                body = Joined(tokens, t + 1, close);
+                if (t >= start + 2 && IsStructOrUnion(tokens[t - 2].text) && tokens[t - 1].identifier)
+                    m_bodies.emplace(std::string(tokens[t - 2].text) + " " + std::string(tokens[t - 1].text), body);
+            }
             // A closing brace stays: the name after a struct's body is no tag.
             if (token.braces == 0 && token.text != "{")
                 top.push_back(token);
@@ -436,7 +476,7 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
                     if (typedefs && firstDeclarator) {
                         Name& entry = m_names[std::string(name)];
                         if (entry.kind == Kind::kType && entry.type.empty())
-                            entry.type = TypeText(declarator, name);
+                            entry.type = TypeText(declarator, name, body);
                     }
                 }
                 firstDeclarator = false;

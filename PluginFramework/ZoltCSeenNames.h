@@ -30,8 +30,8 @@ public:
         Kind kind = Kind::kWord;
         int parameters = 0; // a function-like macro's
         std::string origin; // the file: "kernel_types.h", "stdint.h"; "" for the compiler
-        std::string type;   // a typedef name's type as declared ("int32_t", "void *"); "" for a
-                            // function or array type
+        std::string type;   // a typedef name's type as declared ("int32_t", "void *", "struct t_msg",
+                            // "struct { int a [ 3 ] ; }"); "" for a function or array type
 
         // Whether the name is in C's ordinary name space or a macro: a
         // function or variable of that name clashes with it.
@@ -55,6 +55,9 @@ public:
 
     // The name's entry, or null.
     const Name* Find(std::string_view name) const;
+    // The members of a struct or union defined at file scope ("struct t_msg"
+    // gives "struct t_msg * msgque ;"), or null when no body was seen.
+    const std::string* Body(std::string_view tagged) const;
     const std::unordered_map<std::string, Name>& All() const { return m_names; }
 
 private:
@@ -62,6 +65,7 @@ private:
               const std::vector<std::string>& folders, int depth);
 
     std::unordered_map<std::string, Name> m_names;
+    std::unordered_map<std::string, std::string> m_bodies; // "struct tag" to its members
     std::vector<std::string> m_read; // the files read, each once
 };
 

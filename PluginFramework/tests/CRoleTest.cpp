@@ -218,14 +218,23 @@ TEST(CRole, AnyDepthEndsWithAnAnswer) {
         EXPECT_NE(ZoltCExpressionProblem(brackets(depth)), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("a[", depth) + "1" + Repeated("]", depth)), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("1 ? ", depth) + "1" + Repeated(" : 1", depth)), "") << depth;
-        // Chains that nest no bracket are read in loops; clang crashes on
-        // tens of thousands of prefixes or ?: arms, so beyond 1000 they are refused.
+        // Chains that nest no bracket are read in loops; clang crashes from
+        // 1,750 prefixes and 32,600 binary operators, so beyond 1000 prefixes,
+        // casts, brackets and ?: and beyond 10000 binary operators in all
+        // an expression is refused.
         EXPECT_NE(ZoltCExpressionProblem(Repeated("- ", depth) + "1"), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("~", depth) + "1"), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("(int)", depth) + "1"), "") << depth;
         ZoltCExpressionProblem(Repeated("(a)", depth) + "b"); // an answer, whichever
         EXPECT_NE(ZoltCExpressionProblem(Repeated("sizeof ", depth) + "1"), "") << depth;
         EXPECT_NE(ZoltCExpressionProblem(Repeated("0 ? 1 : ", depth) + "1"), "") << depth;
-        EXPECT_EQ(ZoltCExpressionProblem(Repeated("1 + ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("1 + ", depth * 4) + "1"), "") << depth;
     }
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("1 + ", 10000) + "1"), "");
+    EXPECT_NE(ZoltCExpressionProblem(Repeated("1 + ", 10001) + "1").find("10000"), std::string::npos);
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("(int)", 1000) + "1"), "");
+    // Counted over the whole expression, however brackets split the chains.
+    const std::string casts = Repeated("(int)", 600) + "(" + Repeated("(int)", 400) + "1)";
+    EXPECT_NE(ZoltCExpressionProblem(casts).find("1000"), std::string::npos);
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("(1 + ", 240) + Repeated("1) + 1 + 1", 240)), "");
 }

@@ -34,6 +34,7 @@ extern "C" { int skipped_in_c;
 typedef struct out_tag {
     INNER_T member;
     void (*handler)(uint8_t code, const char *text);
+    UB pad[0x3U];
 } OUT_T, *OUT_P;
 typedef ER (*OUT_FUNC)(ID objid, VP arg);
 typedef struct { int items; } OUT_ANON;
@@ -121,17 +122,25 @@ TEST_F(SeenNames, EachNameWithWhatItIsAndItsFile) {
 }
 
 // What a typedef name stands for, as far as an expression's sizeof goes:
-// none for a function, an array or a struct defined in place.
+// none for a function or an array; a struct by its tag, or its body in place.
 TEST_F(SeenNames, ATypedefNameKeepsTheTypeItStandsFor) {
     const std::pair<const char*, const char*> cases[] = {
         {"INNER_T", "unsigned int"}, {"VP", "void *"},  {"ER", "int"},   {"OUT_ALIAS", "INNER_T"},
-        {"OUT_T", ""},               {"OUT_ANON", ""}, {"OUT_FUNC", ""},
+        {"OUT_T", "struct out_tag"}, {"OUT_ANON", "struct { int items ; }"}, {"OUT_FUNC", "ER ( * ) ( ID objid , VP arg )"},
     };
     for (const auto& [name, type] : cases) {
         const CZoltCSeenNames::Name* found = names.Find(name);
         ASSERT_NE(found, nullptr) << name;
         EXPECT_EQ(found->type, type) << name;
     }
+    // The members of a struct by its tag, numbers as written: what its size is worked out from.
+    ASSERT_NE(names.Body("struct out_tag"), nullptr);
+    EXPECT_EQ(*names.Body("struct out_tag"),
+              "INNER_T member ; void ( * handler ) ( uint8_t code , const char * text ) ; UB pad [ 0x3U ] ;");
+    ASSERT_NE(names.Body("struct out_alone"), nullptr);
+    EXPECT_EQ(*names.Body("struct out_alone"), "int field ;");
+    EXPECT_EQ(names.Body("struct out_ANON"), nullptr);
+    EXPECT_EQ(names.Body("union out_tag"), nullptr);
 }
 
 TEST_F(SeenNames, NoCommentLiteralSkippedGroupKeywordOrMacroParameterIsAName) {

@@ -39,11 +39,16 @@ const struct {
     {"WrappingBlocks", "0x80000000U + 8"},
     {"NegativeCast", "(int)-8"},
     {"UnsignedCast", "(UB)264"},
+    {"UnsignedHexAgainstZero", "0x80000000 < 0"},
+    {"PlainCharOverflow", "'\\xff' * 0x1000000"},
+    {"WrappingStructSize", "sizeof(T_MSG_PRI) * 0x20000000U"},
     {"Nested240", Nested(240)},
     {"Nested3000", Nested(3000)},
     {"Nested100000", Nested(100000)},
     {"Negations100000", Repeated("- ", 100000) + "1"},
     {"Choices100000", Repeated("0 ? 1 : ", 100000) + "8"},
+    {"Sums40000", Repeated("1 + ", 40000) + "1"},
+    {"CastsAcrossBrackets", Repeated("(int)", 1000) + "(" + Repeated("(int)", 1000) + "1)"},
 };
 
 class ExpressionValues : public ProgramFolderTest, public ::testing::WithParamInterface<size_t> {};

@@ -96,6 +96,10 @@ void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::s
 }
 
 std::string CKernelStdNames::TypeOf(std::string_view name) const {
+    if (name.substr(0, 7) == "struct " || name.substr(0, 6) == "union ") {
+        const std::string* body = m_seen.Body(name);
+        return body ? *body : std::string();
+    }
     const auto found = m_names.find(std::string(name));
     return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
 }

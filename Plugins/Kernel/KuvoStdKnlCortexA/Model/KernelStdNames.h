@@ -52,7 +52,8 @@ public:
 
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
-    // What a typedef name stands for, as declared; "" when it is none or a struct.
+    // What a typedef name stands for, as declared; "" when it is none. For
+    // "struct tag" or "union tag", the members of its body; "" when none was seen.
     std::string TypeOf(std::string_view name) const;
     // Any name the headers read hold, defined or only used there (a tag, a
     // member, a parameter), with its file: a macro of kernel_id.h, which the

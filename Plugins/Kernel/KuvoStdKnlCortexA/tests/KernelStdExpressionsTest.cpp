@@ -21,14 +21,32 @@ const std::string kKernelData = std::string(KUVO_SOURCE_DIR) + "/Plugins/Kernel/
 const char* const kAddedHeader = "extern int ctx;\n"
                                   "typedef struct { int a[3]; } T_DATA;\n"
                                   "enum app_sizes { APP_UNIT = 16, APP_MAX };\n"
-                                  "#define APP_SIZE(n) ((n) * 8)\n";
+                                  "#define APP_SIZE(n) ((n) * 8)\n"
+                                  "typedef struct { char c; long long v; } T_WIDE;\n"
+                                  "typedef union { UB b[3]; UH h; } T_UNI;\n"
+                                  "struct app_node {\n"
+                                  "    struct app_node *next;\n"
+                                  "    struct { UB tag; UW value; } item;\n"
+                                  "    void (*done)(struct app_node *node);\n"
+                                  "};\n"
+                                  "typedef struct { unsigned flag : 1; } T_BITS;\n";
 
 struct Case {
     Use use;
-    const char* text;
+    std::string text;
     bool added; // with the added header
     bool taken;
+    // The host's compiler, whose plain char is signed and whose long and
+    // size_t are 64 bits, says otherwise: the target's decides.
+    bool targetOnly = false;
 };
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
 
 const Case kCases[] = {
     // What the compilers refuse with -Werror: division by zero, a shift
@@ -66,6 +84,39 @@ const Case kCases[] = {
     {Use::kInformation, "!1 == 0", false, false},
     {Use::kInformation, "-1 < 1U", false, false},
     {Use::kInformation, "1 ? 1U : -1", false, false},
+    // gcc's type-limits: an unsigned comparison with 0, always true or
+    // false, unless the other side is a constant the signed type holds.
+    {Use::kInformation, "0x80000000 < 0", false, false},
+    {Use::kInformation, "0xFFFFFFFF >= 0", false, false},
+    {Use::kInformation, "0 <= 0xFFFFFFFF", false, false},
+    {Use::kInformation, "0 > 0x80000000", false, false},
+    {Use::kInformation, "~0U >= 0", false, false},
+    {Use::kInformation, "0x80000000 >= 1 - 1", false, false},
+    {Use::kInformation, "0xFFFFFFFFFFFFFFFF >= 0", false, false},
+    {Use::kInformation, "0 ? 0x80000000 < 0 : 0", false, false},
+    {Use::kInformation, "1U >= 0", false, true},
+    {Use::kInformation, "1U + 1 < 0", false, true},
+    {Use::kInformation, "0x7FFFFFFF >= 0", false, true},
+    {Use::kInformation, "0x80000000 > 0", false, true},
+    {Use::kInformation, "0xFFFFFFFF <= 0", false, true},
+    {Use::kInformation, "0xFFFFFFFFLL >= 0", false, true},
+    {Use::kInformation, "2147483648 < 0", false, true},
+    {Use::kInformation, "(UB)0xFF >= 0", false, true},
+    // A plain char is unsigned on the target: '\xff' is 255 there.
+    {Use::kInformation, "'\\xff' == 255", false, true},
+    {Use::kInformation, "(char)-1 < 0", false, true},
+    {Use::kInformation, "'\\xff' * 0x1000000", false, false, true},
+    {Use::kInformation, "(char)200 * 0x1000000", false, false, true},
+    {Use::kInformation, "(signed char)200 * 0x1000000", false, true},
+    {Use::kBlockSize, "(char)200", false, true, true},
+    {Use::kBlockSize, "(char)-8 + 8", false, true, true},
+    {Use::kBlockSize, "'\\x80' - 128", false, false},
+    // Operators in all: clang runs out of stack on the depth it reads.
+    {Use::kInformation, Repeated("1 + ", 10000) + "1", false, true},
+    {Use::kInformation, Repeated("1 + ", 40000) + "1", false, false},
+    {Use::kInformation, Repeated("(int)", 1000) + "1", false, true},
+    {Use::kInformation, Repeated("(int)", 1000) + "(" + Repeated("(int)", 1000) + "1)", false, false},
+    {Use::kInformation, Repeated("- ", 999) + "(" + Repeated("- ", 3000) + "1)", false, false},
     // What they take.
     {Use::kInformation, "1 == 1", false, true},
     {Use::kInformation, "sizeof(long) == 4 ? 1 : 2", false, true},
@@ -113,13 +164,29 @@ const Case kCases[] = {
     {Use::kBlockSize, "(UB)264", false, true},
     {Use::kBlockSize, "0x1FFFFFF8", false, true},
     {Use::kBlockSize, "sizeof(T_DATA) * 4", true, true},
+    // Structs laid out as the target lays them out: a product of their size
+    // that wraps the target's SIZE is seen.
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) * 0x20000000U", false, false},
+    {Use::kBlockSize, "sizeof(struct t_msg_pri) * 0x10000000U", false, false},
+    {Use::kBlockSize, "sizeof(T_CTSK) * 0x20000000U", false, false},
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) * 0x1000000U", false, true},
+    {Use::kBlockSize, "sizeof(T_MSG_PRI) == 8 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(KUVO_INHINIB) == 16 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(T_CTSK) == 24 ? 8 : 0", false, true, true},
+    {Use::kBlockSize, "sizeof(T_WIDE) == 16 ? 8 : 0", true, true},
+    {Use::kBlockSize, "sizeof(T_WIDE) * 0x10000000U", true, false},
+    {Use::kBlockSize, "sizeof(T_UNI) == 4 ? 8 : 0", true, true},
+    {Use::kBlockSize, "sizeof(struct app_node) == 16 ? 8 : 0", true, true, true},
+    {Use::kBlockSize, "sizeof(T_DATA) == 12 ? 8 : 0", true, true},
+    // A bit-field's struct is not laid out here: its size is the compilers'.
+    {Use::kBlockSize, "sizeof(T_BITS) * 4", true, true},
     {Use::kBlockSize, "APP_SIZE(2)", true, true},
 };
 
 // Block sizes the compilers take, whose storage wraps SIZE: fewer bytes
 // than the blocks the kernel is told of.
 bool CompilesButWraps(const Case& c) {
-    return c.use == Use::kBlockSize && std::string(c.text) == "0x80000000U + 8";
+    return c.use == Use::kBlockSize && c.text == "0x80000000U + 8";
 }
 
 // A row of kernel_cfg.c holding the expression, as the generator writes it.
@@ -176,7 +243,7 @@ protected:
 TEST_F(Expressions, RefusedExactlyWhereTheTargetsCompilersRefuse) {
     for (const Case& c : kCases) {
         const std::string problem = Problem(c);
-        EXPECT_EQ(problem.empty(), c.taken) << c.text << ": " << problem;
+        EXPECT_EQ(problem.empty(), c.taken) << c.text.substr(0, 80) << ": " << problem;
     }
 }
 
@@ -189,13 +256,15 @@ TEST_F(Expressions, EachVerdictIsTheCompilers) {
         bool all = true;
         std::string said;
         for (const std::string& compiler : compilers) {
+            if (c.targetOnly && compiler != compilers.back())
+                continue;
             const std::string log = work + "/" + unit + ".log";
             if (!TargetCompile::CompileUnit(work, unit, compiler, log)) {
                 all = false;
                 said += testsupport::ReadFile(log);
             }
         }
-        EXPECT_EQ(all, c.taken || CompilesButWraps(c)) << c.text << "\n" << said;
+        EXPECT_EQ(all, c.taken || CompilesButWraps(c)) << c.text.substr(0, 80) << "\n" << said.substr(0, 2000);
     }
 }
 
