@@ -386,13 +386,22 @@ int LoadEmbeddedModule(lua_State* L) {
     const char* chunkName = lua_pushfstring(L, "=%s.lua", module->name);
     const char* compiled = nullptr;
     size_t compiledSize = 0;
-    if (FindCompiledModule(module, compiled, compiledSize)) {
-        if (luaL_loadbuffer(L, compiled, compiledSize, chunkName) != 0)
-            return lua_error(L);
-    } else {
-        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
-            return lua_error(L);
-        KeepCompiledModule(L, module);
+    // The form the build compiled; an interpreter of another build refuses
+    // it, and the text is compiled instead.
+    const bool built = module->compiledSize > 0 &&
+                       luaL_loadbuffer(L, reinterpret_cast<const char*>(module->compiled), module->compiledSize,
+                                       chunkName) == 0;
+    if (!built) {
+        if (module->compiledSize > 0)
+            lua_pop(L, 1); // why it was refused
+        if (FindCompiledModule(module, compiled, compiledSize)) {
+            if (luaL_loadbuffer(L, compiled, compiledSize, chunkName) != 0)
+                return lua_error(L);
+        } else {
+            if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
+                return lua_error(L);
+            KeepCompiledModule(L, module);
+        }
     }
     lua_pushstring(L, module->name);
     lua_call(L, 1, 1);
