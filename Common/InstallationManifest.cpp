@@ -22,12 +22,14 @@ namespace {
 
 const char kHeader[] = "# Kuvo Configurator installation manifest 1: size, XXH64 digest, path";
 const char kOptionsFile[] = "KuvoConfigurator.settings";
+const char kProfileFile[] = "KuvoConfigurator.profile.ini";
 
 // Files beside the manifest that are no part of the installation: the
-// manifest, and the options the program writes with the copies it keeps of
-// an unreadable options file.
+// manifest, and what the program keeps for its user where that is the
+// program folder (the build tree): the options with the copies it keeps of
+// an unreadable options file, and the window's profile.
 bool IsExcluded(const std::string& relative) {
-    if (relative == kInstallationManifestName)
+    if (relative == kInstallationManifestName || relative == kProfileFile)
         return true;
     const std::string options = kOptionsFile;
     if (relative.compare(0, options.size(), options) != 0)

@@ -1,6 +1,7 @@
 #include "Configurator/Configuration.h"
 
 #include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
 #include "Configurator/HostStrings.h"
@@ -49,6 +50,19 @@ bool KeepUnusableFile(const std::string& path, std::string& kept) {
         return true;
     }
     return false;
+}
+
+// Why no options file can be made at the path: the system's word for its
+// folder, which cannot be made or written, else the writer's.
+std::string UnwritableCause(const std::string& native, const std::string& writeError) {
+    const fs::path folder = fs::path(native).parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return SystemErrorText(ec.value());
+    if (::access(folder.c_str(), W_OK) != 0)
+        return SystemErrorText(errno);
+    return OneLine(writeError);
 }
 
 bool SameNameNoCase(const std::string& a, const char* b) {
@@ -132,13 +146,18 @@ void CConfiguration::Write(pt::ptree& parent) const {
         child.second->Write(node);
 }
 
-bool CConfiguration::SaveFile(const std::string& path) const {
+bool CConfiguration::WriteFile(const std::string& path, std::string& errorText) const {
     pt::ptree tree;
     Write(tree);
+    return WriteXmlTreeSafely(path, tree, errorText);
+}
+
+bool CConfiguration::SaveFile(const std::string& path) const {
     std::string errorText;
-    if (WriteXmlTreeSafely(path, tree, errorText))
+    if (WriteFile(path, errorText))
         return true;
-    Messages().Report(errorText, MB_ICONERROR);
+    if (!m_keptNowhere)
+        Messages().Report(errorText, MB_ICONERROR);
     return false;
 }
 
@@ -172,6 +191,8 @@ void CConfiguration::SetDefaults() {
 }
 
 std::string OptionsNotice::Text() const {
+    if (unwritten)
+        return FormatHostString(IDS_OPTIONS_NOT_WRITTEN, {path, reason});
     const std::string cause = reason.empty() ? LoadHostString(IDS_NOT_AN_OPTIONS_FILE) : reason;
     return kept.empty() ? FormatHostString(IDS_OPTIONS_NOT_KEPT, {path, cause})
                         : FormatHostString(IDS_OPTIONS_KEPT_AS_BAD, {path, kept, cause});
@@ -204,7 +225,19 @@ CConfiguration* CConfigurationManager::Load(const std::string& path, std::vector
     const std::string native = ToNativePath(path);
     std::error_code ec;
     if (!fs::is_regular_file(native, ec)) {
-        m_root->SaveFile(path);
+        std::string writeError;
+        if (fs::exists(fs::symlink_status(native, ec))) {
+            m_root->SaveFile(path);
+        } else if (!m_root->WriteFile(path, writeError)) {
+            // Nowhere to keep them (a home that cannot be written): no
+            // error of the run, which goes on with the defaults.
+            m_root->KeptNowhere();
+            const OptionsNotice notice{path, std::string(), UnwritableCause(native, writeError), true};
+            if (notices)
+                notices->push_back(notice);
+            else
+                m_messages->Report(notice.Text(), MB_ICONINFORMATION);
+        }
         return m_root.get();
     }
     const std::string reason = errorText.empty() ? std::string() : OneLine(errorText);

@@ -56,9 +56,15 @@ public:
     void Read(const boost::property_tree::ptree& node, CConfigurationElement* owner) override;
     void Write(boost::property_tree::ptree& parent) const override;
     // Replaces the file only when it is completely written; the writer's
-    // error to the message sink otherwise.
+    // error to the message sink otherwise (not once the options are known
+    // to be kept nowhere).
     virtual bool SaveFile(const std::string& path) const;
+    // The same, the error in errorText.
+    bool WriteFile(const std::string& path, std::string& errorText) const;
     virtual void SetDefaults();
+    // The options file could not be made: a run goes on with the options in
+    // memory, said once, and later failed saves say nothing more.
+    void KeptNowhere() { m_keptNowhere = true; }
 
     // Where SaveFile reports; none: the process's sink. The manager that
     // reads the options hands its own.
@@ -67,6 +73,7 @@ public:
 
 private:
     Platform::MessageSink* m_messages = nullptr;
+    bool m_keptNowhere = false;
 };
 
 // What reading the options file had to say, for the caller to say once the
@@ -74,7 +81,10 @@ private:
 struct OptionsNotice {
     std::string path;
     std::string kept;   // where the unreadable file was kept; empty: it could not be
-    std::string reason; // the reader's; empty: the file holds no options
+    std::string reason; // the reader's (the writer's when unwritten); empty: the file holds no options
+    // There was none and none could be made: no error, the run goes on with
+    // the default options.
+    bool unwritten = false;
     // The line, in the host's language of the moment.
     std::string Text() const;
 };

@@ -131,6 +131,12 @@ std::string CConfiguratorApp::GetSettingsFilePath() const {
     return m_settingsFile;
 }
 
+std::string CConfiguratorApp::GetProfilePath() const {
+    const std::string settings = GetSettingsFilePath();
+    const std::string folder = GetDirectoryName(settings);
+    return (folder.empty() ? std::string() : folder + "/") + LoadHostString(IDS_APP_TITLE) + ".profile.ini";
+}
+
 std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     // A small INI file as written on this system: UTF-8, section and key
     // names without regard to case. The user's where there is one (as the
@@ -268,8 +274,15 @@ std::string CConfiguratorApp::LanguageLibraryFile(LANGID language) const {
 
 void CConfiguratorApp::ReportOptionsNotices() {
     // As every other line of the start-up: standard error without a window.
-    for (const OptionsNotice& notice : m_optionsNotices)
-        Messages().Report(notice.Text(), MB_ICONWARNING);
+    // Options kept nowhere are no failure: said as they are, not as an error.
+    for (const OptionsNotice& notice : m_optionsNotices) {
+        if (!notice.unwritten)
+            Messages().Report(notice.Text(), MB_ICONWARNING);
+        else if (Messages().Attended())
+            Messages().Report(notice.Text(), MB_ICONINFORMATION);
+        else
+            Platform::ConsoleWriteErrorLine(notice.Text());
+    }
     m_optionsNotices.clear();
 }
 

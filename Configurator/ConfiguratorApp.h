@@ -176,6 +176,9 @@ public:
     std::string GetSettingsFilePath() const;
     // The options file of the data folder (the installation's).
     std::string InstalledSettingsFilePath() const;
+    // What the window keeps between runs (its look), beside the options:
+    // everything kept for a user lies in one folder.
+    std::string GetProfilePath() const;
     std::string ReadDefaultOutputFolder() const;
     std::string FindCompilerDefinitionFile() const;
     std::string GetCompilerName() const { return m_compilers.GetCompilerName(); }
@@ -267,4 +270,7 @@ private:
     InstallationProblem m_installationProblem;
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;
+    // Gone with the application: what answers later (the help viewer's
+    // failure) finds it no more.
+    std::shared_ptr<char> m_running = std::make_shared<char>();
 };

@@ -283,30 +283,22 @@ void CConfiguratorApp::OnToolsOptions() {
 
 void CConfiguratorApp::OnHelp() {
     // The viewer is a launcher of its own: in the root's Document folder in
-    // the build tree, in the library folder's when installed.
-    const std::string folder = FolderMacros().Folders().document;
-    std::string failure;
-    if (Platform::StartProgram(folder + "/" + kHelpViewerName, folder, failure))
-        return;
-    // Where the viewer looks for the guide: beside itself in the build
-    // tree, with the documentation when installed.
-    std::string guide;
-    for (const char* place : {"/UsersGuide.html", "/../../../share/doc/kuvo-configurator/UsersGuide.html"}) {
-        std::error_code error;
-        const fs::path candidate = fs::path(ToNativePath(folder + place)).lexically_normal();
-        if (guide.empty() || fs::is_regular_file(candidate, error)) {
-            guide = FromNativePath(candidate.string());
-            if (fs::is_regular_file(candidate, error))
-                break;
-        }
-    }
-    Platform::MessageBoxRequest request;
-    request.owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
-    request.text = "Error : cannot open help";
-    request.detail = FormatHostString(IDS_HELP_NOT_OPENED, {failure, guide});
-    request.type = MB_ICONWARNING;
-    request.defaultCaption = true;
-    Platform::ShowMessage(std::move(request));
+    // the build tree, in the library folder's when installed. It ends with
+    // its answer; the window goes on meanwhile.
+    const Platform::InstallFolders& folders = FolderMacros().Folders();
+    const std::weak_ptr<char> running = m_running;
+    Platform::StartProgram(folders.document + "/" + kHelpViewerName, folders.document,
+                           [this, running, guide = folders.guide](const std::string& why) {
+                               if (running.expired())
+                                   return;
+                               Platform::MessageBoxRequest request;
+                               request.owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+                               request.text = "Error : cannot open help";
+                               request.detail = FormatHostString(IDS_HELP_NOT_OPENED, {why, guide});
+                               request.type = MB_ICONWARNING;
+                               request.defaultCaption = true;
+                               Platform::ShowMessage(std::move(request));
+                           });
 }
 
 void CConfiguratorApp::OnAppAbout() {

@@ -120,6 +120,8 @@ const std::vector<Platform::TextPair>& HostMessageTexts() {
          "The options file %s cannot be read nor kept under another name; it is left as it is and the "
          "default options are used: %s"},
         {IDS_NOT_AN_OPTIONS_FILE, "ToolsOptions 要素がありません", "no ToolsOptions element"},
+        {IDS_OPTIONS_NOT_WRITTEN, "オプションを %s に保存できません (%s)。既定のオプションで続けます。",
+         "The options cannot be kept in %s (%s); this run goes on with the default options."},
         {IDS_UNUSABLE_PLUGIN_FILE, "プラグインファイル %s を使えません: %s",
          "The plug-in file %s cannot be used: %s"},
         {IDS_PLUGIN_CAUSE_NO_CLASS, "最初の要素に class 属性がありません",

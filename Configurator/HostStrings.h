@@ -65,6 +65,7 @@ enum HostStringId : int {
     IDS_NO_DISPLAY = 425,
     IDS_CAUSE_NOT_REGULAR = 426,
     IDS_FILE_NOT_WRITTEN = 427,
+    IDS_OPTIONS_NOT_WRITTEN = 428,
     // A damaged installation: the plug-in or description file and why.
     IDS_UNUSABLE_PLUGIN_FILE = 440,
     IDS_PLUGIN_CAUSE_NO_CLASS = 441,

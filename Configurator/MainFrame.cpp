@@ -34,7 +34,8 @@ CWnd* ShownPage(CFrameWnd* frame) {
 
 CMainFrame::CMainFrame(CConfiguratorApp& app)
     : m_app(app), m_handler(app.Plugins(), &m_wndOutput),
-      m_applicationLook(static_cast<UINT>(CUserProfile().GetInt(kLookSection, kLookKey, kDefaultLook))) {
+      m_applicationLook(
+          static_cast<UINT>(CUserProfile(app.GetProfilePath()).GetInt(kLookSection, kLookKey, kDefaultLook))) {
     MapMessages();
 }
 
@@ -150,7 +151,7 @@ void CMainFrame::OnApplicationLook(UINT id) {
     Platform::SetVisualStyle(id <= ID_VIEW_APPLOOK_WIN_XP ? Platform::VisualStyle::Classic
                                                           : Platform::VisualStyle::Modern);
     RedrawWindow();
-    CUserProfile().WriteInt(kLookSection, kLookKey, static_cast<int>(id));
+    CUserProfile(m_app.GetProfilePath()).WriteInt(kLookSection, kLookKey, static_cast<int>(id));
 }
 
 void CMainFrame::CreateNavigationPanes() {

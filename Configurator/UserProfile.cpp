@@ -51,10 +51,6 @@ std::string KeyOf(const std::string& line, std::string* value) {
 
 } // namespace
 
-std::string CUserProfile::DefaultPath() {
-    return GetSpecialFolderPath(CSIDL_APPDATA) + "/KuvoConfigurator/KuvoConfigurator.ini";
-}
-
 CUserProfile::CUserProfile(const std::string& path) : m_path(path) {}
 
 int CUserProfile::GetInt(const std::string& section, const std::string& key, int defaultValue) const {

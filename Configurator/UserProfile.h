@@ -5,13 +5,10 @@
 #include <string>
 
 // Values kept per user between runs (the frame's look), in a small INI file
-// under the user's configuration folder. Texts are code page 932.
+// beside the options (CConfiguratorApp::GetProfilePath). Texts are code page 932.
 class CUserProfile {
 public:
-    // "<configuration folder>/KuvoConfigurator/KuvoConfigurator.ini".
-    static std::string DefaultPath();
-
-    explicit CUserProfile(const std::string& path = DefaultPath());
+    explicit CUserProfile(const std::string& path);
 
     // The default when the file, the section or the key is missing or the
     // value is no number.

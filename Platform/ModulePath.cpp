@@ -91,6 +91,7 @@ InstallFolders FindFolders(const std::string& programFolder, bool native) {
     folders.program = folders.library = folders.data = program;
     const std::string root = ParentFolder(program);
     folders.document = Under(root, "Document");
+    folders.guide = folders.document + "/" + kUsersGuideName;
     const std::size_t slash = program.find_last_of('/');
     const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
     if (name != "bin" || slash == std::string::npos)
@@ -102,6 +103,7 @@ InstallFolders FindFolders(const std::string& programFolder, bool native) {
     folders.library = library;
     folders.data = data;
     folders.document = library + "/Document";
+    folders.guide = Under(root, kInstalledDocFolder) + "/" + kUsersGuideName;
     folders.installed = true;
     return folders;
 }

@@ -37,6 +37,9 @@ struct InstallFolders {
     // The help launcher's folder: the root's Document folder in the build
     // tree, the library folder's when installed.
     std::string document;
+    // The user's guide the launcher opens: beside it in the build tree, with
+    // the documentation when installed.
+    std::string guide;
     bool installed = false;
 };
 
@@ -44,6 +47,7 @@ struct InstallFolders {
 constexpr const char* kInstalledLibraryFolder = "lib/kuvo-configurator";
 constexpr const char* kInstalledDataFolder = "share/kuvo-configurator";
 constexpr const char* kInstalledDocFolder = "share/doc/kuvo-configurator";
+constexpr const char* kUsersGuideName = "UsersGuide.html";
 
 // The folders of the installation whose program is in programFolder: the
 // installed layout when programFolder is a "bin" folder whose parent holds

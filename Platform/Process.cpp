@@ -134,13 +134,45 @@ std::string EndedWith(int status, std::FILE* errors) {
 
 } // namespace
 
-bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
-                  const std::vector<std::string>& cp932Arguments, int checkMilliseconds,
-                  std::string* failure) {
-    const auto fail = [failure](const std::string& why) {
-        if (failure)
-            *failure = babel::utf8_to_sjis_cp932(why);
+CStartedProgram::CStartedProgram(pid_t child, std::FILE* errors) : m_child(child), m_errors(errors) {}
+
+CStartedProgram::~CStartedProgram() {
+    if (m_errors)
+        std::fclose(m_errors);
+    if (m_child <= 0)
+        return;
+    // Nobody waits for it on the UI thread; it is reaped when it ends.
+    std::thread([child = m_child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+bool CStartedProgram::Ended(std::string& failure) {
+    if (m_child <= 0)
+        return true;
+    int status = 0;
+    const pid_t ended = waitpid(m_child, &status, WNOHANG);
+    if (ended == 0 || (ended < 0 && errno == EINTR))
         return false;
+    m_child = 0;
+    if (ended < 0)
+        failure = babel::utf8_to_sjis_cp932(std::strerror(errno));
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        failure = babel::utf8_to_sjis_cp932(EndedWith(status, m_errors));
+    else
+        failure.clear();
+    return true;
+}
+
+std::unique_ptr<CStartedProgram> StartWatchedProcess(const std::string& cp932Folder,
+                                                     const std::string& cp932Program,
+                                                     const std::vector<std::string>& cp932Arguments,
+                                                     std::string& failure) {
+    const auto fail = [&failure](const std::string& why) {
+        failure = babel::utf8_to_sjis_cp932(why);
+        return nullptr;
     };
     const std::string folder = babel::sjis_cp932_to_utf8(cp932Folder);
     std::vector<std::string> texts{babel::sjis_cp932_to_utf8(cp932Program)};
@@ -153,9 +185,8 @@ bool StartProcess(const std::string& cp932Folder, const std::string& cp932Progra
     if (!setup.ok())
         return fail(std::strerror(errno));
     // What it says before it gives up is kept for the caller that asks why.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(
-        failure && checkMilliseconds > 0 ? std::tmpfile() : nullptr,
-        [](std::FILE* f) { return f ? std::fclose(f) : 0; });
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors(
+        std::tmpfile(), [](std::FILE* f) { return f ? std::fclose(f) : 0; });
     if (errors)
         setup.check(posix_spawn_file_actions_adddup2(setup.actions(), fileno(errors.get()), STDERR_FILENO));
     // Its own process group: a terminal's Ctrl+C for the host leaves it alone.
@@ -173,26 +204,25 @@ bool StartProcess(const std::string& cp932Folder, const std::string& cp932Progra
     if (const int error =
             posix_spawnp(&child, argv.front(), setup.actions(), setup.attr(), argv.data(), environ))
         return fail(texts.front() + ": " + std::strerror(error));
+    failure.clear();
+    return std::make_unique<CStartedProgram>(child, errors.release());
+}
+
+bool StartProcess(const std::string& cp932Folder, const std::string& cp932Program,
+                  const std::vector<std::string>& cp932Arguments, int checkMilliseconds,
+                  std::string* failure) {
+    std::string why;
+    std::unique_ptr<CStartedProgram> program =
+        StartWatchedProcess(cp932Folder, cp932Program, cp932Arguments, why);
     // Asked to: a program that gives up at once says so by its status.
-    for (int waited = 0; waited < checkMilliseconds; waited += 20) {
-        int status = 0;
-        const pid_t ended = waitpid(child, &status, WNOHANG);
-        if (ended == child) {
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                return true;
-            return fail(EndedWith(status, errors.get()));
-        }
-        if (ended < 0 && errno != EINTR)
-            return fail(std::strerror(errno));
+    for (int waited = 0; program && waited < checkMilliseconds; waited += 20) {
+        if (program->Ended(why))
+            break;
         usleep(20 * 1000);
     }
-    // Nobody waits for it on the UI thread; it is reaped when it ends.
-    std::thread([child] {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    if (failure)
+        *failure = why;
+    return why.empty();
 }
 
 } // namespace Platform

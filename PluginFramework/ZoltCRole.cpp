@@ -1,7 +1,9 @@
 #include "PluginFramework/ZoltCRole.h"
 
+#include "PluginFramework/ZoltCImplementationNames.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -39,14 +41,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-const std::set<std::string_view>& Keywords() {
-    static const std::set<std::string_view> keywords = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    return keywords;
+// A keyword of C or of a compiler: no operand, member or type name.
+bool IsAnyKeyword(std::string_view word) {
+    return !ZoltIsCIdentifier(word) || ZoltIsCCompilerKeyword(word);
 }
 
 // The keywords that make up a type name in a cast or sizeof.
@@ -69,7 +66,8 @@ bool IsTag(std::string_view word) {
 struct Reason {
     const char* japanese;
     const char* english;
-    std::string token; // the piece at fault, shown after the reason
+    std::string token;     // the piece at fault, shown after the reason
+    bool compiler = false; // C, but what the compilers refuse
 };
 
 std::string Told(const Reason& reason) {
@@ -84,12 +82,8 @@ const Reason kTrigraph{"トライグラフ", "a trigraph", ""};
 const Reason kNonAscii{"ASCII にない文字", "a character outside ASCII", ""};
 const Reason kIncomplete{"途中で終わる式", "an expression that ends too early", ""};
 
-enum class Tok { kEnd, kName, kNumber, kCharacter, kString, kPunct };
-
-struct Token {
-    Tok kind = Tok::kEnd;
-    std::string_view text;
-};
+using Tok = ZoltCTokenKind;
+using Token = ZoltCToken;
 
 // The operators and punctuators an expression may hold, longest first
 // within each leading character.
@@ -133,18 +127,23 @@ size_t EscapeLength(std::string_view text, size_t at) {
     return 0;
 }
 
+// The base of an integer constant's digits ("0x" 16, a leading 0 8, else
+// 10), with at set to where its digits begin.
+int LiteralBase(std::string_view text, size_t& at) {
+    at = 0;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        at = 2;
+        return 16;
+    }
+    return text[0] == '0' ? 8 : 10;
+}
+
 // An integer constant as C reads it: whether it is one, and whether its
 // value fits the type C gives it (a decimal constant without 'u' must fit
 // long long: a larger one is taken as unsigned only with a warning).
 bool IsIntegerConstant(std::string_view text, bool& fits) {
     size_t at = 0;
-    int base = 10;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        at = 2;
-    } else if (text[0] == '0') {
-        base = 8;
-    }
+    const int base = LiteralBase(text, at);
     const size_t first = at;
     uint64_t value = 0;
     bool overflow = false;
@@ -220,8 +219,13 @@ public:
                 if (auto reason = Quoted(c, tokens))
                     return reason;
             } else {
+                // The longest of C's tokens that starts here ("==" is no "=").
+                size_t taken = 0;
+                for (std::string_view punct : kPuncts)
+                    if (m_text.substr(m_at, punct.size()) == punct)
+                        taken = std::max(taken, punct.size());
                 for (std::string_view refused : kRefusedPuncts)
-                    if (m_text.substr(m_at, refused.size()) == refused)
+                    if (refused.size() > taken && m_text.substr(m_at, refused.size()) == refused)
                         return Reason{"式に置けない記号", "a symbol an initialiser cannot hold",
                                       std::string(refused)};
                 bool found = false;
@@ -276,15 +280,228 @@ private:
     size_t m_at = 0;
 };
 
+// The integer types of the 32-bit target (int and long 32 bits, long long
+// 64), as usual arithmetic conversions see them; kUnknown for what is no
+// integer the expression's text alone tells (names, strings, addresses).
+enum class CType : uint8_t { kUnknown, kInt, kUInt, kLong, kULong, kLLong, kULLong };
+
+__extension__ typedef __int128 Wide;
+
+bool IsUnsigned(CType type) {
+    return type == CType::kUInt || type == CType::kULong || type == CType::kULLong;
+}
+
+int Bits(CType type) {
+    return type == CType::kLLong || type == CType::kULLong ? 64 : 32;
+}
+
+int Rank(CType type) {
+    return type == CType::kInt || type == CType::kUInt ? 1 : type == CType::kLong || type == CType::kULong ? 2 : 3;
+}
+
+CType UnsignedOf(CType type) {
+    return type == CType::kInt ? CType::kUInt : type == CType::kLong ? CType::kULong : CType::kULLong;
+}
+
+Wide Lowest(CType type) {
+    return IsUnsigned(type) ? 0 : -(Wide(1) << (Bits(type) - 1));
+}
+
+Wide Highest(CType type) {
+    return IsUnsigned(type) ? (Wide(1) << Bits(type)) - 1 : (Wide(1) << (Bits(type) - 1)) - 1;
+}
+
+// value as the type holds it: modulo 2^bits, read with the type's sign.
+Wide Wrapped(Wide value, int bits, bool isUnsigned) {
+    const Wide modulus = Wide(1) << bits;
+    value %= modulus;
+    if (value < 0)
+        value += modulus;
+    if (!isUnsigned && value >= modulus / 2)
+        value -= modulus;
+    return value;
+}
+
+// The type both operands of an arithmetic operator are converted to.
+CType Common(CType a, CType b) {
+    if (a == b)
+        return a;
+    if (IsUnsigned(a) == IsUnsigned(b))
+        return Rank(a) >= Rank(b) ? a : b;
+    const CType u = IsUnsigned(a) ? a : b;
+    const CType s = IsUnsigned(a) ? b : a;
+    if (Rank(u) >= Rank(s))
+        return u;
+    return Bits(s) > Bits(u) ? s : UnsignedOf(s);
+}
+
+// A type name as a cast or sizeof gives it.
+struct TypeDesc {
+    uint32_t bytes = 0; // 0: not known
+    bool integer = false;
+    bool isUnsigned = false;
+    bool boolean = false;
+    bool plainChar = false; // signed on the host, unsigned on the target
+};
+
+// The standard headers' integer types, as the target's headers define them.
+std::optional<TypeDesc> StandardType(std::string_view name) {
+    static const std::pair<std::string_view, TypeDesc> types[] = {
+        {"int8_t", {1, true, false}},     {"uint8_t", {1, true, true}},     {"int16_t", {2, true, false}},
+        {"uint16_t", {2, true, true}},    {"int32_t", {4, true, false}},    {"uint32_t", {4, true, true}},
+        {"int64_t", {8, true, false}},    {"uint64_t", {8, true, true}},    {"intptr_t", {4, true, false}},
+        {"uintptr_t", {4, true, true}},   {"size_t", {4, true, true}},      {"ptrdiff_t", {4, true, false}},
+        {"intmax_t", {8, true, false}},   {"uintmax_t", {8, true, true}},
+    };
+    for (const auto& [known, type] : types)
+        if (known == name)
+            return type;
+    return std::nullopt;
+}
+
+// A value of the expression: its type and, when its constant parts give it,
+// its value; and the operator at its top outside brackets, which the
+// compilers' warnings about brackets look at.
+struct Operand {
+    CType type = CType::kUnknown;
+    bool known = false;
+    Wide value = 0;
+    std::string_view top;     // a binary operator, "!", "?", or "" (a primary, a unary operator, a cast)
+    std::string_view literal; // the integer constant it is written as, when it is one alone
+    bool boolean = false;     // the result of !, a comparison, && or || (brackets looked through)
+    bool boolType = false;    // of type _Bool (a cast)
+    bool shifted = false;     // the result of << (brackets looked through)
+    bool rightBoolean = false; // the right operand of its top operator is a truth value
+};
+
+Operand Integer(CType type, Wide value) {
+    return {type, true, value, {}, {}};
+}
+
+bool IsComparison(std::string_view op) {
+    return op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+bool IsAdditive(std::string_view op) {
+    return op == "+" || op == "-";
+}
+
+// Whether gcc or clang ask for brackets around inner, an operand of op.
+bool BracketsAsked(std::string_view op, std::string_view inner) {
+    if (inner.empty() || inner == "!" || inner == "?")
+        return false;
+    if (op == "<<" || op == ">>")
+        return IsAdditive(inner);
+    if (op == "||")
+        return inner == "&&";
+    if (op == "|")
+        return inner == "&" || inner == "^" || IsAdditive(inner) || IsComparison(inner);
+    if (op == "^")
+        return inner == "&" || IsAdditive(inner) || IsComparison(inner);
+    if (op == "&")
+        return IsAdditive(inner) || IsComparison(inner);
+    if (IsComparison(op))
+        return IsComparison(inner);
+    return false;
+}
+
+// The operators one chain of prefixes or of ?: may hold: clang runs out of
+// stack on tens of thousands.
+constexpr size_t kMaxChain = 1000;
+const Reason kLongChain{"長すぎる演算子の連なり", "a chain of operators longer than the limit", "1000", true};
+
+const Reason kDivisionByZero{"0 による除算", "a division by zero", ""};
+const Reason kShiftCount{"型の幅を超えるか負のシフト数", "a shift count beyond the type's width or negative", ""};
+const Reason kNegativeShift{"負の値の左シフト", "a left shift of a negative value", ""};
+const Reason kOverflow{"型に収まらない計算 (符号付き整数のオーバーフロー)",
+                       "a result its type cannot hold (a signed integer overflow)", ""};
+const Reason kSignedness{"符号付きの負の値と符号なしの値の比較か選択",
+                         "a negative signed value compared with or chosen against an unsigned one", ""};
+
+
+// The type and value C gives an integer constant the lexer took (its value
+// fits a type of the list its base and suffix give).
+Operand NumberOf(std::string_view text) {
+    size_t at = 0;
+    const int base = LiteralBase(text, at);
+    Wide value = 0;
+    for (; at < text.size() && (base == 16 ? IsHexDigit(text[at]) : IsDigit(text[at])); ++at)
+        value = value * base + (base == 16 ? HexValue(text[at]) : text[at] - '0');
+    const std::string_view suffix = text.substr(at);
+    const bool isUnsigned = suffix.find_first_of("uU") != std::string_view::npos;
+    const size_t longs = size_t(std::count_if(suffix.begin(), suffix.end(), [](char c) { return c == 'l' || c == 'L'; }));
+    std::vector<CType> candidates;
+    const auto add = [&](CType type) {
+        if ((!isUnsigned || IsUnsigned(type)) && (IsUnsigned(type) ? base != 10 || isUnsigned : true))
+            candidates.push_back(type);
+    };
+    if (longs == 0) {
+        add(CType::kInt);
+        add(CType::kUInt);
+    }
+    if (longs <= 1) {
+        add(CType::kLong);
+        add(CType::kULong);
+    }
+    add(CType::kLLong);
+    add(CType::kULLong);
+    for (CType type : candidates)
+        if (value <= Highest(type))
+            return Integer(type, value);
+    return {};
+}
+
+// The value of a character constant the lexer took: one character or escape,
+// as the target's (unsigned) char holds it, in an int.
+Wide CharacterValue(std::string_view text) {
+    const std::string_view body = text.substr(1, text.size() - 2);
+    if (body.empty())
+        return 0;
+    if (body[0] != '\\')
+        return static_cast<unsigned char>(body[0]);
+    const char c = body.size() > 1 ? body[1] : '\0';
+    static const char* const simple = "a\ab\bf\fn\nr\rt\tv\v";
+    for (const char* p = simple; *p; p += 2)
+        if (*p == c)
+            return static_cast<unsigned char>(p[1]);
+    Wide value = 0;
+    if (c == 'x') {
+        for (size_t i = 2; i < body.size(); ++i)
+            value = value * 16 + HexValue(body[i]);
+        return value;
+    }
+    if (c >= '0' && c <= '7') {
+        for (size_t i = 1; i < body.size(); ++i)
+            value = value * 8 + (body[i] - '0');
+        return value;
+    }
+    return static_cast<unsigned char>(c); // a quote, question mark or backslash
+}
+
 // C99's expression grammar, as far as an initialiser of the generated tables
 // can hold it: the conditional expression down to primaries, casts and
-// sizeof with type names of keywords, tags, one typedef name and pointers.
+// sizeof with type names of keywords, tags, one typedef name and pointers;
+// its constant parts worked out as the target's compiler does. Chains of
+// prefix operators, casts and ?: are read in loops and brackets are nested
+// at most ZoltCMaxExpressionNesting deep, so that no text runs the stack out.
 class CParser {
 public:
-    explicit CParser(const std::vector<Token>& tokens) : m_tokens(tokens) {}
+    CParser(const std::vector<Token>& tokens, const ZoltCTypeNames& types) : m_tokens(tokens), m_types(types) {}
 
-    std::optional<Reason> Whole() {
-        Conditional();
+    std::optional<Reason> Whole(Operand& result) {
+        int depth = 0;
+        for (const Token& token : m_tokens) {
+            if (token.kind != Tok::kPunct)
+                continue;
+            if (token.text == "(" || token.text == "[" || token.text == "?")
+                ++depth;
+            else if (token.text == ")" || token.text == "]" || token.text == ":")
+                --depth;
+            if (depth > ZoltCMaxExpressionNesting)
+                return Reason{"上限を超える括弧の入れ子の深さ", "brackets nested deeper than the limit",
+                              std::to_string(ZoltCMaxExpressionNesting), true};
+        }
+        result = Conditional(true);
         if (!m_reason && m_at < m_tokens.size())
             Fail({"式の後に続く字句", "a token after the end of the expression", std::string(Peek().text)});
         return m_reason;
@@ -320,53 +537,325 @@ private:
         if (!m_reason)
             m_reason = std::move(reason);
     }
-
-    void Conditional() {
-        LogicalOr();
-        if (!m_reason && Accept("?")) {
-            Conditional();
-            Expect(":");
-            Conditional();
-        }
+    void Refuse(const Reason& reason, std::string_view op) {
+        Reason told = reason;
+        told.token = std::string(op);
+        told.compiler = true;
+        Fail(told);
     }
 
-    // The binary operators by precedence, loosest first.
-    void Binary(size_t level) {
+    // c1 ? m1 : c2 ? m2 : ... : last, its arms read in a loop.
+    Operand Conditional(bool evaluated) {
+        struct Arm {
+            Operand test;
+            Operand chosen;
+            bool evaluated;
+        };
+        std::vector<Arm> arms;
+        Operand last = Binary(0, evaluated);
+        while (!m_reason && Accept("?")) {
+            InBooleanContext(last);
+            static const std::string_view arithmetic[] = {"*", "/", "%", "+", "-", "<<", ">>"};
+            if (last.rightBoolean && std::find(std::begin(arithmetic), std::end(arithmetic), last.top) != std::end(arithmetic))
+                Fail({"コンパイラが括弧を求める演算子の組み合わせ", "operators the compiler asks brackets for",
+                      std::string(last.top) + " ?:", true});
+            const bool decided = last.known && last.type != CType::kUnknown;
+            Operand chosen = Conditional(evaluated && !(decided && last.value == 0));
+            Expect(":");
+            arms.push_back({last, chosen, evaluated});
+            if (arms.size() > kMaxChain) {
+                Fail(kLongChain);
+                return {};
+            }
+            evaluated = evaluated && !(decided && last.value != 0);
+            last = Binary(0, evaluated);
+        }
+        for (size_t i = arms.size(); i-- > 0 && !m_reason;)
+            last = Choose(arms[i].test, arms[i].chosen, last, arms[i].evaluated);
+        return last;
+    }
+
+    // A constant result of << taken as a truth value.
+    void InBooleanContext(const Operand& operand) {
+        if (operand.shifted && operand.known)
+            Refuse({"真偽値として使う << の定数", "a constant result of << taken as a truth value", ""}, "<<");
+    }
+
+    Operand Choose(const Operand& test, const Operand& yes, const Operand& no, bool evaluated) {
+        Operand result;
+        result.top = "?";
+        if (yes.type == CType::kUnknown || no.type == CType::kUnknown)
+            return result;
+        result.type = Common(yes.type, no.type);
+        if (IsUnsigned(result.type) && evaluated)
+            for (const Operand* arm : {&yes, &no})
+                if (!IsUnsigned(arm->type) && Bits(arm->type) <= Bits(result.type) && !arm->boolean &&
+                    (!arm->known || arm->value < 0)) {
+                    Refuse(kSignedness, "?:");
+                    return result;
+                }
+        if (test.known && test.type != CType::kUnknown) {
+            const Operand& chosen = test.value != 0 ? yes : no;
+            result.known = chosen.known;
+            result.value = Wrapped(chosen.value, Bits(result.type), IsUnsigned(result.type));
+        }
+        return result;
+    }
+
+    // The binary operators by precedence, loosest first; the depth of this
+    // recursion is bounded by the levels times the brackets' nesting.
+    Operand Binary(size_t level, bool evaluated) {
         static const std::vector<std::vector<const char*>> levels = {
             {"||"},       {"&&"},     {"|"},          {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
             {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
-        if (level == levels.size()) {
-            Cast();
-            return;
-        }
-        Binary(level + 1);
+        if (level == levels.size())
+            return Unary(evaluated);
+        Operand left = Binary(level + 1, evaluated);
         while (!m_reason) {
-            bool found = false;
+            const char* found = nullptr;
             for (const char* op : levels[level])
                 if (Accept(op)) {
-                    found = true;
+                    found = op;
                     break;
                 }
             if (!found)
-                return;
-            Binary(level + 1);
+                break;
+            const std::string_view op = found;
+            bool rightEvaluated = evaluated;
+            if ((op == "&&" || op == "||") && left.known && left.type != CType::kUnknown)
+                rightEvaluated = evaluated && ((left.value != 0) == (op == "&&"));
+            const Operand right = Binary(level + 1, rightEvaluated);
+            if (m_reason)
+                break;
+            left = Apply(op, left, right, evaluated);
+            left.top = op;
+            left.boolean = IsComparison(op) || op == "&&" || op == "||";
+            left.shifted = op == "<<";
+            left.rightBoolean = right.boolean || right.boolType;
         }
+        return left;
     }
-    void LogicalOr() { Binary(0); }
+
+    Operand Apply(std::string_view op, const Operand& a, const Operand& b, bool evaluated) {
+        Operand result;
+        if (BracketsAsked(op, a.top) || BracketsAsked(op, b.top)) {
+            Fail({"コンパイラが括弧を求める演算子の組み合わせ",
+                  "operators the compiler asks brackets for", std::string(BracketsAsked(op, a.top) ? a.top : b.top) +
+                                                                  " " + std::string(op),
+                  true});
+            return result;
+        }
+        if ((op == "|" || op == "^" || op == "&") && a.top == "!") {
+            Fail({"コンパイラが括弧を求める演算子の組み合わせ", "operators the compiler asks brackets for",
+                  "! " + std::string(op), true});
+            return result;
+        }
+        if (IsComparison(op) && a.top == "!") {
+            Fail({"比較の左辺だけにかかる !", "a ! that applies to the left of a comparison only",
+                  std::string(op), true});
+            return result;
+        }
+        if (op == "&&" || op == "||") {
+            InBooleanContext(a);
+            InBooleanContext(b);
+            if (!a.boolType && b.known && b.type != CType::kUnknown && b.value != 0 && b.value != 1) {
+                Refuse({"0 でも 1 でもない定数の論理演算子のオペランド",
+                        "a constant operand of a logical operator that is neither 0 nor 1", ""},
+                       op);
+                return result;
+            }
+            result.type = CType::kInt;
+            const bool aKnown = a.known && a.type != CType::kUnknown;
+            const bool bKnown = b.known && b.type != CType::kUnknown;
+            if (op == "&&") {
+                if ((aKnown && a.value == 0) || (bKnown && b.value == 0 && aKnown))
+                    result = Integer(CType::kInt, 0);
+                else if (aKnown && bKnown)
+                    result = Integer(CType::kInt, 1);
+            } else {
+                if ((aKnown && a.value != 0) || (bKnown && b.value != 0 && aKnown))
+                    result = Integer(CType::kInt, 1);
+                else if (aKnown && bKnown)
+                    result = Integer(CType::kInt, 0);
+            }
+            return result;
+        }
+        // "2 ^ 3" and "10 ^ 2" written as powers.
+        if (op == "^" && (a.literal == "2" || a.literal == "10") && !b.literal.empty() &&
+            std::all_of(b.literal.begin(), b.literal.end(), IsDigit) && (b.literal == "0" || b.literal[0] != '0')) {
+            Refuse({"累乗のような ^", "a ^ that reads as a power", ""}, op);
+            return result;
+        }
+        if ((op == "/" || op == "%") && b.known && b.type != CType::kUnknown && b.value == 0) {
+            Refuse(kDivisionByZero, op);
+            return result;
+        }
+        if (op == "<<" || op == ">>") {
+            const int bits = a.type == CType::kUnknown ? 64 : Bits(a.type);
+            if (b.known && b.type != CType::kUnknown && (b.value < 0 || b.value >= bits)) {
+                Refuse(kShiftCount, op);
+                return result;
+            }
+            if (op == "<<" && a.known && a.type != CType::kUnknown && a.value < 0) {
+                Refuse(kNegativeShift, op);
+                return result;
+            }
+            result.type = a.type;
+            if (a.type == CType::kUnknown || !a.known || !b.known || b.type == CType::kUnknown)
+                return result;
+            const Wide value = op == "<<" ? a.value * (Wide(1) << int(b.value)) : a.value >> int(b.value);
+            // Beyond the sign bit too: refused even where it is not evaluated.
+            if (!IsUnsigned(a.type) && value > Highest(a.type) * 2 + 1) {
+                Refuse(kOverflow, op);
+                return result;
+            }
+            return Fitted(a.type, value, evaluated, op);
+        }
+        if (a.type == CType::kUnknown || b.type == CType::kUnknown) {
+            if (IsComparison(op))
+                result.type = CType::kInt;
+            return result;
+        }
+        const CType common = Common(a.type, b.type);
+        if (IsComparison(op)) {
+            result.type = CType::kInt;
+            // gcc's sign-compare, where the comparison is evaluated: not for
+            // a signed side known not negative, nor for an equality whose
+            // unsigned side is known and would fit the signed type.
+            const Operand& unsignedSide = IsUnsigned(a.type) ? a : b;
+            const bool fitsSigned = unsignedSide.known && unsignedSide.value <= (Highest(common) >> 1);
+            if (IsUnsigned(common) && evaluated && !((op == "==" || op == "!=") && fitsSigned))
+                for (const Operand* side : {&a, &b})
+                    if (!IsUnsigned(side->type) && !side->boolean && (!side->known || side->value < 0)) {
+                        Refuse(kSignedness, op);
+                        return result;
+                    }
+            // A _Bool against an integer constant that decides the comparison alone.
+            for (const Operand* side : {&a, &b}) {
+                const Operand& other = side == &a ? b : a;
+                if (side->boolType && other.known && !other.literal.empty()) {
+                    bool results[2];
+                    for (int truth = 0; truth < 2; ++truth) {
+                        const Wide x = side == &a ? truth : other.value;
+                        const Wide y = side == &a ? other.value : truth;
+                        const Wide cx = Wrapped(x, Bits(common), IsUnsigned(common));
+                        const Wide cy = Wrapped(y, Bits(common), IsUnsigned(common));
+                        results[truth] = op == "==" ? cx == cy : op == "!=" ? cx != cy : op == "<" ? cx < cy
+                                       : op == ">"  ? cx > cy  : op == "<=" ? cx <= cy : cx >= cy;
+                    }
+                    if (results[0] == results[1]) {
+                        Refuse({"_Bool と定数の常に決まる比較", "a _Bool compared with a constant, always true or false",
+                                ""},
+                               op);
+                        return result;
+                    }
+                }
+            }
+            // An unsigned calculation against 0, always true or always
+            // false: x >= 0, x < 0, 0 <= x, 0 > x.
+            const bool zeroRight = op == ">=" || op == "<";
+            const Operand& zero = zeroRight ? b : a;
+            const Operand& other = zeroRight ? a : b;
+            if ((zeroRight || op == "<=" || op == ">") && zero.known && zero.value == 0 && IsUnsigned(other.type) &&
+                !other.top.empty()) {
+                Refuse({"符号なしの計算と 0 の常に決まる比較",
+                        "an unsigned calculation compared with 0, always true or always false", ""},
+                       op);
+                return result;
+            }
+            if (!a.known || !b.known)
+                return result;
+            const Wide x = Wrapped(a.value, Bits(common), IsUnsigned(common));
+            const Wide y = Wrapped(b.value, Bits(common), IsUnsigned(common));
+            const bool truth = op == "==" ? x == y : op == "!=" ? x != y : op == "<" ? x < y
+                             : op == ">"  ? x > y  : op == "<=" ? x <= y : x >= y;
+            return Integer(CType::kInt, truth ? 1 : 0);
+        }
+        result.type = common;
+        // Whatever the other operand is, times 0 is 0.
+        if (op == "*" && ((a.known && a.value == 0) || (b.known && b.value == 0)))
+            return Integer(common, 0);
+        if (!a.known || !b.known)
+            return result;
+        const Wide x = Wrapped(a.value, Bits(common), IsUnsigned(common));
+        const Wide y = Wrapped(b.value, Bits(common), IsUnsigned(common));
+        Wide value = 0;
+        if (op == "+")
+            value = x + y;
+        else if (op == "-")
+            value = x - y;
+        else if (op == "*")
+            value = x * y;
+        else if (op == "/")
+            value = x / y;
+        else if (op == "%")
+            value = x % y;
+        else if (op == "&")
+            value = x & y;
+        else if (op == "|")
+            value = x | y;
+        else
+            value = x ^ y;
+        if (op == "%" && !IsUnsigned(common) && x == Lowest(common) && y == -1 && evaluated) {
+            Refuse(kOverflow, op);
+            return result;
+        }
+        return Fitted(common, value, evaluated, op);
+    }
+
+    // value in type: an unsigned type wraps; a signed one that cannot hold
+    // it overflows, which the compilers refuse where it is evaluated.
+    Operand Fitted(CType type, Wide value, bool evaluated, std::string_view op) {
+        if (!IsUnsigned(type) && (value < Lowest(type) || value > Highest(type))) {
+            if (evaluated)
+                Refuse(kOverflow, op);
+            // Where it is not evaluated it is no constant the compilers look at.
+            Operand unknown;
+            unknown.type = type;
+            return unknown;
+        }
+        return Integer(type, Wrapped(value, Bits(type), IsUnsigned(type)));
+    }
 
     // Whether a type name starts ahead tokens from here: a type keyword, a
     // tag, or one name followed by pointers or qualifiers and the closing
     // bracket. certain: nothing but a type name can stand there.
     bool TypeNameAhead(bool& certain, size_t from = 0) const {
-        const Token& first = Peek(from);
         certain = true;
+        size_t ahead = from;
+        bool alone = false;
+        if (!TypeNameAt(ahead, alone))
+            return false;
+        // A name the caller or the standard headers know as a type is one.
+        if (!alone || (m_types && !m_types(Peek(from).text).empty()) || StandardType(Peek(from).text))
+            return true;
+        // "(name)" alone: a cast when what follows can only be its operand,
+        // or is a bracket that opens a certain cast ("(VP_INT)(UB *)buf").
+        certain = false;
+        const Token& next = Peek(ahead + 1);
+        if (next.kind == Tok::kPunct && next.text == "(") {
+            size_t inner = ahead + 2;
+            bool innerAlone = false;
+            return TypeNameAt(inner, innerAlone) && !innerAlone;
+        }
+        return next.kind == Tok::kName || next.kind == Tok::kNumber || next.kind == Tok::kCharacter ||
+               next.kind == Tok::kString ||
+               (next.kind == Tok::kPunct && (next.text == "~" || next.text == "!"));
+    }
+
+    // Whether a type name starts at token at: keywords or a tag (alone:
+    // false), or one name and pointers or qualifiers up to a closing bracket
+    // (alone: no pointer or qualifier; at: that bracket).
+    bool TypeNameAt(size_t& at, bool& alone) const {
+        const Token& first = Peek(at);
+        alone = false;
         if (first.kind != Tok::kName)
             return false;
         if (IsTypeKeyword(first.text) || IsTag(first.text))
             return true;
-        if (Keywords().count(first.text))
+        if (IsAnyKeyword(first.text))
             return false;
-        size_t ahead = from + 1;
+        size_t ahead = at + 1;
         bool more = false;
         while (IsPunct("*", ahead) || (Peek(ahead).kind == Tok::kName && IsQualifier(Peek(ahead).text))) {
             more = true;
@@ -374,171 +863,324 @@ private:
         }
         if (!IsPunct(")", ahead))
             return false;
-        if (more)
-            return true;
-        // "(name)" alone: a cast when what follows can only be its operand,
-        // or is a bracket that opens a certain cast ("(VP_INT)(UB *)buf").
-        certain = false;
-        const Token& next = Peek(ahead + 1);
-        if (next.kind == Tok::kPunct && next.text == "(") {
-            bool inner = false;
-            return TypeNameAhead(inner, ahead + 2) && inner;
-        }
-        return next.kind == Tok::kName || next.kind == Tok::kNumber || next.kind == Tok::kCharacter ||
-               next.kind == Tok::kString ||
-               (next.kind == Tok::kPunct && (next.text == "~" || next.text == "!"));
+        alone = !more;
+        at = ahead;
+        return true;
     }
 
-    void TypeName() {
+    TypeDesc TypeName() {
         bool specifier = false;
         bool named = false;
+        std::vector<std::string_view> words;
+        std::optional<TypeDesc> typedefType;
+        bool tagged = false;
         while (!m_reason && Peek().kind == Tok::kName) {
             const std::string_view word = Peek().text;
             if (IsTag(word)) {
                 ++m_at;
-                if (Peek().kind != Tok::kName || Keywords().count(Peek().text)) {
+                if (Peek().kind != Tok::kName || IsAnyKeyword(Peek().text)) {
                     Fail({"名前のないタグ", "a tag without a name", std::string(word)});
-                    return;
+                    return {};
                 }
                 ++m_at;
                 specifier = true;
+                tagged = true;
             } else if (IsTypeKeyword(word)) {
                 ++m_at;
                 specifier = specifier || !IsQualifier(word);
-            } else if (!Keywords().count(word) && !named && !specifier) {
-                if (ZoltIsReservedCName(word)) {
-                    Fail({"C の処理系に予約された名前", "a name C keeps for its implementation",
-                          std::string(word)});
-                    return;
-                }
+                words.push_back(word);
+            } else if (!IsAnyKeyword(word) && !named && !specifier) {
                 ++m_at;
                 named = true;
                 specifier = true;
+                typedefType = Named(word, 0);
             } else {
                 break;
             }
         }
-        if (!specifier)
+        if (!specifier) {
             Fail({"型のない型名", "a type name without a type", std::string(Peek().text)});
-        while (!m_reason &&
-               (Accept("*") || (Peek().kind == Tok::kName && IsQualifier(Peek().text) && ++m_at)))
-            ;
-    }
-
-    void Cast() {
-        if (m_reason)
-            return;
-        if (IsPunct("(")) {
-            ++m_at;
-            bool certain = false;
-            if (TypeNameAhead(certain)) {
-                TypeName();
-                Expect(")");
-                Cast();
-                return;
-            }
-            --m_at;
+            return {};
         }
-        Unary();
+        bool pointer = false;
+        while (!m_reason && (Peek().kind == Tok::kName && IsQualifier(Peek().text) ? (++m_at, true)
+                             : Accept("*")                                         ? (pointer = true)
+                                                                                   : false))
+            ;
+        if (pointer)
+            return TypeDesc{4, false, false, false};
+        if (typedefType)
+            return *typedefType;
+        return tagged ? TypeDesc{} : KeywordType(words);
     }
 
-    void Unary() {
-        if (m_reason)
-            return;
-        for (const char* op : {"&", "*", "+", "-", "~", "!"})
-            if (Accept(op)) {
-                Cast();
-                return;
+    // The type of type keywords on the target (plain char is unsigned there).
+    static TypeDesc KeywordType(const std::vector<std::string_view>& words) {
+        const auto has = [&](std::string_view word) { return std::count(words.begin(), words.end(), word); };
+        const bool isUnsigned = has("unsigned") != 0;
+        if (has("void"))
+            return {};
+        if (has("float"))
+            return TypeDesc{4, false, false, false};
+        if (has("double"))
+            return TypeDesc{8, false, false, false};
+        if (has("_Bool"))
+            return TypeDesc{1, true, true, true};
+        if (has("char"))
+            return TypeDesc{1, true, isUnsigned || !has("signed"), false, !isUnsigned && !has("signed")};
+        if (has("short"))
+            return TypeDesc{2, true, isUnsigned, false};
+        return TypeDesc{has("long") >= 2 ? 8u : 4u, true, isUnsigned, false};
+    }
+
+    // What a typedef name stands for, followed through the names it is
+    // declared with (a few steps: a loop of names is no type).
+    TypeDesc Named(std::string_view name, int steps) const {
+        const std::string text = m_types && steps < 16 ? m_types(name) : std::string();
+        if (text.empty())
+            return StandardType(name).value_or(TypeDesc{});
+        if (text.find('*') != std::string::npos)
+            return TypeDesc{4, false, false, false};
+        std::vector<std::string_view> words;
+        const std::string_view view = text;
+        for (size_t at = 0; at < view.size();) {
+            while (at < view.size() && !IsLetter(view[at]))
+                ++at;
+            size_t end = at;
+            while (end < view.size() && (IsLetter(view[end]) || IsDigit(view[end])))
+                ++end;
+            if (end > at)
+                words.push_back(view.substr(at, end - at));
+            at = end;
+        }
+        for (std::string_view word : words)
+            if (IsTag(word))
+                return {};
+        if (words.size() == 1 && !IsTypeKeyword(words[0]))
+            return Named(words[0], steps + 1);
+        for (std::string_view word : words)
+            if (!IsTypeKeyword(word))
+                return {};
+        return KeywordType(words);
+    }
+
+    static Operand Converted(const Operand& operand, const TypeDesc& type) {
+        if (!type.integer || type.bytes == 0)
+            return {};
+        const CType to = type.bytes == 8 ? (type.isUnsigned ? CType::kULLong : CType::kLLong)
+                         : type.bytes == 4 && type.isUnsigned ? CType::kUInt
+                                                              : CType::kInt;
+        Operand result;
+        result.type = to;
+        if (!operand.known || operand.type == CType::kUnknown)
+            return result;
+        Wide value = operand.value;
+        if (type.boolean)
+            value = value != 0;
+        else
+            value = Wrapped(value, int(type.bytes) * 8, type.isUnsigned);
+        // A plain char above 127 is a value the host and the target differ on.
+        if (type.plainChar && value > 127)
+            return result;
+        return Integer(to, Wrapped(value, Bits(to), IsUnsigned(to)));
+    }
+
+    // Prefix operators, casts and sizeof, then a postfix expression; the
+    // prefixes are read in a loop and applied from the inside out.
+    Operand Unary(bool evaluated) {
+        struct Prefix {
+            std::string_view op; // "&", "*", "+", "-", "~", "!", "cast", "sizeof"
+            TypeDesc type;
+        };
+        std::vector<Prefix> prefixes;
+        bool inSizeof = false;
+        bool afterSizeof = false;
+        Operand operand;
+        bool done = false;
+        while (!m_reason) {
+            if (prefixes.size() > kMaxChain) {
+                Fail(kLongChain);
+                return {};
             }
-        if (Peek().kind == Tok::kName && Peek().text == "sizeof") {
-            ++m_at;
-            if (IsPunct("(")) {
+            bool matched = false;
+            for (const char* op : {"&", "*", "+", "-", "~", "!"})
+                if (Accept(op)) {
+                    prefixes.push_back({op, {}});
+                    matched = true;
+                    break;
+                }
+            if (matched) {
+                afterSizeof = false;
+                continue;
+            }
+            if (Peek().kind == Tok::kName && Peek().text == "sizeof") {
+                ++m_at;
+                if (IsPunct("(")) {
+                    ++m_at;
+                    bool certain = false;
+                    if (TypeNameAhead(certain) && certain) {
+                        const TypeDesc type = TypeName();
+                        Expect(")");
+                        operand.top = {};
+                        if (type.bytes)
+                            operand = Integer(CType::kUInt, type.bytes);
+                        else
+                            operand.type = CType::kUInt;
+                        done = true;
+                        break;
+                    }
+                    --m_at;
+                }
+                prefixes.push_back({"sizeof", {}});
+                inSizeof = true;
+                afterSizeof = true;
+                continue;
+            }
+            if (!afterSizeof && IsPunct("(")) {
                 ++m_at;
                 bool certain = false;
-                if (TypeNameAhead(certain) && certain) {
-                    TypeName();
+                if (TypeNameAhead(certain)) {
+                    const TypeDesc type = TypeName();
                     Expect(")");
-                    return;
+                    prefixes.push_back({"cast", type});
+                    continue;
                 }
                 --m_at;
             }
-            Unary();
-            return;
+            break;
         }
-        Postfix();
+        if (m_reason)
+            return {};
+        if (!done)
+            operand = Postfix(evaluated && !inSizeof);
+        size_t firstSizeof = prefixes.size();
+        for (size_t j = 0; j < prefixes.size() && firstSizeof == prefixes.size(); ++j)
+            if (prefixes[j].op == "sizeof")
+                firstSizeof = j;
+        for (size_t i = prefixes.size(); i-- > 0 && !m_reason;) {
+            const Prefix& prefix = prefixes[i];
+            const std::string_view op = prefix.op;
+            const bool known = operand.known && operand.type != CType::kUnknown;
+            // Evaluated unless under a sizeof further out.
+            const bool here = evaluated && !(firstSizeof < i);
+            Operand result;
+            if (op == "cast") {
+                result = Converted(operand, prefix.type);
+                result.boolType = prefix.type.boolean;
+            } else if (op == "sizeof") {
+                result.type = CType::kUInt;
+                if (operand.type != CType::kUnknown)
+                    result = Integer(CType::kUInt, Bits(operand.type) / 8);
+            } else if (op == "!") {
+                InBooleanContext(operand);
+                result.type = CType::kInt;
+                if (known)
+                    result = Integer(CType::kInt, operand.value == 0 ? 1 : 0);
+                result.top = "!";
+                result.boolean = true;
+            } else if (op == "~" && operand.boolean) {
+                Refuse({"真偽値のビット反転", "a bitwise ~ of a truth value", ""}, op);
+            } else if (op == "+" || op == "-" || op == "~") {
+                result.type = operand.type;
+                if (known) {
+                    const Wide value = op == "+" ? operand.value : op == "-" ? -operand.value : ~operand.value;
+                    if (op == "-")
+                        result = Fitted(operand.type, value, here, op);
+                    else
+                        result = Integer(operand.type, Wrapped(value, Bits(operand.type), IsUnsigned(operand.type)));
+                }
+            }
+            // & and *: an address or what it points at, no integer known here.
+            if (op != "!")
+                result.top = {};
+            operand = result;
+        }
+        return operand;
     }
 
-    void Postfix() {
-        Primary();
+    Operand Postfix(bool evaluated) {
+        Operand operand = Primary(evaluated);
         while (!m_reason) {
             if (Accept("[")) {
-                Conditional();
+                Conditional(evaluated);
                 Expect("]");
             } else if (Accept("(")) {
                 if (!Accept(")")) {
-                    Conditional();
+                    Conditional(evaluated);
                     // One argument at most: the lexer refuses the comma
                     // (a macro of the user's own, such as CTX(3)).
                     Expect(")");
                 }
             } else if (Accept(".") || Accept("->")) {
-                if (Peek().kind != Tok::kName || Keywords().count(Peek().text)) {
+                if (Peek().kind != Tok::kName || IsAnyKeyword(Peek().text)) {
                     Fail(Peek().kind == Tok::kEnd ? kIncomplete
                                                   : Reason{"ここに置けない字句", "a token out of place",
                                                            std::string(Peek().text)});
-                    return;
+                    return {};
                 }
                 ++m_at;
             } else {
-                return;
+                return operand;
             }
+            operand = {};
         }
+        return operand;
     }
 
-    void Primary() {
+    Operand Primary(bool evaluated) {
         if (m_reason)
-            return;
+            return {};
         const Token& token = Peek();
         switch (token.kind) {
         case Tok::kEnd:
             Fail(kIncomplete);
-            return;
-        case Tok::kNumber:
-        case Tok::kCharacter:
+            return {};
+        case Tok::kNumber: {
             ++m_at;
-            return;
+            Operand number = NumberOf(token.text);
+            number.literal = token.text;
+            return number;
+        }
+        case Tok::kCharacter: {
+            ++m_at;
+            // Above 127 a plain char's value differs between host and target.
+            const Wide value = CharacterValue(token.text);
+            return value > 127 ? Operand{CType::kInt, false, 0, {}, {}} : Integer(CType::kInt, value);
+        }
         case Tok::kString:
             // Adjacent literals are one.
             while (Peek().kind == Tok::kString)
                 ++m_at;
-            return;
+            return {};
         case Tok::kName:
-            if (Keywords().count(token.text)) {
+            // A name the implementation defines is an operand like any
+            // other (__LINE__); only a keyword is none.
+            if (IsAnyKeyword(token.text)) {
                 Fail({"ここに置けないキーワード", "a keyword out of place", std::string(token.text)});
-                return;
-            }
-            if (ZoltIsReservedCName(token.text)) {
-                Fail({"C の処理系に予約された名前", "a name C keeps for its implementation",
-                      std::string(token.text)});
-                return;
+                return {};
             }
             ++m_at;
-            return;
+            return {};
         case Tok::kPunct:
             if (Accept("(")) {
-                Conditional();
+                Operand inner = Conditional(evaluated);
                 Expect(")");
-                return;
+                inner.top = {};
+                inner.literal = {};
+                inner.rightBoolean = false;
+                return inner;
             }
             if (token.text == ")" || token.text == "]")
                 Fail({"閉じていない括弧", "an unbalanced bracket", std::string(token.text)});
             else
                 Fail({"ここに置けない字句", "a token out of place", std::string(token.text)});
-            return;
+            return {};
         }
+        return {};
     }
 
     const std::vector<Token>& m_tokens;
+    const ZoltCTypeNames& m_types;
     size_t m_at = 0;
     std::optional<Reason> m_reason;
 };
@@ -607,12 +1249,22 @@ const char* ZoltCTypeName(ZoltCType type) {
     return names[size_t(type)];
 }
 
-bool ZoltIsReservedCName(std::string_view name) {
-    return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+bool ZoltIsCCompilerKeyword(std::string_view word) {
+    const ZoltCImplementationName* found = ZoltFindCImplementationName(word);
+    return found && found->kind == ZoltCNameKind::kKeyword;
+}
+
+std::string ZoltCImplementationNameProblem(std::string_view name) {
+    const ZoltCImplementationName* found = ZoltFindCImplementationName(name);
+    if (found && found->origin)
+        return ZoltpSaid("", "a name ") + found->origin + ZoltpSaid(" が定義する名前です。", " defines.");
+    if (found || ZoltIsCBuiltinFamily(name))
+        return ZoltpSaid("C コンパイラが定義する名前です。", "a name the compiler defines.");
+    return {};
 }
 
 bool ZoltIsCName(std::string_view name) {
-    return ZoltIsCIdentifier(name) && !ZoltIsReservedCName(name);
+    return ZoltIsCIdentifier(name) && ZoltCImplementationNameProblem(name).empty();
 }
 
 bool ZoltHasTrigraph(std::string_view text) {
@@ -622,28 +1274,63 @@ bool ZoltHasTrigraph(std::string_view text) {
     return false;
 }
 
-std::string ZoltCExpressionProblem(std::string_view text) {
-    const auto refused = [](const Reason& reason) {
-        return ZoltpSaid("C の式ではありません (", "not a C expression (") + Told(reason) +
-               ZoltpSaid(")。", ").");
-    };
+namespace {
+
+// The tokens of text, or why it holds none of C's.
+std::optional<Reason> Tokens(std::string_view text, std::vector<Token>& tokens) {
     for (char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if ((u < 0x20 && c != '\t') || u == 0x7F)
-            return refused(kControl);
+            return kControl;
         if (u >= 0x80)
-            return refused(kNonAscii);
+            return kNonAscii;
     }
     if (ZoltHasTrigraph(text))
-        return refused(kTrigraph);
+        return kTrigraph;
+    return CLexer(text).Split(tokens);
+}
+
+} // namespace
+
+std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text) {
     std::vector<Token> tokens;
-    if (auto reason = CLexer(text).Split(tokens))
+    if (Tokens(text, tokens))
+        tokens.clear();
+    return tokens;
+}
+
+ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types) {
+    const auto refused = [](const Reason& reason) {
+        ZoltCEvaluation evaluation;
+        if (reason.compiler)
+            evaluation.problem = ZoltpSaid("コンパイラが受け付けない式です (", "an expression the compiler refuses (") +
+                                 Told(reason) + ZoltpSaid(")。", ").");
+        else
+            evaluation.problem =
+                ZoltpSaid("C の式ではありません (", "not a C expression (") + Told(reason) + ZoltpSaid(")。", ").");
+        return evaluation;
+    };
+    std::vector<Token> tokens;
+    if (auto reason = Tokens(text, tokens))
         return refused(*reason);
-    if (tokens.empty())
-        return Empty();
-    if (auto reason = CParser(tokens).Whole())
+    ZoltCEvaluation evaluation;
+    if (tokens.empty()) {
+        evaluation.problem = Empty();
+        return evaluation;
+    }
+    Operand result;
+    if (auto reason = CParser(tokens, types).Whole(result))
         return refused(*reason);
-    return {};
+    if (result.known && result.type != CType::kUnknown) {
+        evaluation.known = true;
+        evaluation.negative = result.value < 0;
+        evaluation.magnitude = uint64_t(result.value < 0 ? -result.value : result.value);
+    }
+    return evaluation;
+}
+
+std::string ZoltCExpressionProblem(std::string_view text) {
+    return ZoltCEvaluateExpression(text).problem;
 }
 
 std::string ZoltCRoleProblem(const ZoltCRole& role, int64_t value) {
@@ -673,9 +1360,9 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text) {
     case ZoltCRoleKind::kIdName:
         if (text.empty())
             return Empty();
-        if (ZoltIsReservedCName(text) && ZoltIsCIdentifier(text))
-            return ZoltpSaid("C の処理系に予約された名前です。", "a name C keeps for its implementation.");
-        return ZoltIsCIdentifier(text) ? std::string() : ZoltpProblemNotIdentifier();
+        if (!ZoltIsCIdentifier(text))
+            return ZoltpProblemNotIdentifier();
+        return ZoltCImplementationNameProblem(text);
     case ZoltCRoleKind::kExpression:
         return ZoltCExpressionProblem(text);
     case ZoltCRoleKind::kHeader:

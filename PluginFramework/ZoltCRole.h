@@ -10,17 +10,27 @@
 // The roles and what each accepts:
 //   name        a function, handler or variable name, or a typed combo value:
 //               a C identifier (ASCII letters, digits, '_', no digit first)
-//               that is no keyword and no name C keeps for its implementation
-//               ("__x", "_X")
+//               that is no keyword and no name the C implementation defines
+//               (ZoltCImplementationNames.h: the compilers' keywords, macros
+//               and built-ins, the standard headers' names). A name C merely
+//               reserves ("__x", "_X") and none of them defines is taken
 //   id          an ID name: as a name; the kernel also keeps it unique among
 //               every ID its header defines
 //   integer     a number, in the range of the C type it is written as
-//   expression  a C expression: identifiers, integer and character constants,
-//               string literals, operators and punctuators put together as C
-//               does, brackets balanced; no assignment, comma, comment,
-//               newline, trigraph or character outside ASCII (a string
-//               literal may hold any but a newline). Blanks around it are
-//               ignored
+//   expression  a C expression: identifiers (no keyword of C or of a
+//               compiler), integer and character constants, string
+//               literals, operators and punctuators put together as C
+//               does, brackets balanced and nested at most
+//               ZoltCMaxExpressionNesting deep; no assignment, comma,
+//               comment, newline, trigraph or character outside ASCII (a
+//               string literal may hold any but a newline). Its constant
+//               parts are worked out with C's types on the 32-bit target,
+//               and what gcc or clang refuse with -std=c99 -pedantic -Wall
+//               -Wextra -Werror is refused: a division by zero, a shift
+//               count outside the type, a signed overflow, a shift of a
+//               negative value, brackets they ask for, a constant operand
+//               of && or || other than 0 or 1, signed against unsigned.
+//               Blanks around it are ignored
 //   header      the name between the quotes of #include "...": any text
 //               without a control character (newline), '"' or trigraph, and
 //               not ending in a backslash
@@ -35,8 +45,11 @@
 // "none", which the generator writes as its default (NULL, 0, no line).
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ZoltCRoleKind : uint8_t {
     kName,
@@ -104,11 +117,44 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, std::string_view text);
 std::string ZoltCRoleProblem(const ZoltCRole& role, int64_t value);
 
 // The pieces, for whoever needs one alone.
-// A name C keeps for its implementation: "__x" or "_X".
-bool ZoltIsReservedCName(std::string_view name);
-// A name the role "name" takes: an identifier, no keyword, not reserved.
+// Why the C implementation keeps name for itself ("a name stdint.h
+// defines.", "a name the compiler defines."), or "" when it does not.
+std::string ZoltCImplementationNameProblem(std::string_view name);
+// Whether word is a keyword of a compiler beyond C99's (__attribute__, _Alignas).
+bool ZoltIsCCompilerKeyword(std::string_view word);
+// A name the role "name" takes: an identifier, no keyword, none the implementation defines.
 bool ZoltIsCName(std::string_view name);
 // "" when text is a C expression as the role "expression" takes it, else why not.
 std::string ZoltCExpressionProblem(std::string_view text);
 // Whether text holds a trigraph ("??" and one of = / ' ( ) ! < > -).
 bool ZoltHasTrigraph(std::string_view text);
+
+// Brackets (and ?: within ?:) an expression may nest: the compilers take 256
+// with what a generator writes around the value.
+inline constexpr int ZoltCMaxExpressionNesting = 240;
+
+// A token of an expression the role "expression" took.
+enum class ZoltCTokenKind : uint8_t { kEnd, kName, kNumber, kCharacter, kString, kPunct };
+struct ZoltCToken {
+    ZoltCTokenKind kind = ZoltCTokenKind::kEnd;
+    std::string_view text;
+};
+// The tokens of text; none when the role refuses it.
+std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text);
+
+// The type a typedef name stands for, as its declaration writes it
+// ("int32_t", "unsigned char", "struct t_msg *"), or "" when the caller
+// knows none; the standard headers' integer types are known without it. What
+// sizeof and casts make of a name.
+using ZoltCTypeNames = std::function<std::string(std::string_view name)>;
+
+// An expression worked out as the target's compiler does.
+struct ZoltCEvaluation {
+    std::string problem; // "" when the compiler takes it
+    // Its value, when it is an integer constant expression whose parts are
+    // all known: exact, in the range of its C type.
+    bool known = false;
+    bool negative = false;
+    uint64_t magnitude = 0;
+};
+ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types = {});

@@ -4,7 +4,10 @@
 #include "Common/PathUtils.h"
 #include "Platform/TerminationCleanup.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +40,76 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string tail = ".kuvo-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     return folder + "." + (name.size() > 200 ? std::string() : name) + tail;
+}
+
+bool IsDigits(const std::string& text, std::size_t from, std::size_t to) {
+    if (from >= to)
+        return false;
+    for (std::size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// The process that made the temporary when the name is one TemporaryName
+// makes (".<name>.kuvo-<pid>-<n>"); 0 otherwise.
+pid_t TemporaryMaker(const std::string& name) {
+    const std::size_t tail = name.rfind(".kuvo-");
+    if (name.empty() || name[0] != '.' || tail == std::string::npos)
+        return 0;
+    const std::size_t digits = tail + 6;
+    const std::size_t dash = name.find('-', digits);
+    if (dash == std::string::npos || dash - digits > 9 || !IsDigits(name, digits, dash) ||
+        !IsDigits(name, dash + 1, name.size()))
+        return 0;
+    return pid_t(std::stol(name.substr(digits, dash - digits)));
+}
+
+// Whether a process of the number runs (or ran and was not yet waited for).
+bool Runs(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name still leads to the open file (nobody removed it meanwhile).
+bool StillNamed(int fd, int folder, const char* name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(opened, named);
+}
+
+// The temporaries in the folder that no living run holds: a writer holds an
+// exclusive lock on its temporary from its making to its rename (a lock
+// ends with the process, whatever ends it), so one whose lock can be taken
+// was left by a run that was killed. The process its name names must be
+// gone too (a writer that takes no lock, or a file system without locks,
+// keeps its temporary while it runs; a number used again only keeps a
+// leftover longer). Removed while the lock is held, so that no writer takes
+// it meanwhile. Only regular files of the naming.
+void RemoveAbandonedTemporaries(const std::string& nativeFolder) {
+    DIR* dir = ::opendir(nativeFolder.empty() ? "." : nativeFolder.c_str());
+    if (!dir)
+        return;
+    const int folder = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const pid_t maker = TemporaryMaker(name);
+        if (maker <= 0 || Runs(maker) || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
+            continue;
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, folder, name.c_str()))
+            ::unlinkat(folder, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 // The files written, by identity, with the count at their last write.
@@ -84,6 +157,10 @@ CZoltOutputFile::~CZoltOutputFile() {
 bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
     Discard();
     m_target = ResolveTarget(nativeTarget);
+    const std::size_t slash = m_target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
+    // What a killed run left in the folder goes before this run writes there.
+    RemoveAbandonedTemporaries(folder);
     static unsigned s_counter = 0;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = TemporaryName(m_target, s_counter++);
@@ -95,6 +172,17 @@ bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
             if (error == EEXIST)
                 continue;
             return false;
+        }
+        // Held until the rename, so that other runs leave it alone. Another
+        // run that cleared the folder between the making and the lock has
+        // taken it away: a new name. Where the file system has no locks,
+        // no run can take one to remove it either.
+        int locked = 0;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked == 0 && !StillNamed(fd, AT_FDCWD, temporary.c_str())) {
+            ::close(fd);
+            continue;
         }
         m_fd = fd;
         m_temporary = temporary;

@@ -170,7 +170,8 @@ bool CZoltpApp::LoadPluginFile(const char* pluginFile, const std::string& errorF
     Platform::SharedFileBytes bytes = ReadPluginFileBytes(expanded);
     KeptPluginFile& kept = KeptRead();
     const CZoltpPluginFile& kind = *m_pluginFile;
-    if (bytes && kept.file && typeid(*kept.file) == typeid(kind) && kept.file->GetPath() == expanded &&
+    const CZoltpPluginFile* keptFile = kept.file.get();
+    if (bytes && keptFile && typeid(*keptFile) == typeid(kind) && keptFile->GetPath() == expanded &&
         kept.rootDir == m_rootDir && kept.cfgDir == m_cfgDir && kept.bytes->view() == bytes->view()) {
         m_pluginFile = std::move(kept.file);
         m_pluginFileBytes = std::move(bytes);

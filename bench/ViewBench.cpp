@@ -6,8 +6,10 @@
 // every tab in turn, and the first once more. A page's (a tab's) time runs
 // from its selection to the frame painted with it, every event the selection
 // posted handled. Prints one line per page, tab and round:
-// "ROUND PANE/PAGE[.SHEET.TAB] CLASS MILLISECONDS", CLASS being the view's
-// (the tab page's) class as the compiler names it.
+// "ROUND PANE/PAGE[.SHEET.TAB] CLASS MILLISECONDS CPU-MILLISECONDS", CLASS
+// being the view's (the tab page's) class as the compiler names it, and the
+// CPU time the program's thread spent meanwhile (on a loaded machine the
+// steadier figure: everything shown runs on that one thread).
 //   ViewBench PROGRAM-FOLDER PROJECT [ROUNDS]
 
 #include "Configurator/ConfiguratorApp.h"
@@ -22,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cxxabi.h>
 #include <memory>
 #include <string>
@@ -30,9 +33,26 @@
 
 namespace {
 
-double Milliseconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall and thread CPU time from a start.
+struct Stopwatch {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = ThreadCpu();
+
+    static double ThreadCpu() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    // "WALL CPU" in milliseconds.
+    std::string Lap() const {
+        char text[64];
+        std::snprintf(
+            text, sizeof text, "%.2f %.2f",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
+            ThreadCpu() - cpu);
+        return text;
+    }
+};
 
 std::string ClassOf(const CWnd* window) {
     if (!window)
@@ -62,14 +82,14 @@ void TimeTabs(CFrameWnd* frame, CWnd* window, const std::string& name, int round
     for (size_t s = 0; s < sheets.size(); ++s) {
         const int count = sheets[s]->GetPageCount();
         for (int tab = 0; tab <= count && count > 1; ++tab) {
-            const auto start = std::chrono::steady_clock::now();
+            const Stopwatch start;
             sheets[s]->SetActivePage(tab % count);
             Platform::ProcessPendingEvents();
             frame->UpdateWindow();
-            const double shown = Milliseconds(start);
+            const std::string shown = start.Lap();
             const std::string tabName = name + "." + std::to_string(s) + "." + std::to_string(tab % count);
             CPropertyPage* page = sheets[s]->GetActivePage();
-            std::printf("%d %s %s %.2f\n", round, tabName.c_str(), ClassOf(page).c_str(), shown);
+            std::printf("%d %s %s %s\n", round, tabName.c_str(), ClassOf(page).c_str(), shown.c_str());
             if (tab < count)
                 TimeTabs(frame, page, tabName, round);
         }
@@ -105,13 +125,14 @@ public:
                 std::vector<HTREEITEM> items;
                 Items(tree, tree.GetRootItem(), items);
                 for (size_t page = 0; page < items.size(); ++page) {
-                    const auto start = std::chrono::steady_clock::now();
+                    const Stopwatch start;
                     tree.SelectItem(items[page]);
                     Platform::ProcessPendingEvents();
                     frame->UpdateWindow();
-                    const double shown = Milliseconds(start);
+                    const std::string shown = start.Lap();
                     CWnd* view = frame->GetDlgItem(int(GUI::kZoltpActivePaneId));
-                    std::printf("%d %d/%zu %s %.2f\n", round, paneIndex, page, ClassOf(view).c_str(), shown);
+                    std::printf("%d %d/%zu %s %s\n", round, paneIndex, page, ClassOf(view).c_str(),
+                                shown.c_str());
                     TimeTabs(frame, view, std::to_string(paneIndex) + "/" + std::to_string(page), round);
                 }
                 ++paneIndex;

@@ -12,8 +12,10 @@
 #         fixedpool variablepool cyclic alarm inthandler isr device
 # With "net", writes the network sample (samples/RZA2M-Net) with COUNT more
 # records in one of the TCP/IP stack's lists: user sockets, the HTTP
-# server's contents (CGI functions, so no file is read), the Telnet shell's
-# commands or login users, the SNMP agent's communities, the forwarding's
+# server's contents (CGI functions, so no file is read), the HTTP client's
+# custom headers, the Telnet shell's commands or login users, the FTP
+# server's login users, the SNMP agent's communities, managers or trap
+# destinations, the forwarding's
 # routes or filters (forwarding turned on), the reserved addresses (leases)
 # of a DHCP server (the server turned on, on the first interface, with its
 # socket and kernel objects, 253 leases), or SSL client certificates (the
@@ -22,13 +24,13 @@
 # certificates (at most 16) are bounded by the description. The project refers to files beside the sample (the HTTP
 # server's page, the certificate): copy them too.
 #   make-project.sh net KIND COUNT > project.tvc
-#   KIND: sockets contents commands users communities routes filters leases
-#         certificates
+#   KIND: sockets contents headers commands users ftpusers communities managers
+#         traps routes filters leases certificates
 # With "apps", the same on the project with every application on
-# (tests/generation/data/apps, its files named by absolute paths): the SNMP
-# agent's managers or trap destinations, the FTP server's login users, the
-# HTTP client's headers, or SSL client private keys (a key of the fuzz seeds
-# under other names).
+# (tests/generation/data/apps, its files named by absolute paths), so that the
+# SNMP agent's managers or trap destinations, the FTP server's login users, the
+# HTTP client's headers and SSL client private keys (a key of the fuzz seeds
+# under other names) are generated too.
 #   make-project.sh apps KIND COUNT > project.tvc
 #   KIND: managers traps ftpusers headers keys
 set -euo pipefail
@@ -49,9 +51,9 @@ if [ "${1:-}" = net ] || [ "${1:-}" = apps ]; then
     "net routes" | "net filters") before='</FORWARDING>' ;;
     "net leases") before='</DHCPd>' ;;
     "net certificates") before='</SSL>' ;;
-    "apps managers" | "apps traps") before='</SNMP>' ;;
-    "apps ftpusers") before='</FTPd>' ;;
-    "apps headers") before='</HTTPc>' ;;
+    *" managers" | *" traps") before='</SNMP>' ;;
+    *" ftpusers") before='</FTPd>' ;;
+    *" headers") before='</HTTPc>' ;;
     "apps keys") before='</SSL>' ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
@@ -86,24 +88,22 @@ if [ "${1:-}" = net ] || [ "${1:-}" = apps ]; then
           printf "        <Content>\n          <CFG_LIRRA_HTTPD_CONTENT_URL>/cgi/f%d</CFG_LIRRA_HTTPD_CONTENT_URL>\n          <CFG_LIRRA_HTTPD_CONTENT_TYPE>cgi</CFG_LIRRA_HTTPD_CONTENT_TYPE>\n          <CFG_LIRRA_HTTPD_CONTENT_RES>cgi_f%d</CFG_LIRRA_HTTPD_CONTENT_RES>\n          <CFG_LIRRA_HTTPD_CONTENT_EXT>0</CFG_LIRRA_HTTPD_CONTENT_EXT>\n        </Content>\n", i, i
         else if (kind == "commands")
           printf "        <Command>\n          <CFG_LIRRA_TELNETD_CMD_NAME>cmd%d</CFG_LIRRA_TELNETD_CMD_NAME>\n          <CFG_LIRRA_TELNETD_CMD_FUNC>shell_cmd_%d</CFG_LIRRA_TELNETD_CMD_FUNC>\n          <CFG_LIRRA_TELNETD_CMD_DESCR>Command %d</CFG_LIRRA_TELNETD_CMD_DESCR>\n          <CFG_LIRRA_TELNETD_CMD_USAGE/>\n          <CFG_LIRRA_TELNETD_CMD_ARGNUM>%d</CFG_LIRRA_TELNETD_CMD_ARGNUM>\n        </Command>\n", i, i, i, i % 4
-        else if (kind == "users")
+        else if (kind == "headers")
+          printf "        <CustomHeader>\n          <CFG_LIRRA_HTTPC_HEADER_NAME>X-Header-%d</CFG_LIRRA_HTTPC_HEADER_NAME>\n          <CFG_LIRRA_HTTPC_VALUE>value %d</CFG_LIRRA_HTTPC_VALUE>\n          <CFG_LIRRA_HTTPC_REQUEST>%s</CFG_LIRRA_HTTPC_REQUEST>\n          <CFG_LIRRA_HTTPC_RESPONSE>%s</CFG_LIRRA_HTTPC_RESPONSE>\n        </CustomHeader>\n", i, i, i % 2 ? "true" : "false", i % 3 ? "false" : "true"
+        else if (kind == "users" || kind == "ftpusers")
           printf "        <LoginUser>\n          <CFG_LIRRA_LOGINUSER_USER_NAME>user%d</CFG_LIRRA_LOGINUSER_USER_NAME>\n          <CFG_LIRRA_LOGINUSER_USER_PASS>pass%d</CFG_LIRRA_LOGINUSER_USER_PASS>\n        </LoginUser>\n", i, i
         else if (kind == "communities")
           printf "        <Community>\n          <CFG_LIRRA_SNMP_COM_NAME>community%d</CFG_LIRRA_SNMP_COM_NAME>\n          <CFG_LIRRA_SNMP_COM_STS>%d</CFG_LIRRA_SNMP_COM_STS>\n        </Community>\n", i, i % 2 ? 2 : 6
+        else if (kind == "managers")
+          printf "        <Node>\n          <CFG_LIRRA_SNMP_MNGR_PORT>%d</CFG_LIRRA_SNMP_MNGR_PORT>\n          <CFG_LIRRA_SNMP_MNGR_IPVER>0</CFG_LIRRA_SNMP_MNGR_IPVER>\n          <CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_DEV1</CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>\n          <CFG_LIRRA_SNMP_MNGR_IPADDR>10.%d.%d.%d</CFG_LIRRA_SNMP_MNGR_IPADDR>\n        </Node>\n", 161 + i % 1000, int(i / 65536) % 256, int(i / 256) % 256, i % 256
+        else if (kind == "traps")
+          printf "        <Trap>\n          <CFG_LIRRA_SNMP_COM_NAME>trap%d</CFG_LIRRA_SNMP_COM_NAME>\n          <CFG_LIRRA_SNMP_MNGR_PORT>162</CFG_LIRRA_SNMP_MNGR_PORT>\n          <CFG_LIRRA_SNMP_MNGR_IPVER>0</CFG_LIRRA_SNMP_MNGR_IPVER>\n          <CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_DEV1</CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>\n          <CFG_LIRRA_SNMP_MNGR_IPADDR>10.%d.%d.%d</CFG_LIRRA_SNMP_MNGR_IPADDR>\n          <CFG_LIRRA_SNMP_TRAP_VER>%d</CFG_LIRRA_SNMP_TRAP_VER>\n        </Trap>\n", i, int(i / 65536) % 256, int(i / 256) % 256, i % 256, i % 2
         else if (kind == "routes")
           printf "      <RTE>\n        <CFG_LIRRA_FORWARDING_RTE_GDEVICE>false</CFG_LIRRA_FORWARDING_RTE_GDEVICE>\n        <CFG_LIRRA_FORWARDING_RTE_IPADDR>10.%d.%d.0</CFG_LIRRA_FORWARDING_RTE_IPADDR>\n        <CFG_LIRRA_FORWARDING_RTE_SUBNET>255.255.255.0</CFG_LIRRA_FORWARDING_RTE_SUBNET>\n        <CFG_LIRRA_FORWARDING_RTE_GATEWAY>192.168.1.1</CFG_LIRRA_FORWARDING_RTE_GATEWAY>\n        <CFG_LIRRA_FORWARDING_RTE_DEVICE>ID_NETIF_DEV1</CFG_LIRRA_FORWARDING_RTE_DEVICE>\n      </RTE>\n", int(i / 256) % 256, i % 256
         else if (kind == "filters")
           printf "      <FLT>\n        <CFG_LIRRA_FORWARDING_FLT_PROTO>%d</CFG_LIRRA_FORWARDING_FLT_PROTO>\n        <CFG_LIRRA_FORWARDING_FLT_UNSET>false</CFG_LIRRA_FORWARDING_FLT_UNSET>\n        <CFG_LIRRA_FORWARDING_FLT_ICMP>false</CFG_LIRRA_FORWARDING_FLT_ICMP>\n        <CFG_LIRRA_FORWARDING_FLT_DSTPORT>%d</CFG_LIRRA_FORWARDING_FLT_DSTPORT>\n        <CFG_LIRRA_FORWARDING_FLT_TYPE>0</CFG_LIRRA_FORWARDING_FLT_TYPE>\n        <CFG_LIRRA_FORWARDING_FLT_FWIP>192.168.1.%d</CFG_LIRRA_FORWARDING_FLT_FWIP>\n        <CFG_LIRRA_FORWARDING_FLT_FWPORT>%d</CFG_LIRRA_FORWARDING_FLT_FWPORT>\n      </FLT>\n", i % 2 ? 6 : 17, 1 + (i - 1) % 65535, 2 + i % 250, 1 + (i - 1) % 65535
         else if (kind == "leases")
           printf "          <CFG_LIRRA_DHCPD_RESERV_MAC>74-90-51-%02X-%02X-%02X</CFG_LIRRA_DHCPD_RESERV_MAC>\n", int(i / 65536) % 256, int(i / 256) % 256, i % 256
-        else if (kind == "managers")
-          printf "        <Node>\n          <CFG_LIRRA_SNMP_MNGR_PORT>162</CFG_LIRRA_SNMP_MNGR_PORT>\n          <CFG_LIRRA_SNMP_MNGR_IPVER>0</CFG_LIRRA_SNMP_MNGR_IPVER>\n          <CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_DEV1</CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>\n          <CFG_LIRRA_SNMP_MNGR_IPADDR>10.%d.%d.%d</CFG_LIRRA_SNMP_MNGR_IPADDR>\n        </Node>\n", int(i / 65536) % 256, int(i / 256) % 256, i % 256
-        else if (kind == "traps")
-          printf "        <Trap>\n          <CFG_LIRRA_SNMP_COM_NAME>trap%d</CFG_LIRRA_SNMP_COM_NAME>\n          <CFG_LIRRA_SNMP_MNGR_PORT>162</CFG_LIRRA_SNMP_MNGR_PORT>\n          <CFG_LIRRA_SNMP_MNGR_IPVER>0</CFG_LIRRA_SNMP_MNGR_IPVER>\n          <CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>ID_NETIF_DEV1</CFG_LIRRA_SNMP_MNGR_NET_DEV_NUM>\n          <CFG_LIRRA_SNMP_MNGR_IPADDR>10.%d.%d.%d</CFG_LIRRA_SNMP_MNGR_IPADDR>\n          <CFG_LIRRA_SNMP_TRAP_VER>0</CFG_LIRRA_SNMP_TRAP_VER>\n        </Trap>\n", i, int(i / 65536) % 256, int(i / 256) % 256, i % 256
-        else if (kind == "ftpusers")
-          printf "        <LoginUser>\n          <CFG_LIRRA_LOGINUSER_USER_NAME>ftp%d</CFG_LIRRA_LOGINUSER_USER_NAME>\n          <CFG_LIRRA_LOGINUSER_USER_PASS>pass%d</CFG_LIRRA_LOGINUSER_USER_PASS>\n        </LoginUser>\n", i, i
-        else if (kind == "headers")
-          printf "        <CustomHeader>\n          <CFG_LIRRA_HTTPC_HEADER_NAME>X-Header-%d</CFG_LIRRA_HTTPC_HEADER_NAME>\n          <CFG_LIRRA_HTTPC_VALUE>value %d</CFG_LIRRA_HTTPC_VALUE>\n          <CFG_LIRRA_HTTPC_REQUEST>true</CFG_LIRRA_HTTPC_REQUEST>\n          <CFG_LIRRA_HTTPC_RESPONSE>false</CFG_LIRRA_HTTPC_RESPONSE>\n        </CustomHeader>\n", i, i
         else if (kind == "keys")
           printf "      <ClientPrivateKeyInfo>\n        <CFG_LIRRA_SSL_VARIABLE_NAME>client_key_%d</CFG_LIRRA_SSL_VARIABLE_NAME>\n        <CFG_LIRRA_SSL_PATH>%s/fuzz/seeds/certificates/rsa-pkcs1.pem</CFG_LIRRA_SSL_PATH>\n        <CFG_LIRRA_SSL_KEY_LENGTH>2048</CFG_LIRRA_SSL_KEY_LENGTH>\n        <CFG_LIRRA_SSL_PUBLIC_EXPONENT>65537</CFG_LIRRA_SSL_PUBLIC_EXPONENT>\n      </ClientPrivateKeyInfo>\n", i, root
         else

@@ -183,8 +183,14 @@ function(kuvo_add_test name)
     KUVO_BIN_DIR="${KUVO_BIN_DIR}"
     KUVO_TEST_DATA_DIR="${T_DIR}/data"
     KUVO_TEST_WORK_DIR="${CMAKE_CURRENT_BINARY_DIR}/${name}.work")
+  # A test is named as the program names it. With pretty values, CMake puts
+  # a parameter's printed value into the name, and keeps the whole "#
+  # GetParam() = ..." of a test whose cases have names of their own: names of
+  # hundreds of characters that ctest pads every line of its output to (and,
+  # for a value holding pointers, a name that changed from build to build).
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENVIRONMENT}")
 endfunction()

@@ -67,4 +67,7 @@ if [ "$build" = build-sanitize ]; then
   # a test that fails is run once more, and its first output stays in the log.
   repeat=(--repeat until-pass:2)
 fi
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${repeat[@]}")
+# A skipped test (a font family that is not installed) is told with the
+# reason it gave, on one line.
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${repeat[@]}") |
+  awk -v logfile="$build/Testing/Temporary/LastTest.log" -f scripts/skip-reasons.awk

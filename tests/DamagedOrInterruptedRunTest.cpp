@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <thread>
 
 #if defined(KUVO_REAL_PLUGINS) && defined(KUVO_NET_PLUGIN)
 
@@ -389,6 +390,61 @@ TEST_F(Installation, ASignalLeavesNoHalfWrittenFileAndNoDecodedKey) {
             EXPECT_EQ(Files(out).count(c.moment), 0u) << name;
         }
     }
+}
+
+// A run killed with SIGKILL (nothing of it runs after) while it writes
+// leaves its hidden temporary, partly written; the next run into the folder
+// removes it before it writes, and the folder holds only whole files.
+TEST_F(Installation, WhatAKilledRunLeftTheNextRunRemoves) {
+    const std::string reference = work + "/reference";
+    ASSERT_EQ(Run(kSample, reference), 0) << Console();
+    const auto whole = Files(reference);
+    // A kernel_id.h of gigabytes: the kill comes while it is written.
+    Replace(kKernelFolder + "/Scripts/kernel_id.h.lua", "local mb = string.rep('x', 1048576)\n"
+                                                        "local pieces = {}\n"
+                                                        "for i = 1, 2048 do pieces[i] = mb end\n"
+                                                        "ZoltWriteFile(ZoltGetOutputFile(), pieces)\n");
+    RefreshManifest();
+    const std::string out = FreshFolder(work + "/out");
+    const int inotify = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(inotify, 0);
+    ASSERT_GE(inotify_add_watch(inotify, out.c_str(), IN_CREATE), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", Command(kSample, out).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const bool reached = WaitForEntry(inotify, ".kernel_id.h.kuvo-", std::chrono::seconds(120));
+    close(inotify);
+    // Some of it written.
+    const auto written = [&] {
+        std::error_code ec;
+        for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().rfind(".kernel_id.h.kuvo-", 0) == 0 && it->file_size(ec) > 0 &&
+                !ec)
+                return true;
+        return false;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (reached && std::chrono::steady_clock::now() < until && !written())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(reached) << Console();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::vector<std::string> left = Leftovers(out, temp);
+    ASSERT_EQ(left.size(), 1u) << testing::PrintToString(left);
+    EXPECT_EQ(
+        fs::path(left[0]).filename().string().rfind(".kernel_id.h.kuvo-" + std::to_string(child) + "-", 0),
+        0u)
+        << left[0];
+
+    Install();
+    ASSERT_EQ(Run(kSample, out), 0) << Console();
+    EXPECT_EQ(Leftovers(out, temp), std::vector<std::string>{});
+    ExpectSameFiles(Files(out), whole, "the run after the killed one");
 }
 
 } // namespace

@@ -165,6 +165,7 @@ protected:
         WriteBytes(folder / "KuvoConfigurator.settings", "<ToolsOptions/>");
         WriteBytes(folder / "KuvoConfigurator.settings.bad", "x");
         WriteBytes(folder / "KuvoConfigurator.settings.bad.1", "x");
+        WriteBytes(folder / "KuvoConfigurator.profile.ini", "[Settings]\n");
         std::string error;
         ASSERT_TRUE(WriteInstallationManifest(folder.string(), error)) << error;
     }
@@ -215,6 +216,7 @@ TEST_F(Manifest, TheFirstFileThatIsNotAsListedIsNamed) {
          [&] {
              WriteBytes(folder / "KuvoConfigurator.settings", "<ToolsOptions>changed</ToolsOptions>");
              WriteBytes(folder / "KuvoConfigurator.settings.bad.2", "y");
+             WriteBytes(folder / "KuvoConfigurator.profile.ini", "[Settings]\nApplicationLook=208\n");
              WriteBytes(folder / "Standard/Kernel/new.lua", "new");
          },
          InstallationProblem::kNone, ""},

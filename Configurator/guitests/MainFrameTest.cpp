@@ -182,8 +182,12 @@ TEST_F(MainFrame, TheLookIsMarkedAppliedAndRememberedForTheUser) {
 
     Command(ID_VIEW_APPLOOK_OFF_2007_AQUA);
     EXPECT_EQ(Platform::GetVisualStyle(), Platform::VisualStyle::Modern);
-    EXPECT_EQ(CUserProfile().GetInt("Settings", "ApplicationLook", 0), int(ID_VIEW_APPLOOK_OFF_2007_AQUA));
-    EXPECT_EQ(CUserProfile().Path(), work + "/config/KuvoConfigurator/KuvoConfigurator.ini");
+    // Kept beside the options: one folder holds what the program keeps for its user.
+    const std::string profile = app->GetProfilePath();
+    EXPECT_EQ(CUserProfile(profile).GetInt("Settings", "ApplicationLook", 0), int(ID_VIEW_APPLOOK_OFF_2007_AQUA));
+    EXPECT_EQ(fs::path(profile).parent_path(), fs::path(app->GetSettingsFilePath()).parent_path());
+    EXPECT_EQ(fs::path(profile).filename(), "KuvoConfigurator.profile.ini");
+    EXPECT_FALSE(fs::exists(work + "/config/KuvoConfigurator"));
 
     // The next start comes up with it.
     frame->DestroyWindow();
@@ -257,6 +261,9 @@ TEST_F(MainFrame, TheHelpViewerStartsInTheRootsDocumentFolder) {
     ASSERT_EQ(boxes.requests.size(), 1u);
     EXPECT_EQ(boxes.requests[0].text, "Error : cannot open help");
     EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONWARNING);
+    // Where the launcher looks for the guide: beside itself in a folder laid out as the build tree.
+    EXPECT_NE(boxes.requests[0].detail.find(root + "/Document/UsersGuide.html"), std::string::npos)
+        << boxes.requests[0].detail;
 }
 
 TEST_F(MainFrame, AProjectDroppedOnTheFrameIsOpenedAndItsFolderRemembered) {

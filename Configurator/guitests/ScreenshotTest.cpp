@@ -122,6 +122,49 @@ TEST_P(Pictured, TheSaveQuestion) {
     EXPECT_EQ(answer, IDCANCEL) << "closed as Escape closes it";
 }
 
+// The boxes of the first hour that say why and go on: the help that did not
+// open (its reason and where the guide lies below it), the options that
+// cannot be kept. Whole on the screen, no line cut.
+TEST_P(Pictured, TheHelpBoxAndTheOptionsNotice) {
+    ASSERT_NO_FATAL_FAILURE(StartWithSample());
+    // Over the smallest frame of the pictures (the default one is wider than the screen).
+    frame->MoveWindow(0, 0, 800, 560);
+    const std::string guide = app->FolderMacros().Folders().guide;
+    const std::string reason = "exit status 1: KuvoHelp: xdg-open could not open " + guide +
+                               " (status 3: xdg-open: no method available for opening '" + guide + "')";
+    const Platform::DesktopHandler recorder =
+        Platform::SetDesktopHandler([&](const Platform::DesktopRequest& r) {
+            r.onFailure(reason);
+            return true;
+        });
+    const Platform::MessageBoxHandler boxRecorder =
+        Platform::SetMessageBoxHandler(Platform::WindowMessageBox);
+    OptionsNotice notice;
+    notice.path = "/home/user/.config/kuvo-configurator/KuvoConfigurator.settings";
+    notice.reason = "Permission denied";
+    notice.unwritten = true;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::string text;
+    } boxes[] = {
+        {"HelpNotOpened", [&] { Command(ID_HELP_VIEW); }, "Error : cannot open help"},
+        {"OptionsNotKept", [&] { Platform::ShowMessage(notice.Text(), MB_ICONINFORMATION); },
+         babel::sjis_cp932_to_utf8(notice.Text())},
+    };
+    for (const auto& b : boxes) {
+        const std::string path = Shot(b.name);
+        const Platform::Test::MessageBoxLook box = Platform::Test::RenderMessageBoxToPng(b.open, path);
+        ASSERT_TRUE(box.shown) << b.name;
+        Check(box.picture, path);
+        EXPECT_TRUE(box.onScreen) << b.name;
+        EXPECT_LE(box.widestRun, box.textWidth) << b.name << ": a line is cut";
+        EXPECT_EQ(box.text, b.text);
+    }
+    Platform::SetMessageBoxHandler(boxRecorder);
+    Platform::SetDesktopHandler(recorder);
+}
+
 // The save dialog of the project commands: the toolkit's, in the UI language.
 TEST_P(Pictured, TheFileDialog) {
     ASSERT_NO_FATAL_FAILURE(StartWithSample());

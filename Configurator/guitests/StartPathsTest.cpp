@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -85,13 +86,25 @@ protected:
             "QT_QPA_PLATFORM=offscreen", "KUVO_WINDOW_PROBE=" + probe, "XDG_CONFIG_HOME=" + work + "/config",
             "LC_ALL=" + locale,
             "PATH=" + (firstOnPath.empty() ? std::string() : firstOnPath + ":") + program + ":" +
-                (std::getenv("PATH") ? std::getenv("PATH") : "")};
+                (searchPath.empty() ? std::getenv("PATH") ? std::getenv("PATH") : "" : searchPath)};
+        // No desktop of the caller's: what a browser would be chosen by.
+        const std::set<std::string> left = {"QT_QPA_PLATFORM",
+                                            "KUVO_WINDOW_PROBE",
+                                            "XDG_CONFIG_HOME",
+                                            "LC_ALL",
+                                            "PATH",
+                                            "DISPLAY",
+                                            "WAYLAND_DISPLAY",
+                                            "ASAN_OPTIONS",
+                                            "BROWSER",
+                                            "XDG_CURRENT_DESKTOP",
+                                            "DESKTOP_SESSION",
+                                            "KDE_FULL_SESSION",
+                                            "GNOME_DESKTOP_SESSION_ID",
+                                            "DBUS_SESSION_BUS_ADDRESS"};
         for (char** variable = environ; *variable; ++variable) {
             const std::string text = *variable;
-            const std::string name = text.substr(0, text.find('='));
-            if (name != "QT_QPA_PLATFORM" && name != "KUVO_WINDOW_PROBE" && name != "XDG_CONFIG_HOME" &&
-                name != "LC_ALL" && name != "PATH" && name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
-                name != "ASAN_OPTIONS")
+            if (!left.count(text.substr(0, text.find('='))))
                 environment.push_back(text);
         }
         // Under the sanitizers the window program is checked for memory
@@ -194,6 +207,8 @@ protected:
 
     std::string work;
     std::string program;
+    // After the program folder on PATH; the caller's when empty.
+    std::string searchPath;
     std::string probe;
     pid_t child = 0;
     size_t read = 0;
@@ -258,45 +273,158 @@ TEST_F(RealStart, AFileDroppedWhileTheStartUpPictureIsUpIsReportedAndTheFrameSta
 
 namespace {
 
-// Help -> View Help when the guide cannot be shown: the box keeps its text
-// and says below it why (what the viewer said, or that it is missing) and
-// where the guide is looked for.
-TEST_F(RealStart, HelpThatCannotBeShownSaysWhyAndWhereTheGuideIs) {
+// What the window keeps for its user (its look) lies with the options: in
+// a folder laid out as the build tree, beside the program; nothing under a
+// second folder of the user's configuration.
+TEST_F(RealStart, TheWindowKeepsItsLookBesideTheOptions) {
+    for (const char* locale : {"C", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        fs::remove(program + "/KuvoConfigurator.settings");
+        Start({"Configurator", "-nologo"}, locale);
+        WaitFor({"shown", "main"});
+        EXPECT_EQ(Close(), 0) << Output();
+        EXPECT_TRUE(fs::is_regular_file(program + "/KuvoConfigurator.settings"));
+        EXPECT_NE(HostTest::ReadFile(program + "/KuvoConfigurator.profile.ini").find("ApplicationLook="),
+                  std::string::npos);
+        EXPECT_FALSE(fs::exists(work + "/config")) << "nothing of the user's elsewhere";
+    }
+}
+
+// Whether the process has a child (read from the system's process table).
+bool HasChildren(pid_t parent) {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(in, line) || line.rfind(')') == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        pid_t ppid = 0;
+        if (rest >> state >> ppid && ppid == parent)
+            return true;
+    }
+    return false;
+}
+
+// Help -> View Help through the real launcher and the desktop's own opener
+// (xdg-open), with no browser, with one that takes the page and ends, with
+// one that shows it itself: the box comes exactly when no browser has the
+// guide, within the time the program watches the launcher, and says why and
+// where the guide is looked for; in either language.
+TEST_F(RealStart, HelpOpensInABrowserOrSaysWhyAndWhereTheGuideIs) {
     const std::string document = work + "/Document";
     const std::string guide = document + "/UsersGuide.html";
     const std::string tools = work + "/tools";
+    const std::string opened = work + "/opened";
+    // What xdg-open and the launcher use; no browser among them.
     fs::create_directories(tools);
-    // An opener that refuses, as one without a browser does.
-    HostTest::WriteFile(tools + "/xdg-open", "#!/bin/sh\nexit 3\n");
-    fs::permissions(tools + "/xdg-open", fs::perms::owner_all);
+    for (const char* tool :
+         {"xdg-open", "xdg-mime", "grep", "egrep", "sed", "which", "uname", "file", "readlink", "head", "cut",
+          "cat", "tr", "mktemp", "rm", "sleep", "dirname", "basename", "env"})
+        if (fs::exists(fs::path("/usr/bin") / tool))
+            fs::create_symlink(fs::path("/usr/bin") / tool, fs::path(tools) / tool);
+    ASSERT_TRUE(fs::exists(tools + "/xdg-open")) << "xdg-utils is installed";
+    searchPath = tools;
+    // A browser: the first xdg-open tries without a display. It notes its
+    // process and the page, then hands the page to a running copy of itself
+    // (ends) or shows it itself (runs on).
+    const auto browser = [&](const char* then) {
+        HostTest::WriteFile(tools + "/www-browser",
+                            "#!/bin/sh\necho \"$$ $1\" > '" + opened + "'\n" + then + "\n");
+        fs::permissions(tools + "/www-browser", fs::perms::owner_all);
+    };
     struct Case {
         const char* name;
         bool viewer;
         bool guideFile;
-        std::string reason;
+        const char* browser; // what the browser does; null: there is none
+        const char* locale;
+        std::vector<std::string> reasons; // the box's reason starts with one; none: no box
     };
+    const std::string reasonLabel[] = {"The help viewer's reason: ", "ヘルプビューアの理由: "};
+    const std::string guideLabel[] = {"\\nUser's guide: ", "\\nユーザーズガイド: "};
     const Case cases[] = {
-        {"no viewer", false, false, document + "/KuvoHelp: No such file or directory"},
-        {"no guide", true, false, "exit status 1: KuvoHelp: the user's guide cannot be read: "},
-        {"the opener fails", true, true, "exit status 1: KuvoHelp: xdg-open could not open " + guide},
+        {"no viewer", false, true, nullptr, "C", {document + "/KuvoHelp: No such file or directory"}},
+        {"no guide",
+         true,
+         false,
+         nullptr,
+         "C",
+         {"exit status 1: KuvoHelp: the user's guide cannot be read: " + guide}},
+        // xdg-open answers "no method available" in a few seconds; where it
+        // is slower the launcher gives up in its own time.
+        {"no browser",
+         true,
+         true,
+         nullptr,
+         "C",
+         {"exit status 1: KuvoHelp: xdg-open could not open " + guide +
+              " (status 3: xdg-open: no method available",
+          "exit status 1: KuvoHelp: no browser took " + guide + " within "}},
+        {"no browser, Japanese",
+         true,
+         true,
+         nullptr,
+         "ja_JP.UTF-8",
+         {"exit status 1: KuvoHelp: xdg-open could not open " + guide +
+              " (status 3: xdg-open: no method available",
+          "exit status 1: KuvoHelp: no browser took " + guide + " within "}},
+        {"a browser that hands it over", true, true, "exit 0", "C", {}},
+        {"a browser that shows it", true, true, "sleep 60", "C", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(document);
         fs::create_directories(document);
+        fs::remove(opened);
+        fs::remove(tools + "/www-browser");
         if (c.viewer)
             fs::copy_file(KUVO_SOURCE_DIR "/Document/KuvoHelp", document + "/KuvoHelp");
         if (c.guideFile)
             HostTest::WriteFile(guide, "<html></html>\n");
-        Start({"Configurator", "-nologo"}, "C", tools);
+        if (c.browser)
+            browser(c.browser);
+        const bool english = std::string(c.locale) == "C";
+        // A first start: the language is the locale's.
+        fs::remove(program + "/KuvoConfigurator.settings");
+        Start({"Configurator", "-nologo"}, c.locale);
         WaitFor({"shown", "main"});
+        const auto asked = std::chrono::steady_clock::now();
         Send("command 32787"); // ID_HELP_VIEW
+        if (c.reasons.empty()) {
+            // The launcher ends once the browser has the page, and the program has seen its answer.
+            while ((!fs::exists(opened) || HasChildren(child)) &&
+                   std::chrono::steady_clock::now() - asked < std::chrono::minutes(1))
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(HasChildren(child)) << "the launcher has not ended";
+            const std::string note = HostTest::ReadFile(opened);
+            EXPECT_NE(note.find(" " + guide), std::string::npos) << note;
+            EXPECT_EQ(Close(), 0) << Output();
+            for (const std::string& line : HostTest::ReadLines(probe))
+                EXPECT_NE(line.rfind("box", 0), 0u) << line;
+            // The browser still showing it goes, with what it runs (the launcher's group).
+            const pid_t shown = pid_t(std::atoi(note.c_str()));
+            if (shown > 0 &&
+                HostTest::ReadFile("/proc/" + std::to_string(shown) + "/cmdline").find("www-browser") !=
+                    std::string::npos)
+                if (const pid_t group = getpgid(shown); group > 0)
+                    kill(-group, SIGKILL);
+            continue;
+        }
         const Fields box = WaitFor({"box"});
+        const auto waited = std::chrono::steady_clock::now() - asked;
         ASSERT_EQ(box.size(), 5u) << testing::PrintToString(box);
         EXPECT_EQ(box[1], "main");
         EXPECT_EQ(box[3], "Error : cannot open help");
-        EXPECT_NE(box[4].find("The help viewer's reason: " + c.reason), std::string::npos) << box[4];
-        EXPECT_NE(box[4].find("\\nUser's guide: " + guide), std::string::npos) << box[4];
+        const std::string& detail = box[4];
+        const std::string& label = reasonLabel[english ? 0 : 1];
+        ASSERT_EQ(detail.rfind(label, 0), 0u) << detail;
+        EXPECT_TRUE(std::any_of(c.reasons.begin(), c.reasons.end(), [&](const std::string& reason) {
+            return detail.compare(label.size(), reason.size(), reason) == 0;
+        })) << detail;
+        EXPECT_NE(detail.find(guideLabel[english ? 0 : 1] + guide), std::string::npos) << detail;
+        EXPECT_LT(waited, std::chrono::seconds(15));
+        EXPECT_FALSE(fs::exists(opened));
         Send("answer OK");
         EXPECT_EQ(Close(), 0) << Output();
     }

@@ -1,12 +1,13 @@
 // Every text of every window in both languages and in each Japanese font a
 // user may have (the dialogs take the first of them installed), at the
-// frame's default size: each label, check box, radio button, group box
-// title, list heading and combo box item measured in its control's own font
-// against its rectangle, its neighbours and its group box. The windows are
-// found as a person finds them: every page each plug-in's tree offers (every
-// tab of its sheets), every dialog a button or a double-click of a list
-// opens from there, and the host's own dialogs. A label beside a disabled
-// control is grey with it.
+// frame's default size and, for the pages, at 800 x 560: each label, check
+// box, radio button, group box title, list heading, value of a list's rows in
+// view and combo box item measured in its control's own font against its
+// rectangle, its neighbours and its group box. The windows are found as a
+// person finds them: every page each plug-in's tree offers (every tab of its
+// sheets), every dialog a button or a double-click of a list opens from
+// there, and the host's own dialogs. A label beside a disabled control is
+// grey with it.
 
 #include "WindowFixture.h"
 
@@ -30,21 +31,32 @@ protected:
         InstalledPluginsFixture::SetUp();
         const std::string& family = std::get<1>(GetParam());
         if (!T::IsFontFamilyInstalled(family))
-            GTEST_SKIP() << family << " is not installed";
+            GTEST_SKIP() << "the font family " << family << " is not installed";
         T::UseDialogFontFamily(family);
         if (English())
             UseEnglish();
         // The sample with the stack: pages of all three products.
         const std::string net = work + "/net/KuvoProject.tvc";
         fs::create_directories(work + "/net");
-        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", net);
+        // Some objects with the long IDs real projects give them: the lists
+        // show them whole.
+        std::string project =
+            HostTest::ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc");
+        for (const auto& [id, longer] :
+             {std::pair<std::string, std::string>{"\"ID_SOC1\"", "\"ID_SOC_TELNET_CONSOLE_LISTENER\""},
+              {"\"ID_MAIN_TASK\"", "\"ID_TASK_DISPLAY_AND_TOUCH_PANEL\""},
+              {"\"ID_SEM_UART_TX\"", "\"ID_SEM_UART_TX_DEBUG_CONSOLE\""}}) {
+            const size_t at = project.find(id);
+            ASSERT_NE(at, std::string::npos) << id;
+            project.replace(at, id.size(), longer);
+        }
+        HostTest::WriteFile(net, project);
         fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/index.html",
                       work + "/net/index.html");
         Start({net});
         ASSERT_NE(Project(), nullptr);
         // The windows draw in the family under test.
         ASSERT_EQ(T::FontFamily(frame->GetSafeHwnd()), family);
-        T::ResizeViewArea(frame->GetSafeHwnd(), T::kViewSizes[0]);
     }
 
     // The windows below parent (not into a sheet: its pages are visited
@@ -57,7 +69,7 @@ protected:
         // The whole of each window too: a view may scroll up and down at
         // the frame's default size, never sideways, and no control may lie
         // beyond its page's or dialog's edge.
-        for (const std::string& line : T::LayoutFaults(T::CheckLayout(window), T::Fit::Whole, where))
+        for (const std::string& line : T::LayoutFaults(T::CheckLayout(window), m_size->fit, where))
             faults.insert(where + ": " + line);
         // The English UI shows every choice in English: a choice stored by
         // its data shows the description's English text.
@@ -118,14 +130,6 @@ protected:
         }
     }
 
-    // Every item of a tree, depth first.
-    static void Items(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
-        for (; item; item = tree.GetNextSiblingItem(item)) {
-            out.push_back(item);
-            Items(tree, tree.GetChildItem(item), out);
-        }
-    }
-
     void TearDown() override {
         InstalledPluginsFixture::TearDown();
         T::UseDialogFontFamily("");
@@ -133,6 +137,20 @@ protected:
 
     bool English() const { return std::get<0>(GetParam()); }
     std::string Language() const { return English() ? "English" : "Japanese"; }
+
+    // Every page of every plug-in's tree at a size of the frame's view area,
+    // each walked down to depth (its dialogs and theirs); the number of pages.
+    int WalkEveryPage(const T::ViewSize& size, int depth) {
+        m_size = &size;
+        T::ResizeViewArea(frame->GetSafeHwnd(), size);
+        int pages = 0;
+        for (CNavigationWnd* pane : frame->NavigationPanes())
+            pages += VisitPages(*pane, Language() + " " + size.name + " ",
+                                [this, depth](CWnd& view, const std::string& where) {
+                                    Walk(depth).Walk(view.GetSafeHwnd(), where);
+                                });
+        return pages;
+    }
 
     // Every window a person reaches from a page, each checked as it comes
     // and again with every feature of it turned on, as a user turns each on.
@@ -145,27 +163,12 @@ protected:
 
     std::set<std::string> faults;
     int windows = 0;
+    const T::ViewSize* m_size = &T::kViewSizes[0];
 };
 
 TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
     ASSERT_EQ(frame->NavigationPanes().size(), 3u);
-    int pages = 0;
-    for (CNavigationWnd* pane : frame->NavigationPanes()) {
-        std::vector<HTREEITEM> items;
-        Items(pane->Tree(), pane->Tree().GetRootItem(), items);
-        for (HTREEITEM item : items) {
-            pane->ActivateTab();
-            T::ClickTreeItem(pane->Tree().GetSafeHwnd(), item);
-            T::Pump();
-            CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
-            if (!view)
-                continue;
-            ++pages;
-            const std::string where = Language() + " " + babel::sjis_cp932_to_utf8(pane->GetWindowText()) +
-                                      " / " + babel::sjis_cp932_to_utf8(pane->Tree().GetItemText(item));
-            Walk(2).Walk(view->GetSafeHwnd(), where);
-        }
-    }
+    const int pages = WalkEveryPage(T::kViewSizes[0], 2);
     // The tree of each of the three products, and from them the tabs and dialogs.
     EXPECT_GT(pages, 30);
     EXPECT_GT(windows, 3 * pages);
@@ -173,29 +176,18 @@ TEST_P(TextFit, EveryPageAndDialogOfEveryPlugin) {
         ADD_FAILURE() << fault;
 }
 
+// At 800 x 560 a page may scroll; its texts and its lists' values still
+// show whole (a list too narrow scrolls sideways). Dialogs keep their size.
+TEST_P(TextFit, EveryPageAtTheSmallSize) {
+    const int pages = WalkEveryPage(T::kViewSizes[1], 0);
+    EXPECT_GT(pages, 30);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
 TEST_P(TextFit, TheHostsDialogs) {
-    for (const auto& [command, name] :
-         {std::pair(ID_FILE_NEW_PROJECT, "new project wizard"),
-          std::pair(ID_PROJECT_PROPERTIES, "project properties"), std::pair(ID_TOOLS_OPTIONS, "options"),
-          std::pair(ID_APP_ABOUT, "about")}) {
-        Platform::CModalDialogDriver driver;
-        const std::string where = Language() + " " + name;
-        driver.handlers.push_back([&](HWND dialog) {
-            T::CWindowWalk walk = Walk(0);
-            walk.Walk(dialog, where);
-            // A wizard's later pages, as Next shows them.
-            for (int page = 1; page < 8; ++page) {
-                HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
-                if (!next || !::IsWindowVisible(next) || !::IsWindowEnabled(next))
-                    break;
-                T::Click(next);
-                T::Pump();
-                walk.Walk(dialog, where + " page " + std::to_string(page));
-            }
-        });
-        Command(command);
-        EXPECT_EQ(driver.opened.size(), 1u) << name;
-    }
+    VisitHostDialogs(Language() + " ",
+                     [this](HWND dialog, const std::string& where) { Walk(0).Walk(dialog, where); });
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
 }

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -200,6 +201,76 @@ protected:
         Start({sample});
         ASSERT_NE(Project(), nullptr);
         frame->MoveWindow(0, 0, 1280, 800);
+    }
+
+    // The window mode started on the sample with the stack: pages of all
+    // three products.
+    void StartWithNetSample() {
+        const std::string net = work + "/net/KuvoProject.tvc";
+        fs::create_directories(work + "/net");
+        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", net);
+        fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/index.html",
+                      work + "/net/index.html");
+        Start({net});
+        ASSERT_NE(Project(), nullptr);
+    }
+
+    // Every page a pane's tree offers, each shown as a click on its item
+    // shows it and handed to visit with where it is ("<prefix><pane> /
+    // <item>"); how many were shown.
+    int VisitPages(CNavigationWnd& pane, const std::string& prefix,
+                   const std::function<void(CWnd& view, const std::string& where)>& visit) {
+        std::vector<HTREEITEM> items;
+        TreeItems(pane.Tree(), pane.Tree().GetRootItem(), items);
+        int pages = 0;
+        for (HTREEITEM item : items) {
+            pane.ActivateTab();
+            Platform::Test::ClickTreeItem(pane.Tree().GetSafeHwnd(), item);
+            Platform::Test::Pump();
+            CWnd* view = frame->GetDlgItem(int(AFX_IDW_PANE_FIRST));
+            if (!view)
+                continue;
+            ++pages;
+            visit(*view, prefix + babel::sjis_cp932_to_utf8(pane.GetWindowText()) + " / " +
+                             babel::sjis_cp932_to_utf8(pane.Tree().GetItemText(item)));
+        }
+        return pages;
+    }
+
+    // The host's own dialogs, each opened by its menu command and handed to
+    // visit while it is up ("<prefix><dialog>"), then each later page of a
+    // wizard as Next shows it ("... page <n>"); failures for a dialog that
+    // did not open.
+    void VisitHostDialogs(const std::string& prefix,
+                          const std::function<void(HWND, const std::string&)>& visit) {
+        for (const auto& [command, name] :
+             {std::pair(ID_FILE_NEW_PROJECT, "new project wizard"),
+              std::pair(ID_PROJECT_PROPERTIES, "project properties"), std::pair(ID_TOOLS_OPTIONS, "options"),
+              std::pair(ID_APP_ABOUT, "about")}) {
+            Platform::CModalDialogDriver driver;
+            const std::string where = prefix + name;
+            driver.handlers.push_back([&](HWND dialog) {
+                visit(dialog, where);
+                for (int page = 1; page < 8; ++page) {
+                    HWND next = ::GetDlgItem(dialog, ID_WIZNEXT);
+                    if (!next || !::IsWindowVisible(next) || !::IsWindowEnabled(next))
+                        break;
+                    Platform::Test::Click(next);
+                    Platform::Test::Pump();
+                    visit(dialog, where + " page " + std::to_string(page));
+                }
+            });
+            Command(command);
+            EXPECT_EQ(driver.opened.size(), 1u) << name;
+        }
+    }
+
+    // Every item of a tree, depth first.
+    static void TreeItems(CTreeCtrl& tree, HTREEITEM item, std::vector<HTREEITEM>& out) {
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            out.push_back(item);
+            TreeItems(tree, tree.GetChildItem(item), out);
+        }
     }
 
     // The navigation pane of the loaded plug-in that is (isKind) of a kind.

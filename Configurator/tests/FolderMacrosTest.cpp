@@ -72,8 +72,11 @@ TEST(FolderMacros, InstalledTheMacrosNameTheDataFolder) {
     EXPECT_EQ(macros.LibraryPath("/elsewhere/x.so"), "/elsewhere/x.so");
     EXPECT_EQ(macros.Folders().program, prefix + "/bin");
     EXPECT_EQ(macros.Folders().document, library + "/Document");
+    EXPECT_EQ(macros.Folders().guide, prefix + "/share/doc/kuvo-configurator/UsersGuide.html");
     // In a folder laid out as the build tree, a library is where the plug-in file says.
     EXPECT_EQ(CFolderMacros("/A/B").LibraryPath("/A/B/Standard/x.so"), "/A/B/Standard/x.so");
+    // There the launcher and the guide lie in the root's Document folder.
+    EXPECT_EQ(CFolderMacros("/A/B").Folders().guide, "/A/Document/UsersGuide.html");
     fs::remove_all(prefix);
 }
 

@@ -201,6 +201,28 @@ TEST_F(Options, AMissingFileIsNoBadFile) {
     EXPECT_TRUE(boxes.requests.empty());
 }
 
+// Nowhere to make the file (its folder cannot be made): the defaults, said
+// once as a notice, not as an error; later saves that fail say nothing more.
+TEST_F(Options, OptionsThatCannotBeKeptAnywhereAreSaidOnceAsANotice) {
+    const std::string file = TestWorkFolder() + "/a-file";
+    WriteFile(file, "");
+    const std::string path = file + "/kuvo-configurator/KuvoConfigurator.settings";
+    std::vector<OptionsNotice> notices;
+    CConfiguration* root = optionsFile.Load(path, &notices);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(CConfigurationManager::FindProperty(root, "SourceGen.General.Backup")->value, "true");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].unwritten);
+    EXPECT_EQ(notices[0].path, path);
+    EXPECT_EQ(notices[0].reason, "Not a directory");
+    EXPECT_FALSE(root->SaveFile(path));
+    EXPECT_TRUE(boxes.requests.empty());
+    // Without a caller that collects notices: one box, of information.
+    Load(path);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].type & MB_ICONMASK, MB_ICONINFORMATION);
+}
+
 TEST_F(Options, AFailedSaveIsReportedAndKeepsTheOldFile) {
     const std::string path = TestWorkFolder() + "/missing-folder/x.settings";
     CConfiguration* root = Load(TestWorkFolder() + "/ok.settings");

@@ -74,15 +74,4 @@ TEST(UserProfile, WritesAValueKeepingEveryOtherLine) {
     }
 }
 
-TEST(UserProfile, LivesUnderTheUsersConfigurationFolder) {
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string before = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", "/home/u/.config", 1);
-    EXPECT_EQ(CUserProfile::DefaultPath(), "/home/u/.config/KuvoConfigurator/KuvoConfigurator.ini");
-    if (saved)
-        setenv("XDG_CONFIG_HOME", before.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-}
-
 } // namespace

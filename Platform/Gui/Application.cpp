@@ -77,8 +77,10 @@ void StartWindowSystem(int& argc, char** argv, WindowMode mode) {
         SetMessageBoxHandler(WindowMessageBox);
         SetProgressHandler(WindowProgress);
     }
-    if (ws.app || QCoreApplication::instance())
+    if (ws.app || QCoreApplication::instance()) {
+        Gui::InstallAccessibleInterfaces();
         return;
+    }
     // Headless runs never show anything: the offscreen platform, unless the
     // environment chose one.
     if (mode == WindowMode::Headless && !std::getenv("QT_QPA_PLATFORM"))
@@ -93,6 +95,7 @@ void StartWindowSystem(int& argc, char** argv, WindowMode mode) {
     QApplication::setFont(Gui::DefaultGuiFont());
     QApplication::setQuitOnLastWindowClosed(false);
     InstallTranslations();
+    Gui::InstallAccessibleInterfaces();
     if (ws.windowMode)
         Gui::StartWindowProbe();
 }

@@ -62,6 +62,7 @@ public:
             label->setText(StripMnemonic(value));
         if (group)
             group->setTitle(value);
+        LabelTextChanged(this);
     }
     // A picture static made from a template: its text names the resource.
     void AfterCreate() override {
@@ -306,6 +307,8 @@ void ButtonImpl::NextState() {
 void ButtonImpl::SetText(const QString& value) {
     text = value;
     button->setText(value);
+    UpdateAccessibleName(this);
+    LabelTextChanged(this);
 }
 
 LRESULT ButtonImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -1444,6 +1447,8 @@ WndImpl* CreateControl(Ctl kind, const QString& value, DWORD style, DWORD exStyl
     if (user)
         impl->Attach(user);
     impl->AfterCreate();
+    AdoptAccessibleInterface(impl);
+    UpdateAccessibleName(impl);
     impl->Show(s & WS_VISIBLE);
     --impl->quiet;
     return impl;

@@ -19,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QTabBar;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -114,6 +115,8 @@ public:
     int programmatic = 0;
 };
 
+class ListModel;
+
 class PLATFORM_API ListViewImpl : public WndImpl {
 public:
     ListViewImpl(WndImpl* parent, int id, DWORD style, DWORD exStyle);
@@ -123,6 +126,7 @@ public:
     void FocusLost() override;
     bool ExtraKeyFilter(QObject* watched, QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QSize ClientSize() const override;
 
     void SetExtendedStyle(DWORD ex);
     int InsertColumn(int column, const QString& heading, int format, int width);
@@ -132,7 +136,8 @@ public:
     bool DeleteItem(int index);
     void DeleteAll();
     int Count() const;
-    QTreeWidgetItem* Item(int index) const;
+    // What a cell shows (a row's cell past the columns included).
+    QString CellText(int index, int column) const;
     void SetCheck(int index, bool on);
     bool GetCheck(int index) const;
     // The states last reported become the present ones (rows came or went).
@@ -140,6 +145,7 @@ public:
     UINT GetState(int index, UINT mask) const;
     void SetState(int index, UINT state, UINT mask);
     int NextItem(int start, int flags) const;
+    int SelectedCount() const;
     // Client coordinates of the control.
     QRect CellRect(int index, int subItem, int area) const;
     void HitTest(LVHITTESTINFO* info) const;
@@ -148,10 +154,9 @@ public:
     void NotifyClick(UINT code, const QPoint& viewportPos);
     // Every row replaced by rows of the given item data whose texts rowText gives.
     void SetRows(const std::vector<uintptr_t>& data);
-    // SetRows with the rows there taken again where they can be; false when not.
-    bool TakeRowsAgain(const std::vector<uintptr_t>& data);
 
-    QTreeWidget* tree = nullptr;
+    QTreeView* tree = nullptr;
+    ListModel* model = nullptr;
     WndImpl* labelEdit = nullptr;
     int labelItem = -1;
     int programmatic = 0;
@@ -161,6 +166,8 @@ public:
     COLORREF bkColour = CLR_DEFAULT;
     // Selection and check states last reported, to give old and new states.
     std::vector<UINT> reported;
+    // Reports row i's state under mask as now, when it differs from the last reported.
+    void ReportState(int i, UINT mask, UINT now);
     // The texts of the rows SetRows made, by item data and column.
     std::function<std::string(uintptr_t, int)> rowText;
 };

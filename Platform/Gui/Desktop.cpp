@@ -3,17 +3,45 @@
 #include "Platform/Gui/WndImpl.h"
 #include "Platform/Process.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
+
+#include <chrono>
+#include <memory>
 
 namespace Platform {
 namespace {
 
-constexpr int kStartCheckMilliseconds = 3000;
+constexpr int kWatchIntervalMilliseconds = 50;
 
 DesktopHandler& desktopHandler() {
     static DesktopHandler handler;
     return handler;
+}
+
+std::string NoAnswer() {
+    return "no answer within " + std::to_string(kStartWatchSeconds) + " seconds";
+}
+
+// Asks the program on the UI thread, between the window's own work, until it ends.
+void Watch(std::shared_ptr<CStartedProgram> program, StartFailure onFailure) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kStartWatchSeconds);
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, program, onFailure, until] {
+        std::string why;
+        const bool ended = program->Ended(why);
+        if (!ended && std::chrono::steady_clock::now() < until)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!ended)
+            why = NoAnswer();
+        if (!why.empty() && onFailure)
+            onFailure(why);
+    });
+    timer->start(kWatchIntervalMilliseconds);
 }
 
 bool Serve(const DesktopRequest& request) {
@@ -21,8 +49,15 @@ bool Serve(const DesktopRequest& request) {
         return DesktopHandler(desktopHandler())(request);
     if (request.kind == DesktopRequest::OpenFolder)
         return QDesktopServices::openUrl(QUrl::fromLocalFile(Gui::FromCp932(request.path)));
-    // A launcher that cannot start what it launches ends at once with a failure.
-    return StartProcess(request.folder, request.path, {}, kStartCheckMilliseconds, request.failure);
+    std::string why;
+    std::shared_ptr<CStartedProgram> program = StartWatchedProcess(request.folder, request.path, {}, why);
+    if (!program) {
+        if (request.onFailure)
+            request.onFailure(why);
+        return false;
+    }
+    Watch(std::move(program), request.onFailure);
+    return true;
 }
 
 } // namespace
@@ -33,22 +68,13 @@ DesktopHandler SetDesktopHandler(DesktopHandler handler) {
     return previous;
 }
 
-bool StartProgram(const std::string& program, const std::string& folder) {
+void StartProgram(const std::string& program, const std::string& folder, StartFailure onFailure) {
     DesktopRequest request;
     request.kind = DesktopRequest::StartProgram;
     request.path = program;
     request.folder = folder;
-    return Serve(request);
-}
-
-bool StartProgram(const std::string& program, const std::string& folder, std::string& failure) {
-    DesktopRequest request;
-    request.kind = DesktopRequest::StartProgram;
-    request.path = program;
-    request.folder = folder;
-    failure.clear();
-    request.failure = &failure;
-    return Serve(request);
+    request.onFailure = std::move(onFailure);
+    Serve(request);
 }
 
 bool OpenFolder(const std::string& folder) {
@@ -65,6 +91,8 @@ CDesktopRecorder::CDesktopRecorder() {
             return true;
         const bool result = results.front();
         results.pop_front();
+        if (!result && request.onFailure)
+            request.onFailure(std::string());
         return result;
     });
 }

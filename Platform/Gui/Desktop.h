@@ -14,28 +14,35 @@
 
 namespace Platform {
 
+// Why a started program did not do its job (code page 932).
+using StartFailure = std::function<void(const std::string& why)>;
+
 struct DesktopRequest {
     enum Kind { StartProgram, OpenFolder };
     Kind kind = StartProgram;
     std::string path;   // the program or the folder, code page 932
     std::string folder; // the program's working folder
-    // Asked for by the caller: why a start failed (code page 932).
-    std::string* failure = nullptr;
+    StartFailure onFailure;
 };
 
 // True when the program was started or the folder handed to the file manager.
 using DesktopHandler = std::function<bool(const DesktopRequest&)>;
 PLATFORM_API DesktopHandler SetDesktopHandler(DesktopHandler handler);
 
-// A program with no arguments, in the folder; false when it cannot be
-// started or ends within a few seconds with a failure status.
-PLATFORM_API bool StartProgram(const std::string& program, const std::string& folder);
-// The same, and why it failed (the system's reason, or the status and what
-// the program wrote on standard error).
-PLATFORM_API bool StartProgram(const std::string& program, const std::string& folder, std::string& failure);
+// How long a started program has to end with its answer.
+constexpr int kStartWatchSeconds = 15;
+
+// A program with no arguments, in the folder: a launcher that ends with 0
+// once it has done its job. The window goes on meanwhile; onFailure is
+// called on the UI thread with why (the system's reason, the status and what
+// it wrote on standard error, or that it gave no answer) when it cannot be
+// started, ends with another status, or is still running after
+// kStartWatchSeconds.
+PLATFORM_API void StartProgram(const std::string& program, const std::string& folder, StartFailure onFailure);
 PLATFORM_API bool OpenFolder(const std::string& folder);
 
-// Records every request and answers from a queue of results, then true.
+// Records every request and answers from a queue of results, then true; a
+// program answered false fails at once, with no reason.
 class PLATFORM_API CDesktopRecorder {
 public:
     CDesktopRecorder();

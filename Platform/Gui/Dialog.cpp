@@ -686,8 +686,7 @@ UINT CDialog::GetDefID() const {
 
 // ---- CPropertyPage
 
-CPropertyPage::CPropertyPage(UINT templateId, UINT captionId)
-    : CDialog(templateId, nullptr), m_captionId(captionId) {
+CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId, nullptr) {
     // The page belongs to the resource module current when it is made, as its
     // window may be created much later.
     m_lpDialogTemplate = Platform::FindDialogTemplate(templateId);

@@ -109,7 +109,6 @@ public:
 
 private:
     friend class CPropertySheet;
-    UINT m_captionId = 0;
     std::string m_tabText;
     bool m_hasTabText = false;
     bool m_modified = false;

@@ -396,7 +396,7 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd*) {
     if (Platform::FindMenuTemplate(resourceId) && m_menu.LoadMenu(resourceId))
         SetMenu(&m_menu);
     LoadAccelTable(resourceId);
-    QObject::connect(main, &QMainWindow::tabifiedDockWidgetActivated, impl, [this, impl](QDockWidget* dock) {
+    QObject::connect(main, &QMainWindow::tabifiedDockWidgetActivated, impl, [impl](QDockWidget* dock) {
         const auto it = impl->docks.find(dock);
         if (it == impl->docks.end())
             return;
@@ -636,11 +636,15 @@ BOOL CToolBar::LoadToolBar(UINT id, UINT imageId) {
         QAction* action = bar->addAction(image < images.size() ? QIcon(images[image]) : QIcon(), QString());
         ++image;
         action->setData(command);
-        // The tool tip is the second line of the command's prompt string.
+        // The tool tip is the second line of the command's prompt string; it
+        // names the button too (for assistive technology, and in the menu of
+        // buttons a short bar has no room for).
         std::string prompt;
         if (AfxLoadString(command, prompt)) {
             const size_t newline = prompt.find('\n');
-            action->setToolTip(FromCp932(newline == std::string::npos ? prompt : prompt.substr(newline + 1)));
+            const QString tip = FromCp932(newline == std::string::npos ? prompt : prompt.substr(newline + 1));
+            action->setToolTip(tip);
+            action->setText(tip);
         }
         const HWND frame = m_frame->GetSafeHwnd();
         QObject::connect(action, &QAction::triggered, bar, [frame, command] {

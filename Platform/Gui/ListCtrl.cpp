@@ -1,4 +1,4 @@
-// The list view (report mode): its widget and the CListCtrl wrapper.
+// The list view (report mode): its rows, its widget and the CListCtrl wrapper.
 
 #include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Controls.h"
@@ -7,6 +7,7 @@
 #include "Platform/Gui/ItemViewSupport.h"
 #include "Platform/Gui/ListColumns.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -17,29 +18,260 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <numeric>
 
 namespace Platform {
 namespace Gui {
+
+// The rows of a list: a vector of small records, each its item data, its
+// check state and, only where something was set on a row, what its cells hold
+// of their own. A row of SetRows takes its texts from the list's rowText when
+// a cell is painted or read (converted from code page 932 then), so that a
+// list of many rows costs a vector entry a row and, on screen, its visible
+// cells; a text set on such a cell is kept apart and wins.
+class ListModel : public QAbstractItemModel {
+public:
+    struct Row {
+        uintptr_t data = 0;
+        bool sourced = false;
+        signed char check = -1; // a Qt::CheckState; -1: no check box
+        // (column, role) -> value: what was set on the row's cells.
+        std::unique_ptr<std::map<std::pair<int, int>, QVariant>> own;
+    };
+    struct Heading {
+        QString text;
+        int alignment = int(Qt::AlignLeft | Qt::AlignVCenter);
+    };
+
+    ListModel(const ListViewImpl* owner, QObject* parent) : QAbstractItemModel(parent), m_owner(owner) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_headings.size());
+    }
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override {
+        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < columnCount()
+                   ? createIndex(row, column)
+                   : QModelIndex();
+    }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    // Asked of every row when the view lays its rows out: no row has rows.
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override {
+        return !parent.isValid() && Count() > 0 && columnCount() > 0;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (m_rows[size_t(index.row())].check >= 0)
+            flags |= Qt::ItemIsUserCheckable;
+        return flags;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return index.isValid() ? Cell(index.row(), index.column(), role) : QVariant();
+    }
+    // The view's own changes: a check box clicked.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid())
+            return false;
+        SetCell(index.row(), index.column(), role, value);
+        return true;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_headings[size_t(section)].text;
+        if (role == Qt::TextAlignmentRole)
+            return m_headings[size_t(section)].alignment;
+        return QVariant();
+    }
+
+    // The cells' check boxes that no cell holds itself, by item data and column.
+    std::function<int(uintptr_t, int)> rowCheck;
+
+    int Count() const { return int(m_rows.size()); }
+    bool Has(int row) const { return row >= 0 && row < Count(); }
+    const Heading& HeadingOf(int column) const { return m_headings[size_t(column)]; }
+    uintptr_t DataOf(int row) const { return Has(row) ? m_rows[size_t(row)].data : 0; }
+    int CheckOf(int row) const { return Has(row) ? m_rows[size_t(row)].check : -1; }
+
+    // What a cell shows under a role; also for a cell past the columns.
+    QVariant Cell(int row, int column, int role) const {
+        if (!Has(row))
+            return QVariant();
+        const Row& r = m_rows[size_t(row)];
+        if (role == kDataRole)
+            return column == 0 ? QVariant::fromValue<qulonglong>(r.data) : QVariant();
+        if (role == Qt::CheckStateRole)
+            return column == 0 && r.check >= 0 ? QVariant(int(r.check)) : QVariant();
+        if (role == Qt::EditRole)
+            role = Qt::DisplayRole;
+        if (r.own) {
+            const auto held = r.own->find({column, role});
+            if (held != r.own->end())
+                return held->second;
+        }
+        if (role == Qt::TextAlignmentRole)
+            return column >= 0 && column < columnCount() ? QVariant(m_headings[size_t(column)].alignment)
+                                                         : QVariant();
+        if (role == Qt::DisplayRole && r.sourced && column >= 0 && column < std::max(1, columnCount()))
+            return m_owner->rowText ? FromCp932(m_owner->rowText(r.data, column)) : QString();
+        if (role == kCellCheckRole && rowCheck && column >= 0 && column < columnCount()) {
+            const int check = rowCheck(r.data, column);
+            return check < 0 ? QVariant() : QVariant(check ? 1 : 0);
+        }
+        return QVariant();
+    }
+    // What a cell holds itself (an invalid value: nothing of its own).
+    void SetCell(int row, int column, int role, const QVariant& value) {
+        if (!Has(row))
+            return;
+        Row& r = m_rows[size_t(row)];
+        QList<int> roles{role};
+        if (role == kDataRole && column == 0) {
+            r.data = uintptr_t(value.toULongLong());
+            // A row of the source shows another record's texts.
+            roles.clear();
+        } else if (role == Qt::CheckStateRole && column == 0) {
+            r.check = value.isValid() ? static_cast<signed char>(value.toInt()) : -1;
+        } else {
+            if (role == Qt::EditRole)
+                role = Qt::DisplayRole;
+            roles = {role, Qt::EditRole};
+            if (value.isValid()) {
+                if (!r.own)
+                    r.own = std::make_unique<std::map<std::pair<int, int>, QVariant>>();
+                (*r.own)[{column, role}] = value;
+            } else if (r.own) {
+                r.own->erase({column, role});
+                if (r.own->empty())
+                    r.own.reset();
+            }
+        }
+        if (columnCount() == 0)
+            return;
+        if (roles.isEmpty())
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        else if (column >= 0 && column < columnCount())
+            emit dataChanged(index(row, column), index(row, column), roles);
+    }
+
+    void InsertRow(int at, Row row) {
+        beginInsertRows(QModelIndex(), at, at);
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+        endInsertRows();
+    }
+    void RemoveRow(int at) {
+        beginRemoveRows(QModelIndex(), at, at);
+        m_rows.erase(m_rows.begin() + at);
+        endRemoveRows();
+    }
+    // Every row replaced at once: the view lays its rows out once.
+    void Reset(std::vector<Row> rows) {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    // Check boxes on every row (unchecked) or on none, without a word.
+    void SetChecks(bool on) {
+        for (Row& r : m_rows)
+            r.check = static_cast<signed char>(on ? Qt::Unchecked : -1);
+        if (Count() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(Count() - 1, 0), {Qt::CheckStateRole});
+    }
+
+    // A column before column at: the cells right of it move with their
+    // columns. A row not of the source keeps its item text in column 0.
+    void InsertColumn(int at, const Heading& heading) {
+        const int count = columnCount();
+        beginInsertColumns(QModelIndex(), at, at);
+        m_headings.insert(m_headings.begin() + at, heading);
+        for (Row& r : m_rows) {
+            if (!r.own)
+                continue;
+            std::map<std::pair<int, int>, QVariant> moved;
+            for (auto& [key, value] : *r.own)
+                moved[{key.first >= at ? key.first + 1 : key.first, key.second}] = std::move(value);
+            if (!r.sourced && at == 0 && count > 0) {
+                const auto text = moved.find({1, int(Qt::DisplayRole)});
+                if (text != moved.end())
+                    moved[{0, int(Qt::DisplayRole)}] = text->second;
+            }
+            *r.own = std::move(moved);
+        }
+        endInsertColumns();
+    }
+    void RemoveColumn(int column) {
+        beginRemoveColumns(QModelIndex(), column, column);
+        m_headings.erase(m_headings.begin() + column);
+        for (Row& r : m_rows) {
+            if (!r.own)
+                continue;
+            std::map<std::pair<int, int>, QVariant> moved;
+            for (auto& [key, value] : *r.own)
+                if (key.first != column)
+                    moved[{key.first > column ? key.first - 1 : key.first, key.second}] = std::move(value);
+            *r.own = std::move(moved);
+            if (r.own->empty())
+                r.own.reset();
+        }
+        endRemoveColumns();
+    }
+
+    // The rows in the order of compare (stable), each keeping its selection
+    // and the view's other marks.
+    void Sort(const std::function<int(uintptr_t, uintptr_t)>& compare) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return compare(m_rows[size_t(a)].data, m_rows[size_t(b)].data) < 0;
+        });
+        std::vector<Row> sorted;
+        sorted.reserve(m_rows.size());
+        std::vector<int> placeOf(m_rows.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            sorted.push_back(std::move(m_rows[size_t(order[i])]));
+            placeOf[size_t(order[i])] = int(i);
+        }
+        m_rows = std::move(sorted);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        for (const QModelIndex& index : before)
+            after.append(createIndex(placeOf[size_t(index.row())], index.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    const ListViewImpl* m_owner;
+    std::vector<Row> m_rows;
+    std::vector<Heading> m_headings;
+};
 
 namespace {
 
 // Draws the grid lines and the display-only check boxes of cells. The grid is
 // painted over the rows rather than given as a style sheet: a style sheet for
 // items takes the selection's ground away and leaves its light text on white.
-class ListView : public QTreeWidget {
+class ListView : public QTreeView {
 public:
-    using QTreeWidget::QTreeWidget;
-    QModelIndex IndexOf(QTreeWidgetItem* item, int column) const { return indexFromItem(item, column); }
-    QTreeWidgetItem* ItemOf(const QModelIndex& index) const { return itemFromIndex(index); }
+    using QTreeView::QTreeView;
+    void ItemOption(QStyleOptionViewItem* option) const { initViewItemOption(option); }
     bool gridLines = false;
 
 protected:
@@ -47,7 +279,7 @@ protected:
     // text shows in a tool tip over it.
     bool viewportEvent(QEvent* event) override {
         if (event->type() != QEvent::ToolTip)
-            return QTreeWidget::viewportEvent(event);
+            return QTreeView::viewportEvent(event);
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
@@ -66,32 +298,32 @@ protected:
             event->accept();
             return;
         }
-        QTreeWidget::keyPressEvent(event);
+        QTreeView::keyPressEvent(event);
     }
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override {
-        QTreeWidget::drawRow(painter, option, index);
-        QTreeWidgetItem* row = itemFromIndex(index);
-        if (!row)
+        QTreeView::drawRow(painter, option, index);
+        if (!index.isValid())
             return;
         if (gridLines) {
             painter->save();
             painter->setPen(QColor(0xd0, 0xd0, 0xd0));
             const QRect r = option.rect;
             int right = -header()->offset();
-            for (int c = 0; c < columnCount(); ++c) {
+            for (int c = 0; c < model()->columnCount(); ++c) {
                 right += header()->sectionSize(c);
                 painter->drawLine(right - 1, r.top(), right - 1, r.bottom());
             }
             painter->drawLine(r.left(), r.bottom(), std::min(r.right(), right - 1), r.bottom());
             painter->restore();
         }
-        for (int c = 0; c < columnCount(); ++c) {
-            const QVariant v = row->data(c, kCellCheckRole);
+        for (int c = 0; c < model()->columnCount(); ++c) {
+            const QModelIndex cellIndex = index.siblingAtColumn(c);
+            const QVariant v = cellIndex.data(kCellCheckRole);
             if (!v.isValid() || v.toInt() < 0)
                 continue;
             QStyleOptionButton box;
-            const QRect cell = visualRect(indexFromItem(row, c));
+            const QRect cell = visualRect(cellIndex);
             const int size = style()->pixelMetric(QStyle::PM_IndicatorWidth);
             box.rect = QRect(cell.left() + 3, cell.top() + (cell.height() - size) / 2, size, size);
             box.state = QStyle::State_Enabled | (v.toInt() ? QStyle::State_On : QStyle::State_Off);
@@ -112,70 +344,179 @@ public:
     }
 };
 
-// A row of SetRows: it holds its item data and nothing else; its texts come
-// from the list's rowText when a cell is painted or read (converted from code
-// page 932 then), so that a list of many rows is made at the cost of its
-// visible cells. A text set on a cell is kept apart and wins.
-class SourcedItem : public QTreeWidgetItem {
-public:
-    static constexpr int kType = QTreeWidgetItem::UserType + 1;
-    SourcedItem(const ListViewImpl* owner, uintptr_t data)
-        : QTreeWidgetItem(kType), m_owner(owner), m_data(data) {}
+// Rows measured past those in view: a page scrolled or a list made taller
+// then rarely meets a value wider than its column.
+constexpr int kRowsPastView = 16;
+// However tall the list, no more rows than this are measured at once.
+constexpr int kMostRowsMeasured = 256;
 
-    QVariant data(int column, int role) const override {
-        if (role == kDataRole && column == 0)
-            return QVariant::fromValue<qulonglong>(m_data);
-        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole)
-            return QTreeWidgetItem::data(column, role);
-        QVariant stored = Stored(column, role);
-        if (stored.isValid() || column < 0 || column >= std::max(1, m_owner->tree->columnCount()))
-            return stored;
-        if (role == Qt::TextAlignmentRole)
-            return m_owner->tree->headerItem()->data(column, Qt::TextAlignmentRole);
-        return m_owner->rowText ? FromCp932(m_owner->rowText(m_data, column)) : QString();
+// Keeps each column at least as wide as its heading and as asked, and as wide
+// as the widest value among the rows in view (and a few past them), measured
+// again when those rows change: a load, a scroll, a resize, rows or texts
+// that came. The cost is that of the rows on screen, whatever the list holds.
+// Columns only grow: nothing narrows under a user scrolling, and a list
+// wider than its view scrolls sideways rather than cut a value. A column the
+// user sized by hand, or its owner by SetColumnWidth, is left as it was made.
+class ColumnFitter : public QObject {
+public:
+    explicit ColumnFitter(ListView* tree) : QObject(tree), m_tree(tree) {
+        setObjectName(QStringLiteral("KuvoColumnFitter"));
+        tree->installEventFilter(this);
+        QHeaderView* header = tree->header();
+        header->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int) {
+            if (m_userSizing && !m_fitting)
+                Keep(column);
+        });
+        // Columns made anew are the program's again.
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] {
+            m_kept.clear();
+            m_changed = true;
+        });
+        connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fit(); });
+        QAbstractItemModel* model = tree->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { FitSoon(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { FitSoon(); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { FitSoon(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { FitSoon(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { FitSoon(); });
     }
-    void setData(int column, int role, const QVariant& value) override {
-        if (role == kDataRole && column == 0) {
-            m_data = uintptr_t(value.toULongLong());
-        } else if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            if (value.isValid())
-                m_texts[column] = value.toString();
-            else
-                m_texts.erase(column);
-            emitDataChanged();
-        } else {
-            m_holdsMore = true;
-            QTreeWidgetItem::setData(column, role, value);
+    static ColumnFitter* Of(QTreeView* tree) {
+        return tree->findChild<ColumnFitter*>(QStringLiteral("KuvoColumnFitter"), Qt::FindDirectChildrenOnly);
+    }
+    // The rows are new (they may have been taken again without a word).
+    void SetLeast(std::vector<int> least) {
+        m_least = std::move(least);
+        m_changed = true;
+    }
+    // A column whose width is the user's or its owner's: it is not fitted.
+    void Keep(int column) {
+        if (column < 0)
+            return;
+        if (size_t(column) >= m_kept.size())
+            m_kept.resize(size_t(column) + 1, false);
+        m_kept[size_t(column)] = true;
+    }
+
+    void Fit() {
+        m_soon = false;
+        const int columns = m_tree->model()->columnCount();
+        if (columns == 0 || m_fitting)
+            return;
+        m_fitting = true;
+        QHeaderView* header = m_tree->header();
+        std::vector<int> wanted(size_t(columns), 0);
+        for (int c = 0; c < columns; ++c)
+            wanted[size_t(c)] =
+                std::max(header->sectionSizeHint(c), c < int(m_least.size()) ? m_least[size_t(c)] : 0);
+        MeasureRowsInView(wanted);
+        for (int c = 0; c < columns; ++c) {
+            const int now = m_tree->columnWidth(c);
+            // A column of no width is kept out of sight.
+            if (now == 0 || header->isSectionHidden(c) || IsKept(c))
+                continue;
+            if (now < wanted[size_t(c)])
+                m_tree->setColumnWidth(c, wanted[size_t(c)]);
         }
+        m_fitting = false;
     }
-    // Anything set besides its texts and item data (colours, fonts, checks).
-    bool HoldsMore() const { return m_holdsMore || !m_texts.empty(); }
-    // Another row's data, as if made anew; only for a row that holds no more.
-    void Reset(uintptr_t data) { m_data = data; }
-    // What the cell holds itself; invalid where the source answers.
-    QVariant Stored(int column, int role) const {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return QTreeWidgetItem::data(column, role);
-        const auto text = m_texts.find(column);
-        return text == m_texts.end() ? QVariant() : QVariant(text->second);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_tree) {
+            if (event->type() == QEvent::FontChange)
+                m_changed = true;
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                event->type() == QEvent::FontChange)
+                Fit();
+        } else if (event->type() == QEvent::MouseButtonPress ||
+                   event->type() == QEvent::MouseButtonDblClick) {
+            m_userSizing = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_userSizing = false;
+        }
+        return false;
     }
 
 private:
-    const ListViewImpl* m_owner;
-    uintptr_t m_data;
-    std::map<int, QString> m_texts;
-    bool m_holdsMore = false;
+    bool IsKept(int column) const { return size_t(column) < m_kept.size() && m_kept[size_t(column)]; }
+
+    // Once the events of the moment are handled: rows and texts often come
+    // one by one.
+    void FitSoon() {
+        m_changed = true;
+        if (m_soon)
+            return;
+        m_soon = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_soon)
+                    Fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The rows in view and a few past them, [first, last).
+    std::pair<int, int> RowsInView(const QStyleOptionViewItem& option) const {
+        const int count = m_tree->model()->rowCount();
+        if (count == 0)
+            return {0, 0};
+        const QModelIndex top = m_tree->indexAt(QPoint(0, 0));
+        const int first = top.isValid() ? top.row() : 0;
+        int rowHeight = top.isValid() ? m_tree->visualRect(top).height() : 0;
+        if (rowHeight <= 0) {
+            const QModelIndex index = m_tree->model()->index(first, 0);
+            if (QAbstractItemDelegate* delegate = m_tree->itemDelegateForIndex(index))
+                rowHeight = delegate->sizeHint(option, index).height();
+        }
+        const int inView = rowHeight > 0 ? m_tree->viewport()->height() / rowHeight + 1 : kMostRowsMeasured;
+        return {first, std::min(count, first + std::min(inView + kRowsPastView, kMostRowsMeasured))};
+    }
+
+    // Each column's width widened to the values of the rows in view; rows
+    // measured since the rows or their texts last changed are not again.
+    void MeasureRowsInView(std::vector<int>& wanted) {
+        QStyleOptionViewItem option;
+        m_tree->ItemOption(&option);
+        const auto [first, last] = RowsInView(option);
+        if (m_changed || last <= m_from || first >= m_to) {
+            Measure(first, last, option, wanted);
+            m_from = first;
+            m_to = last;
+            m_changed = false;
+            return;
+        }
+        Measure(first, std::min(last, m_from), option, wanted);
+        Measure(std::max(first, m_to), last, option, wanted);
+        m_from = std::min(m_from, first);
+        m_to = std::max(m_to, last);
+    }
+
+    void Measure(int first, int last, const QStyleOptionViewItem& option, std::vector<int>& wanted) const {
+        QAbstractItemModel* model = m_tree->model();
+        const int indent = m_tree->rootIsDecorated() ? m_tree->indentation() : 0;
+        for (int row = first; row < last; ++row) {
+            for (int c = 0; c < int(wanted.size()); ++c) {
+                const QModelIndex index = model->index(row, c);
+                if (QAbstractItemDelegate* delegate = m_tree->itemDelegateForIndex(index))
+                    wanted[size_t(c)] = std::max(
+                        wanted[size_t(c)], delegate->sizeHint(option, index).width() + (c == 0 ? indent : 0));
+            }
+        }
+    }
+
+    ListView* m_tree;
+    std::vector<int> m_least;
+    std::vector<bool> m_kept;
+    bool m_userSizing = false;
+    bool m_fitting = false;
+    bool m_soon = false;
+    // The rows measured since the rows or their texts last changed.
+    bool m_changed = true;
+    int m_from = 0;
+    int m_to = 0;
 };
-
-bool IsSourced(const QTreeWidgetItem* item) {
-    return item->type() == SourcedItem::kType;
-}
-
-// What a cell holds, not what a row of a text source would answer.
-QVariant StoredData(const QTreeWidgetItem* item, int column, int role) {
-    return IsSourced(item) ? static_cast<const SourcedItem*>(item)->Stored(column, role)
-                           : item->data(column, role);
-}
 
 } // namespace
 
@@ -183,8 +524,26 @@ QVariant StoredData(const QTreeWidgetItem* item, int column, int role) {
 
 ListViewImpl::ListViewImpl(WndImpl* p, int i, DWORD s, DWORD ex) : WndImpl(Kind::ListView, p, i, s, ex) {}
 
+// Row i's state under mask is now now: LVN_ITEMCHANGED with the state last
+// reported as the old one, unless nothing changed.
+void ListViewImpl::ReportState(int i, UINT mask, UINT now) {
+    UINT& before = reported[size_t(i)];
+    if ((before & mask) == now)
+        return;
+    NMLISTVIEW nm;
+    nm.iItem = i;
+    nm.uChanged = LVIF_STATE;
+    nm.uOldState = before & mask;
+    nm.uNewState = now;
+    nm.lParam = LPARAM(model->DataOf(i));
+    before = (before & ~mask) | now;
+    Notify(LVN_ITEMCHANGED, &nm.hdr);
+}
+
 void ListViewImpl::Build(QWidget* parentWidget) {
     tree = new ListView(parentWidget);
+    model = new ListModel(this, tree);
+    tree->setModel(model);
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);
@@ -194,55 +553,47 @@ void ListViewImpl::Build(QWidget* parentWidget) {
     tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
                                                  : QAbstractItemView::ExtendedSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setColumnCount(0);
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionsMovable(false);
     tree->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
     tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
-    Init(tree);
+    // The rows' area is the list's client: what its owner puts over a cell
+    // (an editor, a button) lies in it, scrolls with the rows and is cut at
+    // the list's edges; cell rectangles and hit tests are in its pixels.
+    Init(tree, tree->viewport());
     Watch(tree->viewport());
     SetExtendedStyle(exStyle);
 
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                     [this](const QItemSelection&, const QItemSelection&) {
+                     [this](const QItemSelection& selected, const QItemSelection& deselected) {
                          // Rows coming and going are no state changes.
                          if (programmatic > 0 || reported.size() != size_t(Count()))
                              return;
-                         // Report every row whose selection changed, old and new state.
-                         for (int i = 0; i < Count(); ++i) {
-                             const UINT now = GetState(i, LVIS_SELECTED);
-                             UINT& before = reported[size_t(i)];
-                             if ((before & LVIS_SELECTED) == now)
+                         // Report every row whose selection changed, old and new state, in
+                         // row order; only those rows are looked at.
+                         std::vector<int> rows;
+                         for (const QItemSelection* change : {&selected, &deselected})
+                             for (const QItemSelectionRange& range : *change)
+                                 for (int i = range.top(); i <= range.bottom(); ++i)
+                                     rows.push_back(i);
+                         std::sort(rows.begin(), rows.end());
+                         rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                         for (int i : rows) {
+                             if (i < 0 || i >= Count())
                                  continue;
-                             NMLISTVIEW nm;
-                             nm.iItem = i;
-                             nm.uChanged = LVIF_STATE;
-                             nm.uOldState = before & LVIS_SELECTED;
-                             nm.uNewState = now;
-                             nm.lParam = LPARAM(Item(i)->data(0, kDataRole).toULongLong());
-                             before = (before & ~LVIS_SELECTED) | now;
-                             Notify(LVN_ITEMCHANGED, &nm.hdr);
+                             ReportState(i, LVIS_SELECTED, GetState(i, LVIS_SELECTED));
                          }
                      });
-    QObject::connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        if (column != 0 || !(exStyle & LVS_EX_CHECKBOXES) || programmatic > 0)
-            return;
-        const int i = tree->indexOfTopLevelItem(item);
-        if (i < 0 || size_t(i) >= reported.size())
-            return;
-        const UINT now = INDEXTOSTATEIMAGEMASK(item->checkState(0) == Qt::Checked ? 2 : 1);
-        UINT& before = reported[size_t(i)];
-        if ((before & LVIS_STATEIMAGEMASK) == now)
-            return;
-        NMLISTVIEW nm;
-        nm.iItem = i;
-        nm.uChanged = LVIF_STATE;
-        nm.uOldState = before & LVIS_STATEIMAGEMASK;
-        nm.uNewState = now;
-        nm.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
-        before = (before & ~LVIS_STATEIMAGEMASK) | now;
-        Notify(LVN_ITEMCHANGED, &nm.hdr);
-    });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, this,
+                     [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         if (!roles.contains(Qt::CheckStateRole) || from.column() != 0 ||
+                             !(exStyle & LVS_EX_CHECKBOXES) || programmatic > 0)
+                             return;
+                         for (int i = from.row(); i <= to.row() && size_t(i) < reported.size(); ++i) {
+                             ReportState(i, LVIS_STATEIMAGEMASK,
+                                         INDEXTOSTATEIMAGEMASK(model->CheckOf(i) == Qt::Checked ? 2 : 1));
+                         }
+                     });
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         NMLISTVIEW nm;
         nm.iItem = -1;
@@ -256,18 +607,9 @@ void ListViewImpl::SetExtendedStyle(DWORD ex) {
     exStyle = ex;
     if (tree && bool(ex & LVS_EX_CHECKBOXES) != hadChecks) {
         ++programmatic;
-        for (int i = 0; i < Count(); ++i) {
-            QTreeWidgetItem* item = Item(i);
-            if (ex & LVS_EX_CHECKBOXES) {
-                reported[size_t(i)] = (reported[size_t(i)] & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(1);
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                item->setCheckState(0, Qt::Unchecked);
-            } else {
-                reported[size_t(i)] &= ~LVIS_STATEIMAGEMASK;
-                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-                item->setData(0, Qt::CheckStateRole, QVariant());
-            }
-        }
+        for (UINT& state : reported)
+            state = (state & ~LVIS_STATEIMAGEMASK) | (ex & LVS_EX_CHECKBOXES ? INDEXTOSTATEIMAGEMASK(1) : 0);
+        model->SetChecks(ex & LVS_EX_CHECKBOXES);
         --programmatic;
     }
     if (tree) {
@@ -276,48 +618,30 @@ void ListViewImpl::SetExtendedStyle(DWORD ex) {
     }
 }
 
+QSize ListViewImpl::ClientSize() const {
+    // The rows' area of a list not shown yet is laid out when it shows; its
+    // owner sizes columns to it before then.
+    if (tree && tree->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(tree->size(), QSize());
+        QCoreApplication::sendEvent(tree, &resize);
+    }
+    return WndImpl::ClientSize();
+}
+
 int ListViewImpl::ColumnCount() const {
-    return tree->columnCount();
+    return model->columnCount();
 }
 
 int ListViewImpl::InsertColumn(int column, const QString& heading, int format, int width) {
-    const int count = tree->columnCount();
+    const int count = ColumnCount();
     const int at = column < 0 || column > count ? count : column;
-    QTreeWidgetItem* header = tree->headerItem();
-    // Shift the headings and the cells right of the new column.
-    tree->setColumnCount(count + 1);
     QList<int> widths;
     for (int c = 0; c < count; ++c)
         widths.append(tree->columnWidth(c));
-    for (int c = count; c > at; --c) {
-        header->setText(c, header->text(c - 1));
-        header->setData(c, Qt::TextAlignmentRole, header->data(c - 1, Qt::TextAlignmentRole));
-        for (int i = 0; i < Count(); ++i) {
-            QTreeWidgetItem* item = Item(i);
-            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
-                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
-                item->setData(c, role, StoredData(item, c - 1, role));
-        }
-    }
-    header->setText(at, heading);
     const Qt::Alignment align = format & LVCFMT_RIGHT    ? Qt::AlignRight
                                 : format & LVCFMT_CENTER ? Qt::AlignHCenter
                                                          : Qt::AlignLeft;
-    header->setData(at, Qt::TextAlignmentRole, int(align | Qt::AlignVCenter));
-    for (int i = 0; i < Count(); ++i) {
-        QTreeWidgetItem* item = Item(i);
-        if (IsSourced(item)) {
-            // The source gives the new column's cells.
-            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
-                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
-                item->setData(at, role, QVariant());
-            continue;
-        }
-        if (at != 0 || count == 0)
-            item->setText(at, QString());
-        item->setData(at, kCellCheckRole, QVariant());
-        item->setData(at, Qt::TextAlignmentRole, int(align | Qt::AlignVCenter));
-    }
+    model->InsertColumn(at, {heading, int(align | Qt::AlignVCenter)});
     for (int c = 0, w = 0; c <= count; ++c) {
         if (c == at)
             continue;
@@ -336,49 +660,30 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
 }
 
 bool ListViewImpl::DeleteColumn(int column) {
-    const int count = tree->columnCount();
-    if (column < 0 || column >= count)
+    if (column < 0 || column >= ColumnCount())
         return false;
-    QTreeWidgetItem* header = tree->headerItem();
-    for (int c = column; c + 1 < count; ++c) {
-        header->setText(c, header->text(c + 1));
-        tree->setColumnWidth(c, tree->columnWidth(c + 1));
-        for (int i = 0; i < Count(); ++i) {
-            QTreeWidgetItem* item = Item(i);
-            for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
-                             int(Qt::FontRole), int(Qt::TextAlignmentRole), kCellCheckRole})
-                item->setData(c, role, StoredData(item, c + 1, role));
-        }
-    }
-    tree->setColumnCount(count - 1);
+    model->RemoveColumn(column);
     return true;
 }
 
 int ListViewImpl::Count() const {
-    return tree->topLevelItemCount();
+    return model->Count();
 }
 
-QTreeWidgetItem* ListViewImpl::Item(int index) const {
-    return index >= 0 && index < Count() ? tree->topLevelItem(index) : nullptr;
+QString ListViewImpl::CellText(int index, int column) const {
+    return model->Cell(index, column, Qt::DisplayRole).toString();
 }
 
 int ListViewImpl::InsertItem(int index, const QString& value) {
     const int at = index < 0 || index > Count() ? Count() : index;
-    auto* item = new QTreeWidgetItem();
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setText(0, value);
-    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(0));
-    UINT state = 0;
+    ListModel::Row row;
+    row.own = std::make_unique<std::map<std::pair<int, int>, QVariant>>();
+    (*row.own)[{0, int(Qt::DisplayRole)}] = value;
+    const bool checks = exStyle & LVS_EX_CHECKBOXES;
+    row.check = static_cast<signed char>(checks ? Qt::Unchecked : -1);
     ++programmatic;
-    if (exStyle & LVS_EX_CHECKBOXES) {
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
-        state = INDEXTOSTATEIMAGEMASK(1);
-    }
-    for (int c = 0; c < tree->columnCount(); ++c)
-        item->setData(c, Qt::TextAlignmentRole, tree->headerItem()->data(c, Qt::TextAlignmentRole));
-    reported.insert(reported.begin() + at, state);
-    tree->insertTopLevelItem(at, item);
+    reported.insert(reported.begin() + at, checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
+    model->InsertRow(at, std::move(row));
     --programmatic;
     NMLISTVIEW nm;
     nm.iItem = at;
@@ -387,16 +692,15 @@ int ListViewImpl::InsertItem(int index, const QString& value) {
 }
 
 bool ListViewImpl::DeleteItem(int index) {
-    QTreeWidgetItem* item = Item(index);
-    if (!item)
+    if (!model->Has(index))
         return false;
     NMLISTVIEW nm;
     nm.iItem = index;
-    nm.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    nm.lParam = LPARAM(model->DataOf(index));
     Notify(LVN_DELETEITEM, &nm.hdr);
     ++programmatic;
     reported.erase(reported.begin() + index);
-    delete tree->takeTopLevelItem(index);
+    model->RemoveRow(index);
     --programmatic;
     Resync();
     return true;
@@ -408,67 +712,28 @@ void ListViewImpl::DeleteAll() {
     Notify(LVN_DELETEALLITEMS, &nm.hdr);
     ++programmatic;
     reported.clear();
-    tree->clear();
+    model->Reset({});
     --programmatic;
     Resync();
 }
 
-bool ListViewImpl::TakeRowsAgain(const std::vector<uintptr_t>& data) {
-    // Only rows of a source that hold nothing of their own, and about as
-    // many as asked: taking rows away one by one costs more than anew.
-    const int count = Count();
-    const int asked = int(data.size());
-    if (count == 0 || (exStyle & LVS_EX_CHECKBOXES) || std::abs(asked - count) > 64 || labelEdit)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        const QTreeWidgetItem* item = Item(i);
-        if (!IsSourced(item) || static_cast<const SourcedItem*>(item)->HoldsMore())
-            return false;
-    }
+void ListViewImpl::SetRows(const std::vector<uintptr_t>& data) {
     NMLISTVIEW nm;
     nm.iItem = -1;
     Notify(LVN_DELETEALLITEMS, &nm.hdr);
-    ++programmatic;
-    // As after the rows went: nothing selected, no current row, at the top.
-    tree->selectionModel()->clear();
-    for (int i = count - 1; i >= asked; --i)
-        delete tree->takeTopLevelItem(i);
-    for (int i = 0; i < std::min(count, asked); ++i)
-        static_cast<SourcedItem*>(Item(i))->Reset(data[size_t(i)]);
-    QList<QTreeWidgetItem*> items;
-    for (int i = count; i < asked; ++i) {
-        auto* item = new SourcedItem(this, data[size_t(i)]);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        items.append(item);
-    }
-    tree->addTopLevelItems(items);
-    reported.assign(data.size(), 0);
-    --programmatic;
-    tree->scrollToTop();
-    tree->viewport()->update();
-    return true;
-}
-
-void ListViewImpl::SetRows(const std::vector<uintptr_t>& data) {
-    if (TakeRowsAgain(data))
-        return;
-    DeleteAll();
     const bool checks = exStyle & LVS_EX_CHECKBOXES;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(data.size()));
-    for (uintptr_t value : data) {
-        auto* item = new SourcedItem(this, value);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                       (checks ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
-        if (checks)
-            item->setCheckState(0, Qt::Unchecked);
-        items.append(item);
+    std::vector<ListModel::Row> rows(data.size());
+    for (size_t i = 0; i < data.size(); ++i) {
+        rows[i].data = data[i];
+        rows[i].sourced = true;
+        rows[i].check = static_cast<signed char>(checks ? Qt::Unchecked : -1);
     }
     ++programmatic;
     reported.assign(data.size(), checks ? INDEXTOSTATEIMAGEMASK(1) : 0);
-    // One insertion for all: the view lays its rows out once.
-    tree->addTopLevelItems(items);
+    // As after the rows went: nothing selected, no current row, at the top.
+    model->Reset(std::move(rows));
     --programmatic;
+    tree->scrollToTop();
 }
 
 void ListViewImpl::Resync() {
@@ -478,86 +743,117 @@ void ListViewImpl::Resync() {
 }
 
 void ListViewImpl::SetCheck(int index, bool on) {
-    if (QTreeWidgetItem* item = Item(index))
-        item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    if (model->Has(index))
+        model->SetCell(index, 0, Qt::CheckStateRole, int(on ? Qt::Checked : Qt::Unchecked));
 }
 
 bool ListViewImpl::GetCheck(int index) const {
-    QTreeWidgetItem* item = Item(index);
-    return item && item->data(0, Qt::CheckStateRole).isValid() && item->checkState(0) == Qt::Checked;
+    return model->CheckOf(index) == Qt::Checked;
 }
 
 UINT ListViewImpl::GetState(int index, UINT mask) const {
-    QTreeWidgetItem* item = Item(index);
-    if (!item)
+    if (!model->Has(index))
         return 0;
     UINT state = 0;
-    if (item->isSelected())
+    if (tree->selectionModel()->isSelected(model->index(index, 0)))
         state |= LVIS_SELECTED;
-    if (tree->currentItem() == item)
+    if (tree->currentIndex().isValid() && tree->currentIndex().row() == index)
         state |= LVIS_FOCUSED;
     if (exStyle & LVS_EX_CHECKBOXES)
-        state |= INDEXTOSTATEIMAGEMASK(item->checkState(0) == Qt::Checked ? 2 : 1);
+        state |= INDEXTOSTATEIMAGEMASK(model->CheckOf(index) == Qt::Checked ? 2 : 1);
     return state & mask;
 }
 
 void ListViewImpl::SetState(int index, UINT state, UINT mask) {
+    if (index >= 0 && !model->Has(index))
+        return;
     const int first = index < 0 ? 0 : index;
     const int last = index < 0 ? Count() - 1 : index;
-    for (int i = first; i <= last; ++i) {
-        QTreeWidgetItem* item = Item(i);
-        if (!item)
-            return;
-        if (mask & LVIS_FOCUSED) {
-            if (state & LVIS_FOCUSED)
-                tree->selectionModel()->setCurrentIndex(static_cast<ListView*>(tree)->IndexOf(item, 0),
-                                                        QItemSelectionModel::NoUpdate);
-        }
-        if (mask & LVIS_SELECTED) {
-            const bool select = state & LVIS_SELECTED;
-            // A list of one selection keeps one: selecting a row lets go of
-            // the row selected before, as a click does.
-            if (select && index >= 0 && tree->selectionMode() == QAbstractItemView::SingleSelection &&
-                !item->isSelected())
-                tree->clearSelection();
-            item->setSelected(select);
-        }
-        if (mask & LVIS_STATEIMAGEMASK && (exStyle & LVS_EX_CHECKBOXES))
-            item->setCheckState(0, ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? Qt::Checked : Qt::Unchecked);
+    if (last < first)
+        return;
+    if (mask & LVIS_FOCUSED && state & LVIS_FOCUSED)
+        tree->selectionModel()->setCurrentIndex(model->index(last, 0), QItemSelectionModel::NoUpdate);
+    if (mask & LVIS_SELECTED) {
+        const bool select = state & LVIS_SELECTED;
+        // A list of one selection keeps one: selecting a row lets go of
+        // the row selected before, as a click does.
+        if (select && index >= 0 && tree->selectionMode() == QAbstractItemView::SingleSelection &&
+            !(GetState(index, LVIS_SELECTED) & LVIS_SELECTED))
+            tree->clearSelection();
+        // All the rows asked for at once: the view reports them in one.
+        const QItemSelection rows(model->index(first, 0), model->index(last, std::max(0, ColumnCount() - 1)));
+        tree->selectionModel()->select(
+            rows, (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                      QItemSelectionModel::Rows);
     }
+    if (mask & LVIS_STATEIMAGEMASK && (exStyle & LVS_EX_CHECKBOXES))
+        for (int i = first; i <= last; ++i)
+            SetCheck(i, ((state & LVIS_STATEIMAGEMASK) >> 12) == 2);
 }
 
 int ListViewImpl::NextItem(int start, int flags) const {
-    for (int i = start + 1; i < Count(); ++i) {
-        const UINT state = GetState(i, LVIS_SELECTED | LVIS_FOCUSED);
-        if ((flags & LVNI_SELECTED) && !(state & LVIS_SELECTED))
-            continue;
-        if ((flags & LVNI_FOCUSED) && !(state & LVIS_FOCUSED))
-            continue;
-        return i;
+    const int from = std::max(start + 1, 0);
+    if (from >= Count())
+        return -1;
+    if (!(flags & (LVNI_SELECTED | LVNI_FOCUSED)))
+        return from;
+    // The rows of a state are asked of the view, not found by looking at
+    // every row: a list may hold many.
+    if (flags & LVNI_FOCUSED) {
+        const QModelIndex current = tree->currentIndex();
+        const int row = current.isValid() ? current.row() : -1;
+        if (row < from || ((flags & LVNI_SELECTED) && !(GetState(row, LVIS_SELECTED) & LVIS_SELECTED)))
+            return -1;
+        return row;
     }
-    return -1;
+    int next = -1;
+    for (const QItemSelectionRange& range : tree->selectionModel()->selection()) {
+        // A row is selected as its first cell is.
+        if (range.parent().isValid() || range.left() > 0 || range.right() < 0 || range.bottom() < from)
+            continue;
+        const int row = std::max(range.top(), from);
+        if (next < 0 || row < next)
+            next = row;
+    }
+    return next;
+}
+
+int ListViewImpl::SelectedCount() const {
+    // The rows of the selection's ranges, each once.
+    std::vector<std::pair<int, int>> rows;
+    for (const QItemSelectionRange& range : tree->selectionModel()->selection())
+        if (!range.parent().isValid() && range.left() <= 0 && range.right() >= 0)
+            rows.emplace_back(range.top(), range.bottom());
+    std::sort(rows.begin(), rows.end());
+    int count = 0;
+    int end = -1;
+    for (const auto& [top, bottom] : rows) {
+        count += std::max(0, bottom - std::max(top, end + 1) + 1);
+        end = std::max(end, bottom);
+    }
+    return count;
 }
 
 QRect ListViewImpl::CellRect(int index, int subItem, int area) const {
-    QTreeWidgetItem* item = Item(index);
-    if (!item)
+    if (!model->Has(index))
         return QRect();
-    const auto* view = static_cast<ListView*>(tree);
     QRect r;
     if (area == LVIR_BOUNDS && subItem == 0) {
-        r = tree->visualItemRect(item);
+        // The whole row.
+        r = tree->visualRect(model->index(index, 0));
+        const QRect lastCell = tree->visualRect(model->index(index, std::max(0, ColumnCount() - 1)));
         r.setLeft(0);
+        r.setRight(std::max(r.right(), lastCell.right()));
     } else {
-        r = tree->visualRect(view->IndexOf(item, subItem));
+        r = tree->visualRect(model->index(index, subItem));
     }
     if (area == LVIR_LABEL && subItem == 0 && (exStyle & LVS_EX_CHECKBOXES))
         r.setLeft(r.left() + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
-    return r.translated(tree->viewport()->pos());
+    return r;
 }
 
 void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
-    const QPoint inViewport = QPoint(info->pt.x, info->pt.y) - tree->viewport()->pos();
+    const QPoint inViewport(info->pt.x, info->pt.y);
     const QModelIndex index = tree->indexAt(inViewport);
     info->iItem = -1;
     info->iSubItem = 0;
@@ -565,8 +861,7 @@ void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
         info->flags = LVHT_NOWHERE;
         return;
     }
-    const auto* view = static_cast<const ListView*>(tree);
-    info->iItem = tree->indexOfTopLevelItem(view->ItemOf(index));
+    info->iItem = index.row();
     info->iSubItem = index.column();
     info->flags = LVHT_ONITEMLABEL;
     if (index.column() == 0 && (exStyle & LVS_EX_CHECKBOXES)) {
@@ -578,8 +873,7 @@ void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
 
 void ListViewImpl::NotifyClick(UINT code, const QPoint& viewportPos) {
     LVHITTESTINFO hit;
-    const QPoint client = viewportPos + tree->viewport()->pos();
-    hit.pt = POINT{client.x(), client.y()};
+    hit.pt = POINT{viewportPos.x(), viewportPos.y()};
     HitTest(&hit);
     NMITEMACTIVATE nm;
     nm.iItem = hit.iItem;
@@ -591,21 +885,21 @@ void ListViewImpl::NotifyClick(UINT code, const QPoint& viewportPos) {
 void ListViewImpl::StartLabelEdit(int index) {
     if (labelEdit)
         EndLabelEdit(false);
-    QTreeWidgetItem* item = Item(index);
-    if (!item)
+    if (!model->Has(index))
         return;
     NMLVDISPINFO begin;
     begin.item.iItem = index;
     begin.item.mask = LVIF_TEXT | LVIF_PARAM;
-    std::string current = ToCp932(item->text(0));
+    const QString text = CellText(index, 0);
+    std::string current = ToCp932(text);
     begin.item.pszText = current.data();
-    begin.item.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    begin.item.lParam = LPARAM(model->DataOf(index));
     if (Notify(LVN_BEGINLABELEDIT, &begin.hdr))
         return; // the parent refused
-    tree->scrollToItem(item);
+    tree->scrollTo(model->index(index, 0));
     const QRect cell = CellRect(index, 0, LVIR_LABEL);
-    labelEdit = CreateControl(Ctl::Edit, item->text(0), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0,
-                              cell, this, 1);
+    labelEdit =
+        CreateControl(Ctl::Edit, text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, cell, this, 1);
     labelItem = index;
     labelEdit->widget->installEventFilter(this);
     auto* edit = static_cast<EditImpl*>(labelEdit);
@@ -623,18 +917,17 @@ void ListViewImpl::EndLabelEdit(bool cancel) {
     const QString typed = edit->Text();
     edit->widget->removeEventFilter(this);
     edit->Destroy();
-    QTreeWidgetItem* item = Item(index);
-    if (!item)
+    if (!model->Has(index))
         return;
     NMLVDISPINFO end;
     end.item.iItem = index;
     end.item.mask = LVIF_TEXT | LVIF_PARAM;
     std::string value = ToCp932(typed);
     end.item.pszText = cancel ? nullptr : value.data();
-    end.item.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    end.item.lParam = LPARAM(model->DataOf(index));
     const LRESULT keep = Notify(LVN_ENDLABELEDIT, &end.hdr);
     if (!cancel && keep)
-        item->setText(0, typed);
+        model->SetCell(index, 0, Qt::DisplayRole, typed);
     tree->setFocus(Qt::OtherFocusReason);
 }
 
@@ -711,6 +1004,7 @@ LRESULT ListViewImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // The rows ask nothing more; the texts' code (a plug-in's, perhaps
         // unloaded before the widget is deleted) is let go while it is there.
         rowText = nullptr;
+        model->rowCheck = nullptr;
         return WndImpl::DefProc(message, wParam, lParam);
     case LVM_GETITEMCOUNT:
         return Count();
@@ -802,12 +1096,16 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
         l->tree->resizeColumnToContents(column);
     else
         l->tree->setColumnWidth(column, width);
+    // A width set is kept: the columns' fitting leaves it alone.
+    if (auto* fitter = ColumnFitter::Of(l->tree))
+        fitter->Keep(column);
     return TRUE;
 }
 
 std::string CListCtrl::GetColumnText(int column) const {
     ListViewImpl* l = ListOf(this);
-    return l ? ToCp932(l->tree->headerItem()->text(column)) : std::string();
+    return l && column >= 0 && column < l->ColumnCount() ? ToCp932(l->model->HeadingOf(column).text)
+                                                         : std::string();
 }
 
 int CListCtrl::InsertItem(int index, const char* text) {
@@ -846,17 +1144,15 @@ int CListCtrl::GetItemCount() const {
 
 BOOL CListCtrl::SetItemText(int index, int subItem, const char* text) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item || subItem < 0 || subItem >= std::max(1, l->ColumnCount()))
+    if (!l || !l->model->Has(index) || subItem < 0 || subItem >= std::max(1, l->ColumnCount()))
         return FALSE;
-    item->setText(subItem, FromCp932(text));
+    l->model->SetCell(index, subItem, Qt::DisplayRole, FromCp932(text));
     return TRUE;
 }
 
 std::string CListCtrl::GetItemText(int index, int subItem) const {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    return item ? ToCp932(item->text(subItem)) : std::string();
+    return l ? ToCp932(l->CellText(index, subItem)) : std::string();
 }
 
 int CListCtrl::GetItemText(int index, int subItem, char* buffer, int length) const {
@@ -871,24 +1167,22 @@ int CListCtrl::GetItemText(int index, int subItem, char* buffer, int length) con
 
 BOOL CListCtrl::SetItemData(int index, uintptr_t data) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item)
+    if (!l || !l->model->Has(index))
         return FALSE;
     ++l->programmatic;
-    item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    l->model->SetCell(index, 0, kDataRole, QVariant::fromValue<qulonglong>(data));
     --l->programmatic;
     return TRUE;
 }
 
 uintptr_t CListCtrl::GetItemData(int index) const {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    return item ? uintptr_t(item->data(0, kDataRole).toULongLong()) : 0;
+    return l ? l->model->DataOf(index) : 0;
 }
 
 BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask) {
     ListViewImpl* l = ListOf(this);
-    if (!l || (index >= 0 && !l->Item(index)))
+    if (!l || (index >= 0 && !l->model->Has(index)))
         return FALSE;
     l->SetState(index, state, mask);
     return TRUE;
@@ -901,7 +1195,7 @@ UINT CListCtrl::GetItemState(int index, UINT mask) const {
 
 BOOL CListCtrl::GetItem(LVITEM* item) const {
     ListViewImpl* l = ListOf(this);
-    if (!l || !item || !l->Item(item->iItem))
+    if (!l || !item || !l->model->Has(item->iItem))
         return FALSE;
     if (item->mask & LVIF_TEXT)
         GetItemText(item->iItem, item->iSubItem, item->pszText, item->cchTextMax);
@@ -913,7 +1207,7 @@ BOOL CListCtrl::GetItem(LVITEM* item) const {
 }
 
 BOOL CListCtrl::SetItem(const LVITEM* item) {
-    if (!item || !ListOf(this) || !ListOf(this)->Item(item->iItem))
+    if (!item || !ListOf(this) || !ListOf(this)->model->Has(item->iItem))
         return FALSE;
     if (item->mask & LVIF_TEXT)
         SetItemText(item->iItem, item->iSubItem, item->pszText);
@@ -931,12 +1225,12 @@ int CListCtrl::GetNextItem(int start, int flags) const {
 
 int CListCtrl::GetSelectedCount() const {
     ListViewImpl* l = ListOf(this);
-    return l ? int(l->tree->selectedItems().size()) : 0;
+    return l ? l->SelectedCount() : 0;
 }
 
 int CListCtrl::GetSelectionMark() const {
     ListViewImpl* l = ListOf(this);
-    return l && l->tree->currentItem() ? l->tree->indexOfTopLevelItem(l->tree->currentItem()) : -1;
+    return l && l->tree->currentIndex().isValid() ? l->tree->currentIndex().row() : -1;
 }
 
 int CListCtrl::SetSelectionMark(int index) {
@@ -952,7 +1246,7 @@ BOOL CListCtrl::GetCheck(int index) const {
 
 BOOL CListCtrl::SetCheck(int index, BOOL check) {
     ListViewImpl* l = ListOf(this);
-    if (!l || !l->Item(index) || !(l->exStyle & LVS_EX_CHECKBOXES))
+    if (!l || !l->model->Has(index) || !(l->exStyle & LVS_EX_CHECKBOXES))
         return FALSE;
     l->SetCheck(index, check != FALSE);
     return TRUE;
@@ -960,10 +1254,9 @@ BOOL CListCtrl::SetCheck(int index, BOOL check) {
 
 BOOL CListCtrl::EnsureVisible(int index, BOOL) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item)
+    if (!l || !l->model->Has(index))
         return FALSE;
-    l->tree->scrollToItem(item);
+    l->tree->scrollTo(l->model->index(index, 0));
     return TRUE;
 }
 
@@ -994,7 +1287,7 @@ BOOL CListCtrl::GetItemRect(int index, RECT* rect, UINT code) const {
 
 BOOL CListCtrl::GetSubItemRect(int index, int subItem, int area, RECT* rect) const {
     ListViewImpl* l = ListOf(this);
-    if (!l || !rect || !l->Item(index))
+    if (!l || !rect || !l->model->Has(index))
         return FALSE;
     const QRect r = l->CellRect(index, subItem, area);
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
@@ -1005,8 +1298,8 @@ int CListCtrl::GetTopIndex() const {
     ListViewImpl* l = ListOf(this);
     if (!l)
         return 0;
-    QTreeWidgetItem* top = l->tree->itemAt(QPoint(1, 1));
-    return top ? l->tree->indexOfTopLevelItem(top) : 0;
+    const QModelIndex top = l->tree->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
 }
 
 BOOL CListCtrl::SetTextColor(COLORREF colour) {
@@ -1063,35 +1356,28 @@ COLORREF CListCtrl::GetBkColor() const {
 
 void CListCtrl::SetCellColors(int index, int subItem, COLORREF text, COLORREF background) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item)
+    if (!l || !l->model->Has(index))
         return;
-    if (text == CLR_DEFAULT)
-        item->setData(subItem, Qt::ForegroundRole, QVariant());
-    else
-        item->setForeground(subItem, ToColour(text));
-    if (background == CLR_DEFAULT)
-        item->setData(subItem, Qt::BackgroundRole, QVariant());
-    else
-        item->setBackground(subItem, ToColour(background));
+    l->model->SetCell(index, subItem, Qt::ForegroundRole,
+                      text == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColour(text))));
+    l->model->SetCell(index, subItem, Qt::BackgroundRole,
+                      background == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColour(background))));
 }
 
 void CListCtrl::SetCellBold(int index, int subItem, BOOL bold) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item)
+    if (!l || !l->model->Has(index))
         return;
     QFont f = l->tree->font();
     f.setBold(bold != FALSE);
-    item->setFont(subItem, f);
+    l->model->SetCell(index, subItem, Qt::FontRole, f);
 }
 
 void CListCtrl::SetCellCheckBox(int index, int subItem, int check) {
     ListViewImpl* l = ListOf(this);
-    QTreeWidgetItem* item = l ? l->Item(index) : nullptr;
-    if (!item)
+    if (!l || !l->model->Has(index))
         return;
-    item->setData(subItem, kCellCheckRole, check < 0 ? QVariant() : QVariant(check ? 1 : 0));
+    l->model->SetCell(index, subItem, kCellCheckRole, check < 0 ? QVariant() : QVariant(check ? 1 : 0));
     l->tree->viewport()->update();
 }
 
@@ -1113,15 +1399,7 @@ BOOL CListCtrl::SortItems(std::function<int(uintptr_t, uintptr_t)> compare) {
     if (!l || !compare)
         return FALSE;
     ++l->programmatic;
-    QList<QTreeWidgetItem*> items;
-    std::vector<UINT> states;
-    while (l->tree->topLevelItemCount() > 0)
-        items.append(l->tree->takeTopLevelItem(0));
-    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        return compare(uintptr_t(a->data(0, kDataRole).toULongLong()),
-                       uintptr_t(b->data(0, kDataRole).toULongLong())) < 0;
-    });
-    l->tree->addTopLevelItems(items);
+    l->model->Sort(compare);
     --l->programmatic;
     l->Resync();
     return TRUE;
@@ -1146,100 +1424,23 @@ CImageList* CListCtrl::SetImageList(CImageList*, int) {
     return nullptr;
 }
 
-namespace {
-
-// The width the widest value of a column takes, every row measured (the
-// view's own measure sees only the rows it has laid out).
-int WidestValue(QTreeWidget* tree, int column) {
-    QStyleOptionViewItem option;
-    option.initFrom(tree);
-    option.font = tree->font();
-    option.fontMetrics = QFontMetrics(tree->font());
-    option.widget = tree;
-    tree->doItemsLayout();
-    int widest = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
-    QAbstractItemModel* model = tree->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, column);
-        if (QAbstractItemDelegate* delegate = tree->itemDelegateForIndex(index))
-            widest = std::max(widest, delegate->sizeHint(option, index).width() +
-                                          (column == 0 && tree->rootIsDecorated() ? tree->indentation() : 0));
-    }
-    return widest;
-}
-
-// Each column as wide as its heading and its widest value, and as least[c]
-// asks, as far as the list's inside allows: where it is too narrow for all,
-// the asked widths give way first, then the values (never the headings); the
-// room left goes to the columns in their order.
-void FitColumnsOf(QTreeWidget* tree, const std::vector<int>& least) {
-    const size_t count = size_t(tree->columnCount());
-    // The widths at three levels: the headings, the values, what is asked.
-    std::vector<int> levels[3];
-    int sums[3] = {0, 0, 0};
-    for (auto& level : levels)
-        level.assign(count, 0);
-    for (size_t c = 0; c < count; ++c) {
-        const int heading = tree->header()->sectionSizeHint(int(c));
-        levels[0][c] = heading;
-        levels[1][c] = std::max(heading, WidestValue(tree, int(c)));
-        levels[2][c] = std::max(levels[1][c], c < least.size() ? least[c] : 0);
-        for (int l = 0; l < 3; ++l)
-            sums[l] += levels[l][c];
-    }
-    // The list's inside less a vertical scroll bar, shown or to come.
-    int room = tree->contentsRect().width();
-    if (tree->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        room -= tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
-    int level = 2;
-    while (level > 0 && sums[level] > room)
-        --level;
-    int left = std::max(0, room - sums[level]);
-    for (size_t c = 0; c < count; ++c) {
-        int width = levels[level][c];
-        if (level < 2) {
-            const int more = std::min(levels[level + 1][c] - width, left);
-            width += more;
-            left -= more;
-        }
-        tree->setColumnWidth(int(c), width);
-    }
-}
-
-// Fits the columns again whenever the list changes its size.
-class ColumnFitter : public QObject {
-public:
-    ColumnFitter(QTreeWidget* tree, std::vector<int> least) : QObject(tree), m_least(std::move(least)) {
-        setObjectName(QStringLiteral("KuvoColumnFitter"));
-        tree->installEventFilter(this);
-    }
-    void SetLeast(std::vector<int> least) { m_least = std::move(least); }
-    const std::vector<int>& Least() const { return m_least; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            if (auto* tree = qobject_cast<QTreeWidget*>(watched))
-                FitColumnsOf(tree, m_least);
-        return false;
-    }
-
-private:
-    std::vector<int> m_least;
-};
-
-} // namespace
-
 BOOL Platform::Gui::FitListColumns(CListCtrl& list, const std::vector<int>& least) {
     ListViewImpl* l = ListOf(&list);
     if (!l)
         return FALSE;
-    auto* fitter =
-        l->tree->findChild<ColumnFitter*>(QStringLiteral("KuvoColumnFitter"), Qt::FindDirectChildrenOnly);
-    if (fitter)
-        fitter->SetLeast(least);
-    else
-        new ColumnFitter(l->tree, least);
-    FitColumnsOf(l->tree, least);
+    ColumnFitter* fitter = ColumnFitter::Of(l->tree);
+    if (!fitter)
+        fitter = new ColumnFitter(static_cast<ListView*>(l->tree));
+    fitter->SetLeast(least);
+    fitter->Fit();
+    return TRUE;
+}
+
+BOOL Platform::Gui::SetRowChecks(CListCtrl& list, std::function<int(uintptr_t data, int column)> check) {
+    ListViewImpl* l = ListOf(&list);
+    if (!l)
+        return FALSE;
+    l->model->rowCheck = std::move(check);
+    l->tree->viewport()->update();
     return TRUE;
 }

@@ -201,6 +201,7 @@ void UpDownImpl::SetBuddy(WndImpl* b) {
         buddyWidget->removeEventFilter(this);
     buddy = b ? b->hwnd : nullptr;
     buddyWidget = b ? b->FocusWidget() : nullptr;
+    UpdateAccessibleName(this);
     if (!b)
         return;
     if (style & UDS_ARROWKEYS)

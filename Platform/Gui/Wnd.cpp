@@ -417,13 +417,15 @@ void CWnd::EnableInputMethod(BOOL enable) {
 }
 
 void CWnd::SetToolTipText(const std::string& text) {
-    if (WndImpl* impl = Impl())
+    if (WndImpl* impl = Impl()) {
         impl->widget->setToolTip(Platform::Gui::FromCp932(text));
+        Platform::Gui::UpdateAccessibleName(impl);
+    }
 }
 
 void CWnd::SetAccessibleName(const std::string& text) {
     if (WndImpl* impl = Impl())
-        impl->widget->setAccessibleName(Platform::Gui::FromCp932(text));
+        Platform::Gui::FixAccessibleName(impl, Platform::Gui::FromCp932(text));
 }
 
 std::string CWnd::GetAccessibleName() const {

@@ -81,6 +81,8 @@ public:
     QWidget* client = nullptr;
     bool ownEnabled = true;
     bool destroyed = false;
+    // The accessible name was given by code; the texts around no longer name it.
+    bool fixedAccessibleName = false;
     // Set on the whole subtree before a teardown hides anything: the
     // toolkit's events (the focus leaving hidden widgets) reach no handler.
     bool going = false;
@@ -192,6 +194,17 @@ WndImpl* CreateControl(Ctl kind, const QString& text, DWORD style, DWORD exStyle
 BOOL CreateAs(CWnd* self, Ctl kind, const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 // The default object of a control kind.
 std::unique_ptr<CWnd> MakeDefaultObject(Ctl kind);
+
+// Assistive technology: the interfaces for the roles of our controls
+// (installed once the application exists; a control takes its own once it
+// is made, whatever the toolkit made while building it); a control's name from its text,
+// the label before it or its tool tip, made again when one of them changes;
+// a name code gives, which stays.
+void InstallAccessibleInterfaces();
+void AdoptAccessibleInterface(WndImpl* control);
+void UpdateAccessibleName(WndImpl* control);
+void LabelTextChanged(WndImpl* label);
+void FixAccessibleName(WndImpl* control, const QString& name);
 
 // Automatic radio buttons: checking one unchecks the others of its group
 // (from a WS_GROUP control up to the next).

@@ -144,6 +144,16 @@ void CollectTexts(QWidget* w, std::vector<QString>& out) {
         for (; *it; ++it)
             for (int c = 0; c < tree->columnCount(); ++c)
                 out.push_back((*it)->text(c));
+    } else if (auto* view = qobject_cast<QTreeView*>(w)) {
+        // A list view: its headings and the rows the picture shows.
+        const QAbstractItemModel* model = view->model();
+        for (int c = 0; model && c < model->columnCount(); ++c)
+            out.push_back(model->headerData(c, Qt::Horizontal).toString());
+        for (QModelIndex row = view->indexAt(QPoint(0, 0));
+             row.isValid() && view->visualRect(row).top() < view->viewport()->height();
+             row = view->indexBelow(row))
+            for (int c = 0; c < model->columnCount(); ++c)
+                out.push_back(row.siblingAtColumn(c).data(Qt::DisplayRole).toString());
     }
     if (w->isWindow())
         out.push_back(w->windowTitle());
@@ -339,7 +349,7 @@ void ClickCell(HWND listView, int item, int subItem, bool twice) {
     auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
     if (!impl)
         return;
-    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL).translated(-impl->tree->viewport()->pos());
+    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL);
     const QPoint at(cell.left() + std::min(cell.width() / 2, 20), cell.center().y());
     QWidget* viewport = impl->tree->viewport();
     if (twice) {
@@ -367,7 +377,7 @@ std::string ListCellToolTip(HWND listView, int item, int subItem) {
     // A tip still shown from before goes first (the toolkit hides it late).
     QToolTip::hideText();
     (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
-    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL).translated(-impl->tree->viewport()->pos());
+    const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL);
     QWidget* viewport = impl->tree->viewport();
     QHelpEvent help(QEvent::ToolTip, cell.center(), viewport->mapToGlobal(cell.center()));
     QApplication::sendEvent(viewport, &help);
@@ -380,13 +390,13 @@ void ClickListCheckBox(HWND listView, int item) {
     auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
     if (!impl)
         return;
-    QTreeWidgetItem* node = impl->Item(item);
-    if (!node) {
+    const QModelIndex node = impl->tree->model()->index(item, 0);
+    if (!node.isValid()) {
         ADD_FAILURE() << "no item " << item;
         return;
     }
     // The check indicator sits at the start of the first cell.
-    const QRect cell = impl->tree->visualItemRect(node);
+    const QRect cell = impl->tree->visualRect(node);
     const int size = impl->tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
     const QPoint at(cell.left() + 3 + size / 2, cell.center().y());
     QWidget* viewport = impl->tree->viewport();
@@ -912,16 +922,17 @@ std::vector<std::string> CutItems(Gui::ComboImpl* impl) {
 // The column headings of a list narrower than their text.
 std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
     std::vector<std::string> cut;
-    QTreeWidget* tree = impl->tree;
+    QTreeView* tree = impl->tree;
+    const QAbstractItemModel* model = tree->model();
     QHeaderView* header = tree->header();
     if (header->isHidden())
         return cut;
     const QFontMetrics fm(header->font());
     const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int c = 0; c < tree->columnCount(); ++c) {
+    for (int c = 0; c < model->columnCount(); ++c) {
         if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
             continue;
-        const QString text = tree->headerItem()->text(c);
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
         const int needed = fm.horizontalAdvance(text) + margin;
         if (!text.isEmpty() && needed > header->sectionSize(c))
             cut.push_back(Describe(impl) + ": column \"" + text.toStdString() + "\" wants " +
@@ -930,33 +941,39 @@ std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
     return cut;
 }
 
-// The values of a list cut short by their column while the list has room to
-// show every column whole (headings and values).
+// The values of the rows in view that their column cuts short: a list shows
+// each value whole and scrolls sideways where its columns are wider than it.
 std::vector<std::string> CutCells(Gui::ListViewImpl* impl) {
     std::vector<std::string> cut;
-    QTreeWidget* tree = impl->tree;
+    QTreeView* tree = impl->tree;
+    const QAbstractItemModel* model = tree->model();
     QHeaderView* header = tree->header();
-    int wanted = 0;
-    std::vector<int> widest(size_t(tree->columnCount()), 0);
-    for (int c = 0; c < tree->columnCount(); ++c) {
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.fontMetrics = QFontMetrics(tree->font());
+    option.widget = tree;
+    const int bottom = tree->viewport()->height();
+    for (int c = 0; c < model->columnCount(); ++c) {
         if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
             continue;
-        widest[size_t(c)] = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c);
-        wanted += std::max(widest[size_t(c)], header->sectionSizeHint(c));
+        int widest = 0;
+        QString text;
+        for (QModelIndex row = tree->indexAt(QPoint(0, 0));
+             row.isValid() && tree->visualRect(row).top() < bottom; row = tree->indexBelow(row)) {
+            const QModelIndex index = row.siblingAtColumn(c);
+            QAbstractItemDelegate* delegate = tree->itemDelegateForIndex(index);
+            const int wants = delegate ? delegate->sizeHint(option, index).width() : 0;
+            if (wants > widest && !index.data(Qt::DisplayRole).toString().isEmpty()) {
+                widest = wants;
+                text = index.data(Qt::DisplayRole).toString();
+            }
+        }
+        if (widest > header->sectionSize(c))
+            cut.push_back(Describe(impl) + ": value \"" + text.toStdString() + "\" of column \"" +
+                          model->headerData(c, Qt::Horizontal).toString().toStdString() + "\" wants " +
+                          std::to_string(widest) + " px, has " + std::to_string(header->sectionSize(c)));
     }
-    // A vertical scroll bar may come with more rows: its room is kept free.
-    const int room = tree->contentsRect().width() -
-                     (tree->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
-                          ? tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree)
-                          : 0);
-    if (wanted > room)
-        return cut;
-    for (int c = 0; c < tree->columnCount(); ++c)
-        if (widest[size_t(c)] > header->sectionSize(c))
-            cut.push_back(
-                Describe(impl) + ": values of column \"" + tree->headerItem()->text(c).toStdString() +
-                "\" want " + std::to_string(widest[size_t(c)]) + " px, have " +
-                std::to_string(header->sectionSize(c)) + " (the list has " + std::to_string(room) + ")");
     return cut;
 }
 
@@ -992,9 +1009,11 @@ void Walk(WndImpl* parent, QWidget* root, LayoutFindings& findings) {
             view && container && view->horizontalScrollBar()->maximum() > 0)
             findings.offPage.push_back(Describe(child) + ": scrolls sideways by " +
                                        std::to_string(view->horizontalScrollBar()->maximum()) + " px");
+        // What lies over a list's cells scrolls with them, as the cells do.
+        const bool overCells = parent->kind == Gui::Kind::ListView;
         if (!container) {
             const QRect area = VisibleArea(child->widget, root);
-            if (!area.contains(rect)) {
+            if (!overCells && !area.contains(rect)) {
                 const int right = std::max(0, rect.right() - area.right());
                 const int bottom = std::max(0, rect.bottom() - area.bottom());
                 const int left = std::max(0, area.left() - rect.left());

@@ -94,7 +94,8 @@ RenderReport RenderToPng(HWND window, const std::string& path);
 struct LayoutFindings {
     // A control, or a part of it, outside the visible area of its page or
     // dialog, or beyond the left or right edge of the view it scrolls in (a
-    // view may scroll up and down, never sideways: one that can is listed).
+    // view may scroll up and down, never sideways: one that can is listed);
+    // not a control over a list's cells, which scrolls with them.
     std::vector<std::string> offPage;
     // Two visible sibling controls over each other. A group box or a tab
     // control around the whole of another, a spin and its buddy, the lines
@@ -102,8 +103,9 @@ struct LayoutFindings {
     std::vector<std::string> overlaps;
     // A text its control cannot show whole, measured with the control's own
     // font: a label, a button, a check box, a radio button, a group box's
-    // title, a combo box's item, a list's column heading, a list's values
-    // where the list has room for every column whole; and a text that
+    // title, a combo box's item, a list's column heading, the values of a
+    // list's rows in view (a list scrolls sideways rather than cut them);
+    // and a text that
     // ends less than 4 px before the control beside it (it reads as
     // running into it).
     std::vector<std::string> cutTexts;
@@ -201,6 +203,25 @@ std::string PaneTabToolTip(HWND pane);
 // The colour of a pixel of a PNG file; CLR_NONE when the file cannot be read
 // or the pixel is outside.
 COLORREF PngPixel(const std::string& path, int x, int y);
+
+// -- assistive technology
+// What a screen reader reads of a control (UTF-8): the name of its role
+// ("PushButton", "RadioButton" ...), its name and its description.
+struct AccessibleLook {
+    std::string role;
+    std::string name;
+    std::string description;
+    bool checked = false;
+};
+AccessibleLook ReadAccessible(HWND control);
+// Does a control's press action, as a screen reader does; false when it has none.
+bool PressAccessible(HWND control);
+// Read through the accessibility tree of a window, with everything in it (a
+// frame's menus, tool bars and panes, the page shown): one line for each
+// control a user can reach (buttons, boxes, fields, lists, tabs, menu
+// items) without a name, and for each control of the layer whose role is
+// not the one of its kind. seen, when given, gets what was read of each.
+std::vector<std::string> AccessibilityFaults(HWND window, std::vector<AccessibleLook>* seen = nullptr);
 
 } // namespace Test
 } // namespace Platform

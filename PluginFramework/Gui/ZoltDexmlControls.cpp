@@ -5,6 +5,7 @@
 
 #include "Platform/Gui/Controls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -23,10 +24,7 @@ uint32_t FirstIncrement(const CZoltDexmlSpinBox& element) {
 // Steps 2-4 of the correction: trimmed, leading zeros dropped, too long -> "0".
 std::string NormalisedDigits(const std::string& text) {
     std::string t = GUI::Trim(text);
-    size_t zeros = 0;
-    while (zeros < t.size() && t[zeros] == '0')
-        ++zeros;
-    t.erase(0, zeros);
+    t.erase(0, std::min(t.find_first_not_of('0'), t.size()));
     if (t.size() > 10)
         t = "0";
     return t;
@@ -111,14 +109,9 @@ void ApplyTo(const CZoltDexmlSpinBox& element, CSpinButtonCtrl* spin, CEdit* bud
 }
 
 uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& text) {
-    int64_t value = 0;
-    ZoltParseLeadingInteger(NormalisedDigits(text), 0, UINT32_MAX, value);
-    const uint32_t lower = uint32_t(element.GetLower());
     const uint32_t upper = uint32_t(element.GetUpper());
-    if (value < lower)
-        value = lower;
-    else if (value > upper)
-        value = upper;
+    const int64_t value =
+        GUI::HoldToLimits(GUI::ReadTypedNumber(NormalisedDigits(text), 0, UINT32_MAX), uint32_t(element.GetLower()), upper);
     const uint32_t inc = FirstIncrement(element);
     if (inc == 0 || value % inc == 0)
         return uint32_t(value);
@@ -130,14 +123,8 @@ uint32_t CorrectedUnsigned(const CZoltDexmlSpinBox& element, const std::string& 
 }
 
 int32_t CorrectedSigned(const CZoltDexmlSpinBox& element, const std::string& text) {
-    int64_t value = 0;
-    ZoltParseLeadingInteger(NormalisedDigits(text), INT32_MIN, INT32_MAX, value);
-    const int64_t lower = element.GetLower();
     const int64_t upper = element.GetUpper();
-    if (value < lower)
-        value = lower;
-    else if (value > upper)
-        value = upper;
+    const int64_t value = GUI::HoldToLimits(GUI::ReadTypedNumber(NormalisedDigits(text), INT32_MIN, INT32_MAX), element.GetLower(), upper);
     const int64_t inc = FirstIncrement(element);
     if (inc == 0)
         return int32_t(value);

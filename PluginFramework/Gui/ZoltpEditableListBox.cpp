@@ -15,8 +15,8 @@ namespace {
 
 constexpr LONG kScrollBarRoom = 12;
 
-// The buttons show a sign each and say in a tool tip and their accessible
-// name what they do, in the language of the plug-in's resources.
+// The buttons show a sign each and say in a tool tip what they do, in the
+// language of the plug-in's resources.
 struct ButtonText {
     int id;
     const char* sign; // UTF-8
@@ -82,8 +82,8 @@ BOOL CZoltpEditableListBox::Create(CWnd* owner, int id, UINT buttons) {
         button.Create(Cp932(b.sign).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, none, this,
                       UINT(b.id));
         const std::string says = Cp932(english ? b.english : b.japanese);
+        // The tip names the sign button for assistive tools too.
         button.SetToolTipText(says);
-        button.SetAccessibleName(says);
     }
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER |
                       LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS,

@@ -1,5 +1,7 @@
 #include "PluginFramework/Gui/ZoltpListCtrl.h"
 
+#include "Platform/Gui/ListColumns.h"
+
 namespace GUI {
 
 namespace {
@@ -44,6 +46,11 @@ CZoltpListCtrl::CZoltpListCtrl() {
 
 CZoltpListCtrl::~CZoltpListCtrl() {
     DestroyColumnButtons();
+    // The list's window may outlive this object: its cells ask nothing more.
+    if (GetSafeHwnd()) {
+        SetRowText(nullptr);
+        Platform::Gui::SetRowChecks(*this, nullptr);
+    }
 }
 
 CZoltpListCtrl::ColumnInfo* CZoltpListCtrl::GetColumnInfo(int column) {
@@ -168,16 +175,26 @@ bool CZoltpListCtrl::OnGetCellBold(int row, int column) {
 void CZoltpListCtrl::RefreshCells() {
     if (!GetSafeHwnd())
         return;
-    const int columns = GetColumnCount();
-    for (int row = 0; row < GetItemCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            SetCellColors(row, column, OnGetCellTextColor(row, column), OnGetCellBkColor(row, column));
-            SetCellBold(row, column, OnGetCellBold(row, column));
-            const ColumnInfo* info = GetColumnInfo(column);
-            if (info && info->kind == kCheckBox)
-                SetCellCheckBox(row, column, GetCellCheck(row, column));
+    // Check boxes come from the rows' item data when a cell is painted;
+    // colours and fonts are set cell by cell only where rows are coloured
+    // or bold, or were: a list of many plain rows costs nothing here.
+    Platform::Gui::SetRowChecks(*this, [this](uintptr_t data, int column) {
+        const ColumnInfo* info = GetColumnInfo(column);
+        return info && info->kind == kCheckBox && column < kCheckColumns ? int((data >> column) & 1) : -1;
+    });
+    const bool styled = m_bRowColouring || m_bBoldRows;
+    if (styled || m_styled) {
+        const int columns = GetColumnCount();
+        for (int row = 0; row < GetItemCount(); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                SetCellColors(row, column, OnGetCellTextColor(row, column), OnGetCellBkColor(row, column));
+                SetCellBold(row, column, OnGetCellBold(row, column));
+            }
         }
     }
+    m_styled = styled;
+    // The columns show the values in view whole before the buttons go over them.
+    Platform::Gui::FitListColumns(*this, {});
     PlaceButtons();
     Invalidate();
 }

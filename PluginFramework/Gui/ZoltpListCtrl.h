@@ -79,8 +79,9 @@ public:
     void SetCellCheck(BOOL checked, int row, int column);
     BOOL GetCellCheck(int row, int column) const;
 
-    // What the cells show: check boxes, colours, bold cells, the buttons of
-    // the selected row. Called after the list is filled or changed.
+    // What the cells show: check boxes, colours, bold cells, the columns'
+    // widths, the buttons of the selected row. Called after the list is
+    // filled or changed.
     void RefreshCells();
 
     // Colours (0x00BBGGRR) and fonts of a cell; CLR_DEFAULT: the control's.
@@ -118,6 +119,8 @@ private:
     std::vector<ColumnInfo> m_columns;
     HWND m_clickedButton = nullptr;
     int m_nSortColumn = -1;
+    // Colours or fonts were set on the cells.
+    bool m_styled = false;
 };
 
 } // namespace GUI

@@ -13,7 +13,6 @@
 #include "Platform/MessageBox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -191,48 +190,40 @@ std::string FormatNumber(int64_t value, ZoltpNumber kind) {
     }
 }
 
-// Whether a field's text, blanks around it aside, is one number of the
-// field's kind and nothing else (an emptied field counts: it is saved as 0).
-// A number past the kind's range is one; 12a, 0x in a decimal field, a
-// full-width digit or a word are none.
-bool IsWholeNumber(const std::string& text, ZoltpNumber kind) {
-    const std::string t = Trim(text);
-    if (t.empty())
-        return true;
-    size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    const bool hex = kind == ZoltpNumber::Hex;
-    if (hex && t.size() > i + 2 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X'))
-        i += 2;
-    return i < t.size() && std::all_of(t.begin() + i, t.end(), [hex](char c) {
-               return hex ? std::isxdigit((unsigned char)c) != 0 : c >= '0' && c <= '9';
-           });
-}
+// The values a field of the kind is read in, and how its digits are written.
+struct KindRange {
+    int64_t lowest;
+    int64_t highest;
+    ZoltNumberSyntax syntax;
+};
 
-// A field being typed into, as it is read: the number its text begins with
-// in the range of the field's kind; 0 when there is none, the limit it
-// passes past it.
-int64_t ReadNumber(const std::string& text, ZoltpNumber kind) {
-    int64_t lowest = 0;
-    int64_t highest = UINT32_MAX;
-    ZoltNumberSyntax syntax = ZoltNumberSyntax::kDecimal;
+KindRange RangeOfKind(ZoltpNumber kind) {
     switch (kind) {
     case ZoltpNumber::Signed:
-        lowest = INT32_MIN;
-        highest = INT32_MAX;
-        break;
+        return {INT32_MIN, INT32_MAX, ZoltNumberSyntax::kDecimal};
     case ZoltpNumber::Unsigned64:
-        highest = std::numeric_limits<int64_t>::max();
-        break;
+        return {0, std::numeric_limits<int64_t>::max(), ZoltNumberSyntax::kDecimal};
     case ZoltpNumber::Hex:
-        syntax = ZoltNumberSyntax::kHex;
-        break;
+        return {0, UINT32_MAX, ZoltNumberSyntax::kHex};
     case ZoltpNumber::Unsigned:
     default:
-        break;
+        return {0, UINT32_MAX, ZoltNumberSyntax::kDecimal};
     }
-    int64_t value = 0;
-    ZoltParseLeadingInteger(text, lowest, highest, value, syntax);
-    return value;
+}
+
+// A field's text as the field's kind reads it (ReadTypedNumber), not yet
+// held to the row's own limits.
+int64_t ReadKind(const std::string& text, ZoltpNumber kind) {
+    const KindRange range = RangeOfKind(kind);
+    return ReadTypedNumber(text, range.lowest, range.highest, range.syntax);
+}
+
+// The number typed, as it is judged against a row's limits: read the same
+// way, but a number past the kind's values (a negative one in an unsigned
+// field, 2^32) stays past them.
+int64_t ReadAsTyped(const std::string& text, ZoltpNumber kind, bool* began = nullptr) {
+    return ReadTypedNumber(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                           RangeOfKind(kind).syntax, began);
 }
 
 bool SameKey(const ZoltpBinding& a, const ZoltpBinding& b) {
@@ -319,6 +310,12 @@ void CZoltpPageEngine::Setup() {
         if (row.tip) {
             CZoltpStaticModuleResource resources;
             control->SetToolTipText(ZoltpLoadString(row.tip));
+        }
+        // A label the form puts after every other control is no neighbour
+        // of its field; it names the field all the same.
+        if ((row.layout & ZL_LABEL_LAST) && row.text) {
+            CZoltpStaticModuleResource resources;
+            control->SetAccessibleName(ZoltpLoadString(row.text));
         }
         if (row.mask)
             if (auto* edit = dynamic_cast<CEdit*>(control))
@@ -612,23 +609,17 @@ void CZoltpPageEngine::SaveField(const ZoltpBinding& row, CWnd& field, void* mod
                 if (f.IsText())
                     f.setText(model, before->second);
                 else
-                    f.setNumber(model, ReadNumber(before->second, row.number));
+                    f.setNumber(model, ReadKind(before->second, row.number));
             }
             break;
         }
         const std::string typed = control->GetWindowText();
-        const std::string text = row.flags & ZB_NO_TRIM ? typed : Trim(typed);
-        if (f.IsText()) {
-            f.setText(model, text);
-        } else if (IsWholeNumber(text, row.number)) {
-            f.setNumber(model, ReadNumber(text, row.number));
-        } else if (auto before = m_before.find(row.id);
-                   before != m_before.end() && IsWholeNumber(before->second, row.number)) {
-            // A text that is no number (12a) stores none of its digits:
-            // the setting keeps what the field held before the edit, or
-            // else what it holds.
-            f.setNumber(model, ReadNumber(before->second, row.number));
-        }
+        if (f.IsText())
+            f.setText(model, row.flags & ZB_NO_TRIM ? typed : Trim(typed));
+        else if (auto* edit = dynamic_cast<CEdit*>(control); edit && (edit->GetStyle() & ES_READONLY))
+            f.setNumber(model, ReadKind(typed, row.number)); // what the page computed, never typed
+        else
+            f.setNumber(model, HeldNumber(row, typed));
         break;
     }
     case ZoltpControl::IPv4:
@@ -687,8 +678,8 @@ void CZoltpPageEngine::SaveField(const ZoltpBinding& row, CWnd& field, void* mod
         case ZoltpComboRule::Text:
             if (f.IsText())
                 f.setText(model, box->GetWindowText());
-            else if (IsWholeNumber(box->GetWindowText(), row.number))
-                f.setNumber(model, ReadNumber(Trim(box->GetWindowText()), row.number));
+            else
+                f.setNumber(model, HeldNumber(row, box->GetWindowText()));
             break;
         }
         break;
@@ -775,26 +766,30 @@ std::optional<int64_t> CZoltpPageEngine::TypedNumber(int id) const {
     if (!row || !edit)
         return std::nullopt;
     const ZoltSettingLimits limits = LimitsOf(*row);
-    const int64_t lowest = limits.lowest;
-    const int64_t highest = limits.highest;
-    const ZoltNumberSyntax syntax =
-        row->number == ZoltpNumber::Hex ? ZoltNumberSyntax::kHex : ZoltNumberSyntax::kDecimal;
     const auto value = [&](const std::string& text) -> std::optional<int64_t> {
-        const std::string trimmed = Trim(text);
-        int64_t number = 0; // an emptied field reads 0, as it is saved
-        if (!trimmed.empty() && !ZoltParseInteger(trimmed, lowest, highest, number, syntax))
-            return std::nullopt;
-        if (number < lowest || number > highest)
-            return std::nullopt;
-        return number;
+        const int64_t number = ReadAsTyped(text, row->number);
+        return limits.Allows(number) ? std::optional<int64_t>(number) : std::nullopt;
     };
     if (const std::optional<int64_t> typed = value(edit->GetWindowText()))
         return typed;
-    // No value of the setting (yet): the one from before the edit, never a
-    // number the keys passed on the way (4 of 40, 12 of 12a). Leaving the
-    // field corrects or refuses the text.
+    // Past the limits (yet): the value from before the edit, never a number
+    // the keys passed on the way (9 of 99999). Leaving the field corrects or
+    // refuses the text.
     const auto before = m_before.find(row->id);
     return before == m_before.end() ? std::nullopt : value(before->second);
+}
+
+std::optional<int64_t> CZoltpPageEngine::NumberOf(int id) const {
+    const ZoltpBinding* row = Row(id);
+    CWnd* edit = Control(id);
+    if (!row || !edit)
+        return std::nullopt;
+    return HeldNumber(*row, edit->GetWindowText());
+}
+
+int64_t CZoltpPageEngine::HeldNumber(const ZoltpBinding& row, const std::string& text) const {
+    const ZoltSettingLimits limits = LimitsOf(row);
+    return HoldToLimits(ReadKind(text, row.number), limits.lowest, limits.highest);
 }
 
 namespace {
@@ -858,11 +853,22 @@ std::optional<CZoltpPageEngine::Refusal> CZoltpPageEngine::RefusalOf(const Zoltp
         return std::nullopt;
     }
     const ZoltSettingLimits limits = LimitsOf(row);
-    // An emptied field is saved as 0: it is judged so.
+    // A number row is judged as it is read (12a is 12); a custom row keeps
+    // its text, so only a whole number is one. An emptied field is saved as 0.
     int64_t value = 0;
-    const bool read = Trim(text).empty() || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
-                                                             std::numeric_limits<int64_t>::max(), value);
-    if (read && limits.Allows(value))
+    bool read = Trim(text).empty();
+    bool taken = false;
+    if (row.control == ZoltpControl::Custom) {
+        read = read || ZoltParseInteger(text, std::numeric_limits<int64_t>::min(),
+                                        std::numeric_limits<int64_t>::max(), value);
+        taken = read && limits.Allows(value);
+    } else {
+        bool began = false;
+        value = ReadAsTyped(text, row.number, &began);
+        read = read || began;
+        taken = limits.Allows(value);
+    }
+    if (taken)
         return std::nullopt;
     return Refusal{row.id,
                    ZoltpEntryRefused(FieldName(row), text,
@@ -986,8 +992,7 @@ namespace {
 // unsigned 32-bit numbers, so that a negative value is above any limit.
 int CompareToBound(const ZoltpBinding& row, const std::string& text, int32_t bound) {
     const bool isSigned = row.number == ZoltpNumber::Signed;
-    int64_t value = 0;
-    ZoltParseLeadingInteger(text, INT32_MIN, isSigned ? INT32_MAX : UINT32_MAX, value);
+    const int64_t value = ReadTypedNumber(text, INT32_MIN, isSigned ? INT32_MAX : UINT32_MAX);
     if (isSigned)
         return value < bound ? -1 : value > bound ? 1 : 0;
     const uint32_t typed = uint32_t(value);
@@ -1027,23 +1032,6 @@ std::string CZoltpPageEngine::BeforeEdit(const ZoltpBinding& row) const {
     return edit ? edit->GetWindowText() : std::string();
 }
 
-bool CZoltpPageEngine::RestoreUnreadable(const ZoltpBinding& row) {
-    CWnd* edit = Control(row.id);
-    const auto before = m_before.find(row.id);
-    if (!edit || before == m_before.end())
-        return false;
-    const std::string text = Trim(edit->GetWindowText());
-    // Only a text that begins with a number and goes on with something else:
-    // no number at all is read as 0 and corrected to the limits.
-    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto end = std::find_if_not(text.begin() + sign, text.end(), digit);
-    if (end == text.begin() + sign || end == text.end())
-        return false;
-    edit->SetWindowText(before->second);
-    return true;
-}
-
 void CZoltpPageEngine::LiveRange(const ZoltpBinding& row) {
     CWnd* edit = Control(row.id);
     std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
@@ -1076,11 +1064,8 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
         return;
     m_correcting = true;
     switch (code) {
-    case EN_KILLFOCUS: {
-        const bool number = row->control == ZoltpControl::Number && row->number != ZoltpNumber::Hex;
-        const bool restored =
-            number && (row->flags & (ZB_KILLFOCUS | ZB_KILLFOCUS_LOWER)) && RestoreUnreadable(*row);
-        if (!restored && (row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
+    case EN_KILLFOCUS:
+        if ((row->flags & ZB_KILLFOCUS) && row->control == ZoltpControl::Number) {
             std::unique_ptr<DEXML::CZoltDexmlSpinBox> made;
             if (DEXML::CZoltDexmlSpinBox* spin = RangeOf(*row, made)) {
                 if (row->number == ZoltpNumber::Signed)
@@ -1089,12 +1074,11 @@ void CZoltpPageEngine::OnControlNotify(UINT id, UINT code) {
                     DEXML::ValidateEditText(*spin, edit);
             }
         }
-        if (!restored && (row->flags & ZB_KILLFOCUS_LOWER))
+        if (row->flags & ZB_KILLFOCUS_LOWER)
             RaiseToLower(*row);
         if (row->flags & ZB_IME_RESTORE)
             edit->EnableInputMethod(TRUE);
         break;
-    }
     case EN_SETFOCUS:
         m_before[row->id] = BeforeEdit(*row);
         if (row->flags & ZB_IME_OFF)

@@ -348,9 +348,11 @@ public:
     void Setup();
     void ApplyDescription();
     void LoadData();
-    // With SetRefusesEntries, a typed value its setting cannot take
-    // (RefusalOf) is not saved: the field's setting goes back to what it
-    // held before the edit began, never a value passed on the way.
+    // A number field stores the number its text begins with, held to its
+    // limits (NumberOf; a read-only one, showing what the page computed, to
+    // those of its kind). With SetRefusesEntries, a typed value its setting
+    // cannot take (RefusalOf) is not saved: the field's setting goes back to
+    // what it held before the edit began, never a value passed on the way.
     void SaveData();
     // Rows of groups: disabled when on is false; otherwise a row with an
     // element takes its enable flag (an edit and its spin together), a row
@@ -376,26 +378,29 @@ public:
     // without the element. True when they are on.
     bool ApplyUseBox(int useId, UINT governed);
     // The number a page that takes a row's edit at once takes now, while the
-    // page is ready and not writing itself: the trimmed text as a whole
-    // unsigned decimal number (an emptied edit 0) within the range of the
-    // row's spin element; for any other text the value the edit held before
-    // the edit began, never one the keys passed on the way. None without a
-    // range, or when that value is none of the range either.
+    // page is ready and not writing itself: the number the trimmed text
+    // begins with (ReadTypedNumber: 12a is 12, no number 0) when it lies in
+    // the range of the row's spin element; past it, the value the edit held
+    // before the edit began, never one the keys passed on the way. None
+    // without a range, or when that value is none of the range either.
     std::optional<uint32_t> TypedInRange(int id) const;
-    // The number any number row holds as typed, also one without a spin
-    // element, whoever asks (a page writing a row itself reads it back so):
-    // the whole trimmed text as a number of the row's kind (an emptied edit
-    // 0) within the row's limits -- its spin element's range, else its own
-    // (Between), else the values of its kind -- else the value from before
-    // the edit, never one the keys passed on the way. None when that value
-    // is none of the limits either.
+    // The same for any number row, also one without a spin element, whoever
+    // asks (a page writing a row itself reads it back so), within the row's
+    // limits -- its spin element's range, else its own (Between), else the
+    // values of its kind.
     std::optional<int64_t> TypedNumber(int id) const;
+    // The number a row holds as a save reads it: the number its text begins
+    // with (none: 0), held to the row's limits as above. None without the row
+    // or its control.
+    std::optional<int64_t> NumberOf(int id) const;
 
-    // What was typed into a shown, enabled number row that is no value of
-    // its setting (the range of the row's spin element, else the range the
-    // row's field is read in), or into a ZB_IDENTIFIER row that names
-    // nothing in C: the control and the message naming the field, the text
-    // and the limits. Windows refuse it before anything is saved.
+    // What was typed into a shown, enabled number row whose number (the one
+    // its text begins with, 0 for none) is no value of its setting (the range
+    // of the row's spin element, else the range the row's field is read in),
+    // into a custom row holding a number that is no whole number of its
+    // limits (its own save keeps the text), or into a ZB_IDENTIFIER row that
+    // names nothing in C: the control and the message naming the field, the
+    // text and the limits. Windows refuse it before anything is saved.
     struct Refusal {
         int id = 0;
         std::string message;
@@ -480,10 +485,8 @@ private:
     // What the row's field held before the edit began: the model's value
     // where the window stores as it is typed, else the edit's text.
     std::string BeforeEdit(const ZoltpBinding& row) const;
-    // A text that begins with a number but is none (a pasted 12a) goes
-    // back to what the field held before the edit: its leading digits are
-    // no value the user meant. True when it did.
-    bool RestoreUnreadable(const ZoltpBinding& row);
+    // A row's text as a save reads it (NumberOf).
+    int64_t HeldNumber(const ZoltpBinding& row, const std::string& text) const;
 
     CWnd* m_page;
     ZoltpBindingTable m_rows;

@@ -125,7 +125,7 @@ void CZoltpRecordListBase::Reload() {
     const std::vector<size_t> order = RowOrder();
     m_rows.assign(order.begin(), order.end());
     m_list.SetRows(m_rows);
-    // The columns follow what they now hold, never past the list's width.
+    // The columns follow the values in view; a list too narrow scrolls sideways.
     std::vector<int> least;
     for (const ZoltpColumn& c : m_columns)
         least.push_back(c.width);

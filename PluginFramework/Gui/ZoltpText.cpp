@@ -2,23 +2,20 @@
 
 #include "PluginFramework/ZoltSettingReading.h"
 
-#include <limits>
-
 namespace GUI {
 
-int64_t ReadLeadingInteger(const std::string& text) {
+int64_t ReadTypedNumber(const std::string& text, int64_t lowest, int64_t highest,
+                        Platform::NumberSyntax syntax, bool* began) {
     int64_t value = 0;
-    ZoltParseLeadingInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                            value);
-    return value;
+    const bool number =
+        ZoltParseLeadingInteger(Trim(text), lowest, highest, value, syntax) != ZoltLeadingNumber::kNone;
+    if (began)
+        *began = number;
+    return number ? value : HoldToLimits(0, lowest, highest);
 }
 
-uint64_t ReadLeadingUnsigned(const std::string& text) {
-    int64_t value = 0;
-    if (ZoltParseLeadingInteger(text, 0, std::numeric_limits<int64_t>::max(), value) ==
-        ZoltLeadingNumber::kAbove)
-        return std::numeric_limits<uint64_t>::max();
-    return uint64_t(value);
+int64_t HoldToLimits(int64_t value, int64_t lower, int64_t upper) {
+    return value < lower ? lower : value > upper ? upper : value;
 }
 
 std::string FormatUnsigned(uint64_t value) {

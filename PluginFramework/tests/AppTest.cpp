@@ -216,8 +216,9 @@ TEST_P(PluginFileRestartTest, ASecondStartParsesOnlyWhatChanged) {
     EXPECT_EQ(plugin->GetPluginFile()->GetDexmlFile(), c.dexml);
     EXPECT_EQ(CCountingPluginFile::parses, c.parses);
     ASSERT_EQ(boxes.requests.size(), c.warnings);
-    if (c.warnings == 2)
+    if (c.warnings == 2) {
         EXPECT_EQ(boxes.requests[0].text, boxes.requests[1].text);
+    }
     ZoltpEntry::Finish();
 }
 

@@ -29,13 +29,17 @@ const char* const kHostile[] = {"",
                                 "2147483648",
                                 "9223372036854775808",
                                 "int",
-                                "__x",
-                                "_X"};
+                                "__attribute__"};
 
-TEST(CRole, NamesAreIdentifiersNoKeywordNoReservedName) {
+TEST(CRole, NamesAreIdentifiersNoKeywordNoNameOfTheImplementation) {
     const Case cases[] = {
         {ZoltCRole::Name(), "main_task", true},
         {ZoltCRole::Name(), "_kernel_x", true}, // '_' and a small letter: an ordinary name in C
+        // Names C reserves that no compiler or header defines.
+        {ZoltCRole::Name(), "_Main_task", true},
+        {ZoltCRole::Name(), "__main_task", true},
+        {ZoltCRole::IdName(), "_Soc2", true},
+        {ZoltCRole::IdName(), "__uart2", true},
         {ZoltCRole::Name(), "T1", true},
         {ZoltCRole::Name(), "1abc", false},
         {ZoltCRole::Name(), "ID X", false},
@@ -72,7 +76,10 @@ TEST(CRole, ExpressionsAreWhatAnInitialiserCanHold) {
         {ZoltCRole::Expression(), "(VP_INT)(UB *)buf + 4", true},
         {ZoltCRole::Expression(), "(const struct ctx *)0", true},
         {ZoltCRole::Expression(), "a ? b : c[1].d->e", true},
-        {ZoltCRole::Expression(), "-1 << 3 | ~0u", true},
+        {ZoltCRole::Expression(), "1 << 3 | ~0u", true},
+        {ZoltCRole::Expression(), "a == b", true},
+        {ZoltCRole::Expression(), "sizeof(long) == 4 ? 1 : 2", true},
+        {ZoltCRole::Expression(), "1 == 1 && a >= b", true},
         {ZoltCRole::Expression(), "0x7FFFFFFF", true},
         {ZoltCRole::Expression(), "9223372036854775807", true},
         {ZoltCRole::Expression(), "9223372036854775808u", true},
@@ -94,6 +101,8 @@ TEST(CRole, ExpressionsAreWhatAnInitialiserCanHold) {
         {ZoltCRole::Expression(), "a)", false},
         {ZoltCRole::Expression(), "a]", false},
         {ZoltCRole::Expression(), "a = 1", false},
+        {ZoltCRole::Expression(), "a == = 1", false},
+        {ZoltCRole::Expression(), "a &&= 1", false},
         {ZoltCRole::Expression(), "a, b", false},
         {ZoltCRole::Expression(), "a++", false},
         {ZoltCRole::Expression(), "a /* c */", false},
@@ -111,7 +120,16 @@ TEST(CRole, ExpressionsAreWhatAnInitialiserCanHold) {
         {ZoltCRole::Expression(), "(int)", false},
         {ZoltCRole::Expression(), "a ?", false},
         {ZoltCRole::Expression(), "$x", false},
-        {ZoltCRole::Expression(), "__LINE__", false},
+        // A name the implementation defines is an operand; its keywords are not.
+        {ZoltCRole::Expression(), "__LINE__", true},
+        {ZoltCRole::Expression(), "__INT8_MAX__ + _Own", true},
+        {ZoltCRole::Expression(), "(__uint32_t)x", true},
+        {ZoltCRole::Expression(), "_Alignas", false},
+        {ZoltCRole::Expression(), "__attribute__((packed))", false},
+        {ZoltCRole::Expression(), "(__int128)1", false},
+        {ZoltCRole::Expression(), "sizeof(__typeof__ x)", false},
+        {ZoltCRole::Expression(), "ctx.__restrict", false},
+        {ZoltCRole::Expression(), "(struct __const *)0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoltCRoleProblem(c.role, c.text).empty(), c.taken)
@@ -175,3 +193,39 @@ TEST(CRole, TheReasonNamesThePieceAtFault) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+// Brackets are nested as deep as the compilers take with the text around
+// the value; no chain of operators, casts or ?: runs the stack out.
+TEST(CRole, AnyDepthEndsWithAnAnswer) {
+    const auto brackets = [](size_t depth) { return Repeated("(", depth) + "1" + Repeated(")", depth); };
+    const int most = ZoltCMaxExpressionNesting;
+    EXPECT_EQ(ZoltCExpressionProblem(brackets(most)), "");
+    EXPECT_NE(ZoltCExpressionProblem(brackets(most + 1)).find(std::to_string(most)), std::string::npos);
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("- ", 1000) + "1"), "");
+    EXPECT_EQ(ZoltCExpressionProblem(Repeated("0 ? 1 : ", 1000) + "1"), "");
+    for (size_t depth : {3000, 100000}) {
+        EXPECT_NE(ZoltCExpressionProblem(brackets(depth)), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("a[", depth) + "1" + Repeated("]", depth)), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("1 ? ", depth) + "1" + Repeated(" : 1", depth)), "") << depth;
+        // Chains that nest no bracket are read in loops; clang crashes on
+        // tens of thousands of prefixes or ?: arms, so beyond 1000 they are refused.
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("- ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("~", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("(int)", depth) + "1"), "") << depth;
+        ZoltCExpressionProblem(Repeated("(a)", depth) + "b"); // an answer, whichever
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("sizeof ", depth) + "1"), "") << depth;
+        EXPECT_NE(ZoltCExpressionProblem(Repeated("0 ? 1 : ", depth) + "1"), "") << depth;
+        EXPECT_EQ(ZoltCExpressionProblem(Repeated("1 + ", depth) + "1"), "") << depth;
+    }
+}

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +95,101 @@ TEST(OutputFile, AFolderInTheWayFailsTheCommitAndLeavesNothing) {
     EXPECT_EQ(error, EISDIR);
     EXPECT_EQ(Names(folder), std::vector<std::string>{"out.h"});
     EXPECT_TRUE(fs::is_directory(folder / "out.h"));
+}
+
+// A number no process has: one of a child that has ended and been waited for.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A run killed while it writes leaves its temporary; the next file written
+// into the folder removes it, and nothing a living run may hold: a temporary
+// of a running writer (its lock held), one whose lock someone holds, one
+// whose name names a running process, and whatever is not a regular file of
+// the naming.
+TEST(OutputFile, WhatAKilledRunLeftIsRemovedBeforeTheNextWrite) {
+    const fs::path folder = scripttest::WorkFolder("killed");
+    const std::string ended = std::to_string(EndedProcess());
+    // A writer in a process of its own, still writing when it is killed.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        CZoltOutputFile file;
+        int error = 0;
+        const bool made =
+            file.Create((folder / "kernel_id.h").string(), error) && file.Write("half", 4, error);
+        (void)!write(ready[1], made ? "y" : "n", 1);
+        pause();
+        _exit(0);
+    }
+    char made = 0;
+    ASSERT_EQ(read(ready[0], &made, 1), 1);
+    EXPECT_EQ(made, 'y');
+    std::string left;
+    for (const std::string& name : Names(folder))
+        if (name.rfind(".kernel_id.h.kuvo-" + std::to_string(writer) + "-", 0) == 0)
+            left = name;
+    ASSERT_FALSE(left.empty()) << testing::PrintToString(Names(folder));
+
+    const struct {
+        std::string name;
+        const char* kind; // "file", "folder", "link", "locked"
+    } kept[] = {
+        {".a.h.kuvo-1-0", "file"}, // the first process runs
+        {".b.h.kuvo-" + ended + "-0", "folder"},
+        {".c.h.kuvo-" + ended + "-1", "link"},
+        {".d.h.kuvo-" + ended + "-2", "locked"},
+        {"e.h.kuvo-" + ended + "-0", "file"},
+        {".f.h.kuvo-" + ended + "-x", "file"},
+        {".g.h.kuvo--0", "file"},
+    };
+    std::vector<int> locks;
+    for (const auto& k : kept) {
+        const fs::path path = folder / k.name;
+        if (std::string(k.kind) == "folder") {
+            fs::create_directory(path);
+        } else if (std::string(k.kind) == "link") {
+            fs::create_symlink(folder / left, path);
+        } else {
+            testsupport::WriteFile(path, "x");
+            if (std::string(k.kind) == "locked") {
+                locks.push_back(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+                ASSERT_EQ(flock(locks.back(), LOCK_EX), 0);
+            }
+        }
+    }
+    std::vector<std::string> keptNames;
+    for (const auto& k : kept)
+        keptNames.push_back(k.name);
+
+    int error = 0;
+    const auto writeOne = [&](const char* name) {
+        CZoltOutputFile file;
+        ASSERT_TRUE(file.Create((folder / name).string(), error)) << error;
+        ASSERT_TRUE(file.Commit(error)) << error;
+    };
+    // The writer runs: its temporary stays.
+    writeOne("other.h");
+    EXPECT_TRUE(fs::exists(folder / left));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    // Killed, it left it.
+    EXPECT_EQ(testsupport::ReadFile((folder / left).string()), "half");
+    writeOne("third.h");
+    std::vector<std::string> expected = keptNames;
+    expected.insert(expected.end(), {"other.h", "third.h"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    for (int fd : locks)
+        close(fd);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 class WriteFileScript : public ::testing::Test {

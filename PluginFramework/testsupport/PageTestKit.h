@@ -6,6 +6,7 @@
 // of a window in the test's folder of pictures. Link KuvoGuiTestSupport.
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
+#include "PluginFramework/Gui/ZoltpText.h"
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -243,6 +245,7 @@ struct RangedField {
     const GUI::ZoltpBinding* row;
     int64_t lower;
     int64_t upper;
+    int64_t step = 0; // a correction when left raises the value to a multiple of it (0: none)
 };
 
 inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageEngine& engine,
@@ -263,7 +266,10 @@ inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageE
         if (spin)
             fields.push_back({&row,
                               isSigned ? int64_t(spin->GetLower()) : int64_t(uint32_t(spin->GetLower())),
-                              isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper()))});
+                              isSigned ? int64_t(spin->GetUpper()) : int64_t(uint32_t(spin->GetUpper())),
+                              (row.flags & GUI::ZB_KILLFOCUS) && !spin->GetAccels().empty()
+                                  ? int64_t(spin->GetAccels().front().inc)
+                                  : 0});
         else if (row.lowest <= row.highest)
             fields.push_back({&row, row.lowest, row.highest});
         else if (judged && row.number != GUI::ZoltpNumber::Unsigned64)
@@ -273,11 +279,20 @@ inline std::vector<RangedField> RangedFields(HWND window, const GUI::CZoltpPageE
     return fields;
 }
 
+// The number a field's text stands for, as the window reads it (12a is 12).
+inline int64_t ReadOf(const std::string& text) {
+    return GUI::ReadTypedNumber(text, INT64_MIN, INT64_MAX);
+}
+
 // What a field shows after an input, against what the case keeps.
 inline void ExpectLeft(const std::string& kept, const std::string& left, const std::string& before,
-                       const std::string& shown, bool inRange, const std::string& upper) {
-    if (kept == "before") {
-        EXPECT_EQ(left, before);
+                       const std::string& shown, bool inRange, const std::string& upper, int64_t step = 0) {
+    if (kept == "read") {
+        // Raised to the step by a correction.
+        int64_t read = ReadOf(shown);
+        const int64_t rest = step > 0 ? ((read % step) + step) % step : 0;
+        read += rest ? step - rest : 0;
+        EXPECT_EQ(ReadOf(left), read) << "left " << left << ", shown " << shown;
     } else if (kept == "as shown") {
         EXPECT_EQ(left, inRange ? shown : upper) << "shown " << shown;
     } else {
@@ -307,8 +322,10 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
         struct Case {
             const char* what;
             std::function<void()> input;
-            // What the field holds once left: "before", "as shown" (what the
-            // keys left in the field, in range), or "" (the value before or the upper limit).
+            // What the field holds once left: "read" (the number the keys
+            // left in front, a text after it corrected away or not),
+            // "as shown" (what the keys left in the field, in range), or ""
+            // (the value before or the upper limit).
             std::string kept;
         };
         const std::string upper = std::to_string(field.upper);
@@ -317,8 +334,9 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
             {"typed above", [&] { Enter(window, id, above); }, ""},
             {"pasted above", [&] { Paste(window, id, above); }, ""},
             {"pasted above from the menu", [&] { Paste(window, id, above, PasteBy::Menu); }, ""},
-            // The lower limit: short enough for the field's text limit to keep the letter.
-            {"pasted with a letter", [&] { Paste(window, id, std::to_string(field.lower) + "a"); }, "before"},
+            // Read as the lower limit it begins with: short enough for the
+            // field's text limit to keep the letter.
+            {"pasted with a letter", [&] { Paste(window, id, std::to_string(field.lower) + "a"); }, "read"},
             {"typed above, a digit deleted",
              [&] {
                  Enter(window, id, upper + "0");
@@ -337,12 +355,11 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
             const std::vector<std::string> allowed = {before, std::to_string(field.lower), upper};
             c.input();
             const std::string shown = Text(window, id); // a text limit may have dropped keys
-            int64_t typed = 0;
-            const bool inRange = Platform::ParseInteger(shown, INT32_MIN, UINT32_MAX, typed) &&
-                                 typed >= field.lower && typed <= field.upper;
+            const int64_t typed = ReadOf(shown);
+            const bool inRange = typed >= field.lower && typed <= field.upper;
             const std::string whileTyped = stored();
             EXPECT_TRUE(std::find(allowed.begin(), allowed.end(), whileTyped) != allowed.end() ||
-                        (inRange && whileTyped == shown))
+                        (inRange && whileTyped == std::to_string(typed)))
                 << "stored while typed: " << whileTyped << " (before " << before << ", shown " << shown
                 << ")";
             Leave(window, id);
@@ -350,7 +367,7 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
             if (atOk) {
                 // Corrected when left, else kept as typed for OK to judge.
                 if (corrected)
-                    ExpectLeft(c.kept, left, before, shown, inRange, upper);
+                    ExpectLeft(c.kept, left, before, shown, inRange, upper, field.step);
                 else
                     EXPECT_EQ(left, shown) << "left";
                 if (const std::optional<GUI::CZoltpPageEngine::Refusal> refusal = engine.RefusalOf(row)) {
@@ -370,14 +387,14 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
             } else {
                 // A window that refuses entries judges them when it is committed.
                 if (!engine.RefusesEntries())
-                    ExpectLeft(c.kept, left, before, shown, inRange, upper);
+                    ExpectLeft(c.kept, left, before, shown, inRange, upper, field.step);
                 commit();
                 if (engine.RefusesEntries())
-                    ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper);
+                    ExpectLeft(c.kept, Text(window, id), before, shown, inRange, upper, field.step);
                 else
                     EXPECT_EQ(Text(window, id), left) << "committed";
             }
-            EXPECT_EQ(stored(), Text(window, id)) << "the setting after commit";
+            EXPECT_EQ(stored(), std::to_string(ReadOf(Text(window, id)))) << "the setting after commit";
         }
         // The field as it was, so that the walk leaves the window as it found it.
         EnterAndLeave(window, id, original);
@@ -398,8 +415,8 @@ inline size_t WalkEntries(HWND window, GUI::CZoltpPageEngine& engine, const std:
 // window's owner commits it (commit). While typed, the setting holds the
 // value from before the edit or a limit; left, the field holds that value,
 // the upper limit or what was typed in range -- never a number the keys
-// passed on the way -- and committed, the setting holds what the field
-// shows. Each field then gets back what it held. where names the window in
+// passed on the way; a pasted 1a stands for 1 -- and committed, the setting
+// holds the number the field shows. Each field then gets back what it held. where names the window in
 // failures. The number of fields walked.
 inline size_t ExpectEntriesKeepTheirValues(HWND window, GUI::CZoltpPageEngine& engine,
                                            const std::function<void()>& commit, const std::string& where) {

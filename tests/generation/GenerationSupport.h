@@ -104,17 +104,24 @@ inline void LayProgramFolder(const fs::path& from, const fs::path& to) {
 
 // A test with a program folder of its own (KUVO_TEST_WORK_DIR/<test>/bin),
 // options that choose the Japanese texts, and an output folder beside it.
-// Options of a program folder that hold Japanese as the language: the
-// expected lines are the Japanese texts, where the plug-ins' language
-// libraries would answer in the language of the environment.
-inline void WriteJapaneseOptions(const std::string& bin) {
+// Options of a program folder that hold language as the language (1041
+// Japanese, 1033 English).
+inline void WriteLanguageOptions(const std::string& bin, int language) {
     WriteFile(bin + "/KuvoConfigurator.settings",
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ToolsOptions>\n"
               "  <ToolsOptionsCategory name=\"Environment\" RegisteredName=\"Environment\">\n"
               "    <ToolsOptionsCategory name=\"Internationalization\" "
               "RegisteredName=\"Internationalization\">\n"
-              "      <PropertyValue name=\"Language\">1041</PropertyValue>\n"
-              "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+              "      <PropertyValue name=\"Language\">" +
+                  std::to_string(language) +
+                  "</PropertyValue>\n"
+                  "    </ToolsOptionsCategory>\n  </ToolsOptionsCategory>\n</ToolsOptions>\n");
+}
+
+// Japanese: the expected lines are the Japanese texts, where the plug-ins'
+// language libraries would answer in the language of the environment.
+inline void WriteJapaneseOptions(const std::string& bin) {
+    WriteLanguageOptions(bin, 1041);
 }
 
 // The build's program folder laid out once under root for every process of a

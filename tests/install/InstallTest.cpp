@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -382,6 +384,32 @@ TEST_F(Installed, NoRunWritesTheInstallationAndEachUserStartsInTheirLanguage) {
               std::string::npos);
     EXPECT_EQ(Snapshot(prefix), bareBefore);
     EXPECT_FALSE(fs::exists(seed));
+
+    // A home where nothing can be kept (a file, for root as well): the run
+    // ends well on the default options and says so once, as no error.
+    const std::string nowhere = folder + "/nowhere";
+    WriteFile(nowhere, "");
+    const std::string kept = nowhere + "/.config/kuvo-configurator/KuvoConfigurator.settings";
+    const struct {
+        const char* locale;
+        std::string line;
+        const char* result;
+    } homeless[] = {
+        {"C.UTF-8",
+         "The options cannot be kept in " + kept + " (Not a directory); this run goes on with the default options.\n",
+         ":Success"},
+        {"ja_JP.UTF-8", "オプションを " + kept + " に保存できません (Not a directory)。既定のオプションで続けます。\n",
+         ":成功"},
+    };
+    for (const auto& h : homeless) {
+        const Outcome run = Shell("env -u XDG_CONFIG_HOME HOME=" + Quoted(nowhere) + " LC_ALL= LC_MESSAGES= LANG=" +
+                                      h.locale + " " + Quoted(prefix + "/bin/Configurator") + " -f " +
+                                      Quoted(kSample) + " -o " + Quoted(folder + "/homeless"),
+                                  folder);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, h.line);
+        EXPECT_NE(run.out.find("kernel_cfg.c " + std::string(h.result)), std::string::npos) << run.out;
+    }
 }
 
 // A user who cannot write the prefix (root's, as installed): every run ends
@@ -481,13 +509,14 @@ TEST_F(Installed, AUserWhoCannotWriteThePrefixKeepsTheOptionsUnderXdg) {
 
 // The help launcher, in the build tree and installed: the user's guide goes
 // to xdg-open (a stand-in on PATH here, which writes down what it is given);
-// a missing or failing xdg-open, or a missing guide, ends it with a failure
-// that the program learns when it starts it.
+// it ends 0 once xdg-open has handed the page over or runs a browser that
+// shows it; a missing or failing xdg-open, or a missing guide, ends it with a
+// failure that the program learns when it starts it.
 TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
     const std::string folder = TestFolder();
     const std::string tools = folder + "/tools"; // what the launcher needs, without xdg-open
     fs::create_directories(tools);
-    for (const char* tool : {"dirname", "basename", "sleep", "cat"})
+    for (const char* tool : {"dirname", "basename", "sleep", "cat", "tr", "mktemp", "rm"})
         fs::create_symlink(fs::path("/usr/bin") / tool, fs::path(tools) / tool);
     const std::string record = folder + "/opened";
     const struct {
@@ -497,8 +526,10 @@ TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
         bool opened;
     } cases[] = {
         {"xdg-open hands it over", "echo \"$1\" > \"$KUVO_RECORD\"", 0, true},
-        {"xdg-open shows it itself", "echo \"$1\" > \"$KUVO_RECORD\"; sleep 5", 0, true},
-        {"xdg-open fails", "echo \"$1\" > \"$KUVO_RECORD\"; exit 3", 1, true},
+        // A browser in the foreground until the test is done.
+        {"xdg-open runs a browser that shows it",
+         "echo \"$1\" > \"$KUVO_RECORD\"; \"${0%/*}/browser\" \"$1\"", 0, true},
+        {"xdg-open fails", "echo \"$1\" > \"$KUVO_RECORD\"; echo 'no method' >&2; exit 3", 1, true},
         {"no xdg-open", nullptr, 1, false},
     };
     const struct {
@@ -519,15 +550,28 @@ TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
             fs::create_directories(opener);
             if (c.xdgOpen) {
                 WriteFile(opener + "/xdg-open", std::string("#!/bin/sh\n") + c.xdgOpen + "\n");
-                fs::permissions(opener + "/xdg-open", fs::perms::owner_all);
+                WriteFile(opener + "/browser",
+                          "#!/bin/sh\nwhile [ ! -e \"$KUVO_RECORD.done\" ]; do sleep 0.1; done\n"
+                          "rm \"$KUVO_RECORD.done\"\n");
+                for (const char* script : {"/xdg-open", "/browser"})
+                    fs::permissions(opener + script, fs::perms::owner_all);
             }
             const Outcome run = Shell("env PATH=" + Quoted(opener + ":" + tools) +
                                           " KUVO_RECORD=" + Quoted(record) + " " + Quoted(place.launcher),
                                       folder);
+            // The browser ends once told to.
+            if (std::string(c.name).find("browser") != std::string::npos) {
+                WriteFile(record + ".done", "");
+                while (fs::exists(record + ".done"))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            const std::string guide = fs::weakly_canonical(place.guide).string();
             EXPECT_EQ(run.status, c.status) << place.launcher << ": " << c.name << ": " << run.err;
-            EXPECT_EQ(ReadFile(record), c.opened ? fs::weakly_canonical(place.guide).string() + "\n" : "")
-                << place.launcher << ": " << c.name;
+            EXPECT_EQ(ReadFile(record), c.opened ? guide + "\n" : "") << place.launcher << ": " << c.name;
             EXPECT_EQ(run.err.empty(), c.status == 0) << c.name << ": " << run.err;
+            if (c.status != 0 && c.opened) {
+                EXPECT_EQ(run.err, "KuvoHelp: xdg-open could not open " + guide + " (status 3: no method)\n");
+            }
         }
     }
     // Without its guide the launcher says so, whatever xdg-open would do.
@@ -536,7 +580,7 @@ TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
     fs::copy_file(places[0].launcher, lonely + "/KuvoHelp");
     const Outcome run = Shell("env PATH=" + Quoted(tools) + " " + Quoted(lonely + "/KuvoHelp"), folder);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("guide"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "KuvoHelp: the user's guide cannot be read: " + lonely + "/UsersGuide.html\n");
 
     // The program starts it as the help command does: a failure is seen.
     const char* path = std::getenv("PATH");
@@ -546,8 +590,9 @@ TEST_F(Installed, TheHelpLauncherOpensTheGuideOrSaysItCannot) {
         WriteFile(opener + "/xdg-open", fails ? "#!/bin/sh\nexit 4\n" : "#!/bin/sh\nexit 0\n");
         fs::permissions(opener + "/xdg-open", fs::perms::owner_all);
         setenv("PATH", (opener + ":" + tools).c_str(), 1);
+        // As long as the window watches it (Platform::kStartWatchSeconds).
         EXPECT_EQ(Platform::StartProcess(fs::path(places[1].launcher).parent_path().string(),
-                                         places[1].launcher, {}, 3000),
+                                         places[1].launcher, {}, 15000),
                   !fails);
         setenv("PATH", saved.c_str(), 1);
     }

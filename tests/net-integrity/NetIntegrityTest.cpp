@@ -407,8 +407,7 @@ const std::vector<Case>& Cases() {
          nullptr,
          1,
          {"[Middle-Lirra] Socket ID_LIRRA_SEM: CFG_LIRRA_SOCID = \"ID_LIRRA_SEM\": カーネルのセマフォ "
-          "ID_LIRRA_SEM "
-          "と同じ名前です。"},
+          "ID_LIRRA_SEM (CFG_SEMID) と同じ名前です。"},
          kNothing},
         {"ACertificateNameAnInterfaceHas",
          [](const std::string&) {

@@ -1,4 +1,6 @@
+#include "Platform/Gui/ControlImpls.h"
 #include "Platform/Gui/Dialog.h"
+#include "Platform/Gui/ListColumns.h"
 #include "Platform/Gui/Services.h"
 #include "Platform/testsupport/GuiTest.h"
 
@@ -7,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -724,6 +729,71 @@ TEST_F(Controls, ListCellsTooNarrowShowTheirTextInAToolTip) {
     EXPECT_GT(list.GetHeadingWidth(1), 30);
     EXPECT_GT(list.GetHeadingWidth(1), list.GetHeadingWidth(0));
     EXPECT_EQ(list.GetHeadingWidth(7), 0);
+}
+
+// Fitted columns: each at least its heading and the width asked, and as wide
+// as the values of the rows in view, measured at the cost of those rows
+// whatever the list holds. A value scrolled into view widens its column,
+// scrolling back narrows none, and columns wider than the list make it
+// scroll sideways with no value cut. A width the owner sets stays, and so
+// does a column out of sight.
+TEST_F(Controls, FittedColumnsFollowTheRowsInView) {
+    CListCtrl& list = List();
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    list.InsertColumn(0, "ID", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Maximum count of the semaphore", LVCFMT_LEFT, 40);
+    list.InsertColumn(2, "Note", LVCFMT_LEFT, 60);
+    list.InsertColumn(3, "Hidden", LVCFMT_LEFT, 0);
+    const std::string farId = "ID_SEMAPHORE_OF_THE_UART_TRANSMITTER_FOR_THE_CONSOLE_AND_ITS_TWIN";
+    constexpr int kFar = 15000;
+    size_t asked = 0;
+    list.SetRowText([&](uintptr_t data, int column) -> std::string {
+        ++asked;
+        if (column == 0)
+            return data == kFar ? farId : "ID_SEM" + std::to_string(data);
+        return column == 1 ? std::to_string(data % 8) : "x";
+    });
+    std::vector<uintptr_t> rows(20000);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = i;
+    list.SetRows(rows);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    QTreeView* tree =
+        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
+            ->tree;
+    ASSERT_LT(tree->viewport()->height(), 40 * 20) << "most rows are out of view";
+
+    asked = 0;
+    ASSERT_TRUE(Platform::Gui::FitListColumns(list, {100, 40, 60, 0}));
+    EXPECT_GT(asked, 0u);
+    EXPECT_LE(asked, 4u * 300) << "the rows in view and a few past them, not 20,000";
+    EXPECT_GE(list.GetColumnWidth(0), 100);
+    EXPECT_GE(list.GetColumnWidth(1), list.GetHeadingWidth(1)) << "the heading widens its column";
+    EXPECT_EQ(list.GetColumnWidth(2), 60);
+    EXPECT_EQ(list.GetColumnWidth(3), 0);
+    const int farWidth = QFontMetrics(tree->font()).horizontalAdvance(QString::fromStdString(farId));
+    EXPECT_LT(list.GetColumnWidth(0), farWidth) << "a row far below is not measured";
+
+    list.EnsureVisible(kFar, FALSE);
+    Platform::Test::Pump();
+    const int grown = list.GetColumnWidth(0);
+    EXPECT_GT(grown, farWidth) << "in view, the value shows whole";
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+    const std::string listName = "list " + std::to_string(IDC_LIST);
+    for (const std::string& line : Platform::Test::CheckLayout(dialog.GetSafeHwnd()).cutTexts)
+        EXPECT_EQ(line.find(listName), std::string::npos) << line;
+    list.EnsureVisible(0, FALSE);
+    Platform::Test::Pump();
+    EXPECT_EQ(list.GetColumnWidth(0), grown) << "nothing narrows as the user scrolls";
+    EXPECT_EQ(list.GetColumnWidth(3), 0) << "a column out of sight stays so";
+
+    list.SetColumnWidth(0, 50);
+    list.EnsureVisible(kFar, FALSE);
+    Platform::Test::Pump();
+    ASSERT_TRUE(Platform::Gui::FitListColumns(list, {100, 40, 60, 0}));
+    EXPECT_EQ(list.GetColumnWidth(0), 50) << "the width its owner set";
+    EXPECT_EQ(Platform::Test::ListCellToolTip(list.GetSafeHwnd(), kFar, 0), farId)
+        << "cut, it shows in a tip";
 }
 
 TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,29 @@ TEST_F(Frames, FrameTakesTitleMenuToolbarAndStatusBarFromItsResources) {
     EXPECT_EQ(AfxGetMainWnd(), &frame);
 }
 
+// A screen reader reads a tool bar button by its tip, and each menu by its
+// text; a button whose command has no prompt string goes unnamed, and the
+// check says so.
+TEST_F(Frames, ToolBarButtonsAreNamedByTheirTipsAndMenusByTheirTexts) {
+    Platform::Test::ShowAndActivate(frame.GetSafeHwnd());
+    std::vector<Platform::Test::AccessibleLook> seen;
+    const std::vector<std::string> faults = Platform::Test::AccessibilityFaults(frame.GetSafeHwnd(), &seen);
+    const auto has = [&](const char* role, const char* name) {
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const auto& look) { return look.role == role && look.name == name; });
+    };
+    EXPECT_TRUE(has("PushButton", "Save"));
+    EXPECT_TRUE(has("MenuItem", "ファイル(F)"));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& look) {
+        return look.role == "MenuItem" && look.name.rfind("終了(X)", 0) == 0;
+    })) << "an item of a closed menu";
+    EXPECT_EQ(
+        std::count_if(seen.begin(), seen.end(), [](const auto& look) { return look.role == "MenuItem"; }), 6)
+        << "two menus of three items and one";
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("PushButton without a name", 0), 0u) << faults[0];
+}
+
 TEST_F(Frames, MenuBarPopupRunsInitAndUpdateHandlers) {
     std::vector<Platform::MenuItemInfo> items = Platform::Test::OpenMenuBarPopup(frame.GetSafeHwnd(), 1);
     ASSERT_EQ(items.size(), 2u);
@@ -332,8 +356,7 @@ TEST_F(Frames, FormViewsAreParkedAndShownAndFillTheViewArea) {
     EXPECT_EQ(second.GetDlgCtrlID(), int(AFX_IDW_PANE_FIRST + 2));
     EXPECT_FALSE(second.GetStyle() & WS_VISIBLE);
     frame.RecalcLayout();
-    CRect area, view;
-    frame.GetDlgItem(AFX_IDW_PANE_FIRST)->GetClientRect(&view);
+    CRect view;
     first.GetWindowRect(&view);
     // Park the first, show the second in its place.
     first.ShowWindow(SW_HIDE);

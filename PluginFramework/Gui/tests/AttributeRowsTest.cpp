@@ -174,10 +174,10 @@ TEST_F(AttributeRows, AHexadecimalNumberIsShownInCapitalsAndReadInBase16) {
         {1, "1", "ff", 255},
         {1, "1", "", 0},
         {1, "1", " 0x1a ", 0x1A},
-        // No hexadecimal number: the setting keeps its value.
-        {1, "1", "12g4", 1},
-        {1, "1", "0x", 1},
-        {1, "1", "xyz", 1},
+        // The number the text begins with; none: 0.
+        {1, "1", "12g4", 0x12},
+        {1, "1", "0x", 0},
+        {1, "1", "xyz", 0},
         {1, "1", "123456789", 0xFFFFFFFF}, // past 32 bits: the largest
     };
     for (const Case& c : cases) {

@@ -710,9 +710,10 @@ TEST_F(UseBoxes, ADisabledUseElementKeepsEverythingOff) {
 }
 
 // The number a row holds as typed where no spin element gives its range:
-// the row's own limits, else those of its kind; a text that is no number of
-// them gives the value from before the edit, never its leading digits.
-TEST_F(FormDialogs, ATypedNumberWithoutSpinIsTheWholeTextInTheRowsLimits) {
+// the number the text begins with, within the row's own limits, else those
+// of its kind; past them, the value from before the edit, never a number
+// the keys passed on the way.
+TEST_F(FormDialogs, ATypedNumberWithoutSpinIsTheNumberItBeginsWithInTheRowsLimits) {
     struct Numbers {
         uint32_t ranged = 12;
         int32_t signedValue = 7;
@@ -735,12 +736,12 @@ TEST_F(FormDialogs, ATypedNumberWithoutSpinIsTheWholeTextInTheRowsLimits) {
     const Case cases[] = {
         {IDC_RANGED, "15", 15},       {IDC_RANGED, " 20 ", 20},
         {IDC_RANGED, "1", 12}, // on the way to 15: the value from before
-        {IDC_RANGED, "25", 12},       {IDC_RANGED, "12a", 12},
-        {IDC_RANGED, "", 12}, // read as 0, no value of the row
-        {IDC_SIGNED, "-5", -5},       {IDC_SIGNED, "3x", 7},
+        {IDC_RANGED, "25", 12},       {IDC_RANGED, "13a", 13},
+        {IDC_RANGED, "25a", 12},      {IDC_RANGED, "", 12}, // read as 0, no value of the row
+        {IDC_SIGNED, "-5", -5},       {IDC_SIGNED, "3x", 3},
         {IDC_SIGNED, "", 0},          {IDC_PLAIN, "4294967295", 4294967295},
         {IDC_PLAIN, "4294967296", 9}, {IDC_PLAIN, "-1", 9},
-        {IDC_PLAIN, "0x10", 9},
+        {IDC_PLAIN, "0x10", 0},       {IDC_PLAIN, "abc", 0},
     };
     Platform::CModalDialogDriver driver;
     driver.handlers.push_back([&](HWND d) {

@@ -1,6 +1,6 @@
 // Numbers held in range while typing (signed and unsigned rows), raised to
 // the lower bound only when left, saved as the number the text begins with
-// in the range of the field's kind, and a combo box that shows its first
+// held to the row's limits (here those of the field's kind), and a combo box that shows its first
 // entry for a value no item carries.
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
@@ -200,16 +200,13 @@ TEST_F(LiveCorrections, AValueNoItemCarriesShowsTheFirstEntry) {
 namespace {
 
 constexpr int64_t kU32 = UINT32_MAX;
-// A text that is no number stores none of its digits: the setting takes the
-// value its field was loaded with (the one from before the edit).
-constexpr int64_t kKept = 0;
 
 } // namespace
 
-// The texts the readers of the fields used to read each their own way: a
-// whole number of the field's kind is saved, held to the kind's range; any
-// other text leaves the setting as it was.
-TEST_F(LiveCorrections, EachKindSavesAWholeNumberInItsRangeAndNothingElse) {
+// The texts the readers of the fields used to read each their own way: the
+// number a text begins with is saved, held to the range of the field's kind
+// (none: 0).
+TEST_F(LiveCorrections, EachKindSavesTheNumberTheTextBeginsWithInItsRange) {
     const struct {
         const char* text;
         int64_t level;   // signed 32 bits
@@ -218,11 +215,11 @@ TEST_F(LiveCorrections, EachKindSavesAWholeNumberInItsRangeAndNothingElse) {
         int64_t pattern; // hexadecimal, unsigned 32 bits
     } cases[] = {
         {" 10", 10, 10, 10, 0x10},
-        {"0x", kKept, kKept, kKept, kKept},
-        {"0x1f", kKept, kKept, kKept, 0x1F},
-        {"12abc", kKept, kKept, kKept, 0x12ABC},
-        {"12g4", kKept, kKept, kKept, kKept},
-        {"1 2", kKept, kKept, kKept, kKept},
+        {"0x", 0, 0, 0, 0},
+        {"0x1f", 0, 0, 0, 0x1F},
+        {"12abc", 12, 12, 12, 0x12ABC},
+        {"12g4", 12, 12, 12, 0x12},
+        {"1 2", 1, 1, 1, 1},
         {"4294967296", INT32_MAX, kU32, 4294967296, kU32},          // 2^32
         {"4294967301", INT32_MAX, kU32, 4294967301, kU32},          // 2^32 + 5
         {"18446744073709551621", INT32_MAX, kU32, INT64_MAX, kU32}, // 2^64 + 5: was -1 as 64 bits
@@ -230,7 +227,8 @@ TEST_F(LiveCorrections, EachKindSavesAWholeNumberInItsRangeAndNothingElse) {
         {"+5", 5, 5, 5, 5},  // a '+' was no number but for signed fields
         {"-5", -5, 0, 0, 0}, // a '-' only where the range goes below 0
         {"-2147483649", INT32_MIN, 0, 0, 0},
-        {"\x82\x50\x82\x51", kKept, kKept, kKept, kKept}, // full-width 12
+        {"\x82\x50\x82\x51", 0, 0, 0, 0}, // full-width 12
+        {"xyz", 0, 0, 0, 0},
         {"", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -269,26 +267,35 @@ TEST_F(LiveCorrections, AnUnsignedRangeAboveTheSignedOneIsHeldAsUnsigned) {
     EXPECT_EQ(model.big, 2999999999u);
 }
 
-TEST(FieldTexts, LeadingNumbersReadByTheOneReader) {
+// The one reader of typed numbers: the number a text begins with, in the
+// range asked for, and whether there was one.
+TEST(FieldTexts, TypedNumbersReadByTheOneReader) {
     const struct {
         const char* text;
-        int64_t integer;
-        uint64_t unsignedValue;
+        int64_t lowest;
+        int64_t highest;
+        int64_t value;
+        bool began;
     } cases[] = {
-        {" 10", 10, 10},
-        {"0x", 0, 0},
-        {"12abc", 12, 12},
-        {"4294967301", 4294967301, 4294967301},
-        {"9223372036854775808", INT64_MAX, UINT64_MAX},  // 2^63: above any range a field has
-        {"18446744073709551621", INT64_MAX, UINT64_MAX}, // 2^64 + 5
-        {"-18446744073709551621", INT64_MIN, 0},
-        {"+5", 5, 5}, // a '+' was no number to the unsigned reading
-        {"-5", -5, 0},
-        {"\x82\x50\x82\x51", 0, 0}, // full-width 12
-        {" \t-", 0, 0},
+        {" 10", 0, 100, 10, true},
+        {"12a", 0, 100, 12, true},
+        {"7 00", 0, 100, 7, true},
+        {"0300", 1, 255, 255, true}, // the limit it passes
+        {"abc", 1, 255, 1, false},   // no number: 0, held to the range
+        {"", 5, 9, 5, false},
+        {"0x", 0, 100, 0, true},
+        {"-5", 0, 100, 0, false}, // a '-' leads no number where the range stays above 0
+        {"-5", -100, 100, -5, true},
+        {"+5", 0, 100, 5, true},
+        {"18446744073709551621", INT64_MIN, INT64_MAX, INT64_MAX, true}, // 2^64 + 5, never wrapped
+        {"\x82\x50\x82\x51", 0, 100, 0, false},                        // full-width 12
+        {" \t-", -100, 100, 0, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GUI::ReadLeadingInteger(c.text), c.integer) << c.text;
-        EXPECT_EQ(GUI::ReadLeadingUnsigned(c.text), c.unsignedValue) << c.text;
+        bool began = !c.began;
+        EXPECT_EQ(GUI::ReadTypedNumber(c.text, c.lowest, c.highest, Platform::NumberSyntax::kDecimal, &began),
+                  c.value)
+            << c.text;
+        EXPECT_EQ(began, c.began) << c.text;
     }
 }

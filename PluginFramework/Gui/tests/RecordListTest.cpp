@@ -498,16 +498,21 @@ TEST_F(RecordList, SortedRowsEditTheirOwnRecords) {
 
 // ---- columns and cells
 
-// A column takes its widest value up to the list's width: a value wider
-// than the whole list is still cut there.
-TEST_F(RecordList, LongCellsShowWholeInATip) {
+// A column takes its widest value in view, however wide: the list scrolls
+// sideways and every value shows whole, needing no tip.
+TEST_F(RecordList, LongCellsShowWholeAndTheListScrollsSideways) {
     CItemsView& page = Open();
     page.items[0].id = "ID_SEMAPHORE_OF_THE_UART_TRANSMITTER_FOR_THE_CONSOLE";
     while (page.items[0].id.size() < 300)
         page.items[0].id += "_AND_ITS_TWIN";
     page.LoadData();
-    EXPECT_EQ(T::ListCellToolTip(List(), 0, 0), page.items[0].id);
-    EXPECT_EQ(T::ListCellToolTip(List(), 1, 0), "");
+    T::Pump();
+    EXPECT_EQ(T::ListCellToolTip(List(), 0, 0), "");
+    CListCtrl& list = page.records.List();
+    CRect inside;
+    list.GetClientRect(&inside);
+    EXPECT_GT(list.GetColumnWidth(0), inside.Width());
+    Picture(frame.GetSafeHwnd(), "RecordList.long");
 }
 
 // Texts of code page 932 records read back and shown as they are, the

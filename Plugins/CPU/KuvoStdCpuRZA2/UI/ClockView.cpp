@@ -7,11 +7,9 @@
 #include "PluginFramework/Gui/ZoltpText.h"
 
 #include "Platform/Gui/Controls.h"
-#include "Platform/NumberReader.h"
 
 #include <cctype>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -57,13 +55,16 @@ GUI::ZoltpBindingTable ClockBindings() {
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
+        // A button without a text, on the drawing: its tip names the input it chooses.
         RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode, 0, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
+            .Tip(RZAKeys::kExtal1.label)
             .Layout(ZL_NEW_GROUP),
         RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockMode, 1, Member(&CClock::mode))
             .Flags(ZB_UNCHECK_IF_MISSING)
-            .At(196, 50, 16, 10),
+            .At(196, 50, 16, 10)
+            .Tip(RZAKeys::kExtal2.label),
         // The clock tree: from each input down to the mode's factor, then
         // the trunk with a branch to every clock.
         Line(101, 34, 1, 39),
@@ -116,18 +117,6 @@ const struct {
 bool IsChecked(CWnd* page, int id) {
     auto* button = dynamic_cast<CButton*>(page->GetDlgItem(id));
     return button && button->GetCheck() == BST_CHECKED;
-}
-
-// The input typed: the whole text a decimal number (blanks around it aside),
-// else none. Text pasted around a number is no input: nothing is computed
-// from its first digits.
-std::optional<uint64_t> ReadFrequency(CWnd* page, int id) {
-    CWnd* edit = page->GetDlgItem(id);
-    int64_t value = 0;
-    if (!edit ||
-        !Platform::ParseInteger(edit->GetWindowText(), 0, std::numeric_limits<int64_t>::max(), value))
-        return std::nullopt;
-    return uint64_t(value);
 }
 
 } // namespace
@@ -207,12 +196,19 @@ void CClockView::RecomputeClocks() {
     CClock* clock = Clock();
     if (!clock || !GetSafeHwnd())
         return;
-    const std::optional<uint64_t> x1 = ReadFrequency(this, IDC_CLK_EXTAL1);
-    const std::optional<uint64_t> x2 = ReadFrequency(this, IDC_CLK_EXTAL2);
+    // Each input as it will be saved: the number its text begins with, held
+    // to its range.
+    GUI::CZoltpPageEngine* engine = Engine();
+    const auto input = [engine](int id) -> std::optional<uint64_t> {
+        const std::optional<int64_t> number = engine ? engine->NumberOf(id) : std::nullopt;
+        return number ? std::optional<uint64_t>(uint64_t(*number)) : std::nullopt;
+    };
+    const std::optional<uint64_t> x1 = input(IDC_CLK_EXTAL1);
+    const std::optional<uint64_t> x2 = input(IDC_CLK_EXTAL2);
     ShowRatioTexts(x1, x2);
     const bool fromExtal1 = IsChecked(this, IDC_CLK_RD_EXTAL1);
     const bool fromExtal2 = !fromExtal1 && IsChecked(this, IDC_CLK_RD_EXTAL2);
-    // An input that is no number leaves the clocks as they are.
+    // Without the input's field the clocks stay as they are.
     if ((fromExtal1 && x1) || (fromExtal2 && x2)) {
         if (CWnd* factor = GetDlgItem(IDC_CLK_FACTOR))
             factor->SetWindowText(fromExtal1 ? "x 1" : "x 1/2");
@@ -256,7 +252,7 @@ void CClockView::ShowRatioTexts(std::optional<uint64_t> x1, std::optional<uint64
     } lists[] = {{IDC_CLK_RATIO0, 0, x1}, {IDC_CLK_RATIO1, 1, x2}};
     for (const auto& list : lists) {
         auto* box = dynamic_cast<CComboBox*>(GetDlgItem(list.id));
-        // A list's texts follow its input only while that is a number.
+        // A list's texts follow its input where the page has it.
         if (!box || !list.input)
             continue;
         const int selected = box->GetCurSel();

@@ -7,7 +7,6 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include "Platform/Gui/Controls.h"
-#include "Platform/NumberReader.h"
 
 #include <cstdint>
 
@@ -104,11 +103,9 @@ void CRZADriverView::UpdateControlStates() {
 }
 
 std::optional<uint32_t> CRZADriverView::ReadIplText() const {
-    CWnd* edit = GetDlgItem(IDC_IPL);
-    int64_t value = 0;
-    if (!edit || !Platform::ParseInteger(edit->GetWindowText(), 0, UINT32_MAX, value))
-        return std::nullopt;
-    return uint32_t(value);
+    GUI::CZoltpPageEngine* engine = Engine();
+    const std::optional<int64_t> level = engine ? engine->NumberOf(IDC_IPL) : std::nullopt;
+    return level ? std::optional<uint32_t>(uint32_t(*level)) : std::nullopt;
 }
 
 std::optional<uint32_t> CRZADriverView::TypedIpl() const {

@@ -72,8 +72,9 @@ public:
     void UpdateControlStates() override;
 
 protected:
-    // The level typed: the whole text (blanks around it aside) an unsigned
-    // 32-bit decimal number, else none; a text with a number in front is none.
+    // The level typed, as a save reads it (CZoltpPageEngine::NumberOf: the
+    // number the text begins with, held to the element's range); none
+    // without the field.
     std::optional<uint32_t> ReadIplText() const;
     // The level the page takes now (CZoltpPageEngine::TypedInRange): the
     // one typed within the element's range, else the one from before the

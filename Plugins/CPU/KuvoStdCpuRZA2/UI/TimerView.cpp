@@ -103,7 +103,7 @@ void CTimerView::OnChannelSelChange() {
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, false);
     timer->channel = channel;
-    // A level that is no number leaves the one held.
+    // The level as it will be saved (without the field, the one held).
     timer->ipl = int(ReadIplText().value_or(uint32_t(timer->ipl)));
     if (document)
         document->SyncTimerIsr(timer->channel, timer->ipl, timer->enable);

@@ -128,7 +128,7 @@ void CUartView::OnUseClicked() {
     if (!IsLoaded() || !Channel())
         return;
     auto* use = dynamic_cast<CButton*>(GetDlgItem(IDC_USE));
-    // A level that is no number leaves the one held.
+    // The level as it will be saved (without the field, the one held).
     const int level = int(ReadIplText().value_or(uint32_t(Channel()->ipl)));
     if (CRZADocument* document = Document())
         document->SyncUartObjects(Index(), level, use && use->GetCheck() == BST_CHECKED);

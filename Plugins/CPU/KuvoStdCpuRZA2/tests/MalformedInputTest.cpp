@@ -3,6 +3,7 @@
 // loads, answers and saves without a crash, as the readers' silent rules say.
 
 #include "CpuTestSupport.h"
+#include "Platform/testsupport/Shards.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -53,15 +54,18 @@ pt::ptree::iterator At(pt::ptree& tree, const std::vector<size_t>& path, pt::ptr
     return it;
 }
 
-// Each variant of the text: every node removed in turn, then every node's own
-// text (an attribute's value, an element's text) replaced by one that reads as
-// no number.
-void ForEachVariant(const std::string& text, const std::function<void(const std::string&)>& use) {
+// Each variant of the text the shard takes: every node removed in turn, then
+// every node's own text (an attribute's value, an element's text) replaced by
+// one that reads as no number. place counts the variants over the calls.
+void ForEachVariant(const std::string& text, const testsupport::Shard& shard, size_t& place,
+                    const std::function<void(const std::string&)>& use) {
     const pt::ptree original = ReadXml(text);
     std::vector<size_t> path;
     std::vector<std::vector<size_t>> nodes;
     CollectNodes(original, path, nodes);
     for (const auto& node : nodes) {
+        if (!shard.Takes(place++))
+            continue;
         pt::ptree copy = original;
         pt::ptree* parent = nullptr;
         const auto it = At(copy, node, parent);
@@ -75,6 +79,8 @@ void ForEachVariant(const std::string& text, const std::function<void(const std:
             auto it = At(copy, node, parent);
             if (!it->second.empty() && it->first != "<xmlattr>")
                 continue; // elements with children keep their structure here
+            if (!shard.Takes(place++))
+                continue;
             it->second.data() = bad;
             use(WriteXml(copy));
         }
@@ -117,9 +123,13 @@ std::string Cut(std::string text, const std::string& from, const std::string& to
     return text;
 }
 
+// Thousands of variants, each a load under the sanitizers: spread over shards
+// that ctest runs side by side.
+class MalformedInput : public ::testing::TestWithParam<testsupport::Shard> {};
+
 } // namespace
 
-TEST(MalformedInput, ShippedDescriptionsWithAnythingMissingOrUnreadable) {
+TEST_P(MalformedInput, ShippedDescriptionsWithAnythingMissingOrUnreadable) {
     Platform::CMessageBoxRecorder boxes;
     CShippedProject project;
     CRZADocument& document = *project.Document();
@@ -141,15 +151,18 @@ TEST(MalformedInput, ShippedDescriptionsWithAnythingMissingOrUnreadable) {
             ++loaded;
         Exercise(document, project.Frame());
     };
-    ForEachVariant(chipText, [&](const std::string& text) { load("chip.dexml", text); });
+    const testsupport::Shard& shard = GetParam();
+    size_t place = 0;
+    ForEachVariant(chipText, shard, place, [&](const std::string& text) { load("chip.dexml", text); });
     testsupport::WriteFile(chip, chipText);
-    ForEachVariant(etherText, [&](const std::string& text) { load("Ethernet.dexml", text); });
+    ForEachVariant(etherText, shard, place, [&](const std::string& text) { load("Ethernet.dexml", text); });
     testsupport::WriteFile(project.folder / "Ethernet.dexml", etherText);
-    ForEachVariant(gpioText, [&](const std::string& text) { load("RZA2M_GPIO.dexml", text); });
-    EXPECT_GT(loaded, 500);
+    ForEachVariant(gpioText, shard, place, [&](const std::string& text) { load("RZA2M_GPIO.dexml", text); });
+    // Of all the shards' variants, most load.
+    EXPECT_GT(loaded * shard.count, 500);
 }
 
-TEST(MalformedInput, TheSamplesCpuSectionWithAnythingMissingOrUnreadable) {
+TEST_P(MalformedInput, TheSamplesCpuSectionWithAnythingMissingOrUnreadable) {
     Platform::CMessageBoxRecorder boxes;
     CShippedProject project;
     CRZADocument& document = *project.Document();
@@ -164,7 +177,8 @@ TEST(MalformedInput, TheSamplesCpuSectionWithAnythingMissingOrUnreadable) {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<KuvoProject fileversion=\"300\">\n";
     const fs::path file = project.folder / "KuvoProject.tvc";
     int opened = 0;
-    ForEachVariant(head + section + "</KuvoProject>\n", [&](const std::string& text) {
+    size_t place = 0;
+    ForEachVariant(head + section + "</KuvoProject>\n", GetParam(), place, [&](const std::string& text) {
         testsupport::WriteFile(file, text);
         // Any variant may be refused; the messages matter only on a failure below.
         ZoltErrors errors;
@@ -182,5 +196,7 @@ TEST(MalformedInput, TheSamplesCpuSectionWithAnythingMissingOrUnreadable) {
         ASSERT_TRUE(testsupport::Saved(document, file.string()));
         EXPECT_EQ(testsupport::ReadFile(file), first);
     });
-    EXPECT_GT(opened, 300);
+    EXPECT_GT(opened * GetParam().count, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, MalformedInput, testsupport::ShardsOf(16), testsupport::ShardName);

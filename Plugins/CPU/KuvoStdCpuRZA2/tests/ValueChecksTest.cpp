@@ -244,12 +244,24 @@ TEST(RZAValueChecks, WhatTheGeneratorsMakeOfTheValues) {
              c.uarts[0].devid = "_Reserved";
          },
          {}},
-        {"a device ID C keeps for itself",
+        {"a device ID C reserves that nothing defines",
          [](Configs& c) {
              c.uarts[2].enable = true;
              c.uarts[2].devid = "__uart2";
          },
-         {"[CPU] UART2: CFG_UARTID = \"__uart2\": C の処理系に予約された名前です。"}},
+         {}},
+        {"a device ID a standard header defines",
+         [](Configs& c) {
+             c.uarts[2].enable = true;
+             c.uarts[2].devid = "INT8_MAX";
+         },
+         {"[CPU] UART2: CFG_UARTID = \"INT8_MAX\": stdint.h が定義する名前です。"}},
+        {"a device ID the compiler defines",
+         [](Configs& c) {
+             c.uarts[2].enable = true;
+             c.uarts[2].devid = "__ARM_ARCH";
+         },
+         {"[CPU] UART2: CFG_UARTID = \"__ARM_ARCH\": C コンパイラが定義する名前です。"}},
         {"clocks past 32 bits: the input's whole multiple",
          [](Configs& c) {
              c.clock.mode = 0;
@@ -299,6 +311,7 @@ TEST(RZAValueChecks, ExceptionRoutines) {
         "C の関数名でもアドレス (10 進数か 0x と 16 進数、0～0xFFFFFFFF) でもありません。";
     const std::string cpuName =
         "CPU のファイルが使う名前 (rza2m_ か RZA2M_ で始まる名前、<stdint.h> の名前) です。";
+    const std::string stdintName = "stdint.h が定義する名前です。";
     const struct {
         const char* routine;
         std::string problem; // "" when written
@@ -323,15 +336,17 @@ TEST(RZAValueChecks, ExceptionRoutines) {
         {"\"", neither},
         {"\\", neither},
         {"\x82\x50", neither}, // a full-width digit
-        {"_Undef", "C の処理系に予約された名前です。"},
-        {"__undef", "C の処理系に予約された名前です。"},
+        {"_Undef", ""},
+        {"__undef", ""},
+        {"__GNUC__", "C コンパイラが定義する名前です。"},
         {"rza2m_exc_cfg_table", cpuName},
         {"RZA2M_CPU_ID", cpuName},
-        {"uint8_t", cpuName},
-        {"int_least16_t", cpuName},
-        {"INT32_MAX", cpuName},
-        {"UINT64_C", cpuName},
-        {"SIZE_MAX", cpuName},
+        {"uint8_t", stdintName},
+        {"int_least16_t", stdintName},
+        {"INT32_MAX", stdintName},
+        {"UINT64_C", stdintName},
+        {"SIZE_MAX", stdintName},
+        {"int24_t", cpuName}, // a name <stdint.h> may add
         {"integer", ""},
         {"INT32_MAXIMUM", ""},
     };

@@ -5,6 +5,8 @@
 #include "KernelStdResourceTable.h"
 #include "KernelStdRoleChecks.h"
 
+#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -239,8 +241,23 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         std::vector<std::string> more;
         for (const ZoltDroppedObject& dropped : c.GetReadLog().GetDropped())
             more.push_back(DroppedLine(dropped));
-        // What the generators write into C, in its role.
-        for (std::string& line : KernelStdCheckRoles(c, m_names, messages.Named()))
+        // What the generators write into C, in its role. The header the
+        // project adds to kernel_cfg.c declares what its expressions may name
+        // besides the kernel's headers: read where the project lies (or where
+        // its absolute path says); one not there is on the user's include
+        // path, and may declare any name; so may the headers of a description
+        // that copies none this check reads.
+        CKernelStdNames expressionNames = m_names;
+        bool undeclaredTaken = !m_names.HeadersRead();
+        if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.ownRole, g.addheader()).empty()) {
+            const std::string& header = g.addheader();
+            const bool absolute = header.front() == '/' || header.front() == '\\';
+            undeclaredTaken = undeclaredTaken || (!absolute && m_projectPath.empty()) ||
+                              !expressionNames.ReadHeader(
+                                  absolute ? header : JoinPath(GetDirectoryName(m_projectPath), header));
+        }
+        for (std::string& line :
+             KernelStdCheckRoles(c, m_names, messages.Named(), &expressionNames, undeclaredTaken))
             more.push_back(std::move(line));
         messages.AddAll(std::move(more));
     }

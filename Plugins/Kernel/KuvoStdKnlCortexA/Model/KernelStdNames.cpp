@@ -1,167 +1,78 @@
 #include "KernelStdNames.h"
 
-#include "Common/NativePath.h"
-#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCImplementationNames.h"
 
-#include <cctype>
-#include <fstream>
-#include <sstream>
-#include <unordered_set>
+#include <iterator>
 
 using Kind = KernelStdNameKind;
 
 namespace {
 
-bool IsLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+// What the kernel's generated files define for themselves, with the file:
+// kernel_cfg.h's settings and counts (TMIN_, TMAX_, TNUM_, TIC_, TSZ_,
+// KUVO_), kernel_cfg.c's tables, stacks and memory areas (_kernel_), and
+// both headers' include guards.
+const std::pair<const char*, const char*> kKernelPrefixes[] = {
+    {"TMAX_", "kernel_cfg.h"}, {"TNUM_", "kernel_cfg.h"},    {"TSZ_", "kernel_cfg.h"},
+    {"KUVO_", "kernel_cfg.h"}, {"_kernel_", "kernel_cfg.c"},
+};
+const std::pair<const char*, const char*> kKernelNames[] = {
+    {"TMIN_TPRI", "kernel_cfg.h"},    {"TIC_NUME", "kernel_cfg.h"},   {"TIC_DENO", "kernel_cfg.h"},
+    {"KERNEL_CFG_H", "kernel_cfg.h"}, {"KERNEL_ID_H", "kernel_id.h"},
+};
+
+KernelStdNameKind KindOf(ZoltCNameKind kind) {
+    switch (kind) {
+    case ZoltCNameKind::kType:
+        return Kind::kType;
+    case ZoltCNameKind::kConstant:
+        return Kind::kConstant;
+    case ZoltCNameKind::kNullPointer:
+        return Kind::kNullPointer;
+    case ZoltCNameKind::kEmpty:
+        return Kind::kEmpty;
+    case ZoltCNameKind::kFunctionMacro:
+        return Kind::kFunctionMacro;
+    case ZoltCNameKind::kKeyword:
+    case ZoltCNameKind::kDeclared:
+    case ZoltCNameKind::kNoValue:
+        break;
+    }
+    return Kind::kNoValue;
 }
 
-bool IsWordChar(char c) {
-    return IsLetter(c) || std::isdigit(static_cast<unsigned char>(c));
+KernelStdNameKind KindOf(CZoltCSeenNames::Kind kind) {
+    using Seen = CZoltCSeenNames::Kind;
+    switch (kind) {
+    case Seen::kType:
+        return Kind::kType;
+    case Seen::kConstant:
+        return Kind::kConstant;
+    case Seen::kNullPointer:
+        return Kind::kNullPointer;
+    case Seen::kEmpty:
+        return Kind::kEmpty;
+    case Seen::kFunctionMacro:
+        return Kind::kFunctionMacro;
+    case Seen::kDeclared:
+        return Kind::kDeclared;
+    case Seen::kNoValue:
+    case Seen::kWord:
+        break;
+    }
+    return Kind::kNoValue;
 }
 
-// What the kernel's generated files define for themselves: kernel_cfg.h's
-// settings and counts (TMIN_, TMAX_, TNUM_, TIC_, TSZ_, KUVO_), its tables
-// and memory areas (_kernel_), and both headers' include guards.
-const char* const kKernelPrefixes[] = {"TMAX_", "TNUM_", "TSZ_", "KUVO_", "_kernel_"};
-const char* const kKernelNames[] = {"TMIN_TPRI", "TIC_NUME", "TIC_DENO", "KERNEL_CFG_H", "KERNEL_ID_H"};
-
-// The C library's functions (C99, clause 7): a compiler knows them as
-// built-ins, and a declaration of another type fails to compile. Those of
-// <complex.h> and <math.h> come with the suffixes f and l too.
-const char* const kComplexAndMathFunctions = R"(
-    cacos casin catan ccos csin ctan cacosh casinh catanh ccosh csinh ctanh cexp clog cabs cpow csqrt
-    carg cimag conj cproj creal
-    acos asin atan atan2 cos sin tan acosh asinh atanh cosh sinh tanh exp exp2 expm1 frexp ilogb ldexp
-    log log10 log1p log2 logb modf scalbn scalbln cbrt fabs hypot pow sqrt erf erfc lgamma tgamma ceil
-    floor nearbyint rint lrint llrint round lround llround trunc fmod remainder remquo copysign nan
-    nextafter nexttoward fdim fmax fmin fma
-)";
-const char* const kOtherLibraryFunctions = R"(
-    isalnum isalpha isblank iscntrl isdigit isgraph islower isprint ispunct isspace isupper isxdigit
-    tolower toupper
-    feclearexcept fegetexceptflag feraiseexcept fesetexceptflag fetestexcept fegetround fesetround
-    fegetenv feholdexcept fesetenv feupdateenv
-    imaxabs imaxdiv strtoimax strtoumax wcstoimax wcstoumax
-    setlocale localeconv longjmp signal raise
-    remove rename tmpfile tmpnam fclose fflush fopen freopen setbuf setvbuf fprintf fscanf printf scanf
-    snprintf sprintf sscanf vfprintf vfscanf vprintf vscanf vsnprintf vsprintf vsscanf fgetc fgets fputc
-    fputs getc getchar gets putc putchar puts ungetc fread fwrite fgetpos fseek fsetpos ftell rewind
-    clearerr feof ferror perror
-    atof atoi atol atoll strtod strtof strtold strtol strtoll strtoul strtoull rand srand calloc free
-    malloc realloc abort atexit exit _Exit getenv system bsearch qsort abs labs llabs div ldiv lldiv
-    mblen mbtowc wctomb mbstowcs wcstombs
-    memcpy memmove strcpy strncpy strcat strncat memcmp strcmp strcoll strncmp strxfrm memchr strchr
-    strcspn strpbrk strrchr strspn strstr strtok memset strerror strlen
-    clock difftime mktime time asctime ctime gmtime localtime strftime
-    fwprintf fwscanf swprintf swscanf vfwprintf vfwscanf vswprintf vswscanf vwprintf vwscanf wprintf
-    wscanf fgetwc fgetws fputwc fputws fwide getwc getwchar putwc putwchar ungetwc wcstod wcstof wcstold
-    wcstol wcstoll wcstoul wcstoull wcscpy wcsncpy wmemcpy wmemmove wcscat wcsncat wcscmp wcscoll
-    wcsncmp wcsxfrm wmemcmp wcschr wcscspn wcspbrk wcsrchr wcsspn wcsstr wcstok wmemchr wcslen wmemset
-    wcsftime btowc wctob mbsinit mbrlen mbrtowc wcrtomb mbsrtowcs wcsrtombs
-    iswalnum iswalpha iswblank iswcntrl iswdigit iswgraph iswlower iswprint iswpunct iswspace iswupper
-    iswxdigit iswctype wctype towlower towupper towctrans wctrans
-)";
-
-const std::unordered_set<std::string>& LibraryFunctions() {
-    static const std::unordered_set<std::string> names = [] {
-        std::unordered_set<std::string> all;
-        std::string word;
-        for (std::istringstream words(kComplexAndMathFunctions); words >> word;)
-            for (const char* suffix : {"", "f", "l"})
-                all.insert(word + suffix);
-        for (std::istringstream words(kOtherLibraryFunctions); words >> word;)
-            all.insert(word);
+// The compiler's own names, as an expression meets them.
+const std::unordered_map<std::string_view, KernelStdDefinedName>& CompilerNames() {
+    static const std::unordered_map<std::string_view, KernelStdDefinedName> names = [] {
+        std::unordered_map<std::string_view, KernelStdDefinedName> all;
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+            if (!name.origin)
+                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, "", ""});
         return all;
     }();
     return names;
-}
-
-// A header's text with its comments and line continuations gone (line breaks kept).
-std::string WithoutComments(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "/*") == 0) {
-            const size_t end = text.find("*/", i + 2);
-            const size_t stop = end == std::string::npos ? text.size() : end + 2;
-            for (size_t j = i; j < stop; ++j)
-                if (text[j] == '\n')
-                    out += '\n';
-            out += ' ';
-            i = stop - 1;
-        } else if (text.compare(i, 2, "//") == 0) {
-            while (i < text.size() && text[i] != '\n')
-                ++i;
-            if (i < text.size())
-                out += '\n';
-        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        } else if (text[i] != '\r') {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view Word(std::string_view& text) {
-    text = Trimmed(text);
-    size_t length = 0;
-    while (length < text.size() && IsWordChar(text[length]))
-        ++length;
-    const std::string_view word = text.substr(0, length);
-    text.remove_prefix(length);
-    return word;
-}
-
-// The identifiers and punctuators of declarations, brace blocks left out.
-std::vector<std::string> Tokens(std::string_view statement) {
-    std::vector<std::string> tokens;
-    int braces = 0;
-    for (size_t i = 0; i < statement.size();) {
-        const char c = statement[i];
-        if (IsLetter(c)) {
-            size_t end = i;
-            while (end < statement.size() && IsWordChar(statement[end]))
-                ++end;
-            if (braces == 0)
-                tokens.emplace_back(statement.substr(i, end - i));
-            i = end;
-            continue;
-        }
-        if (c == '{')
-            ++braces;
-        else if (c == '}')
-            braces = braces > 0 ? braces - 1 : 0;
-        else if (braces == 0 && !std::isspace(static_cast<unsigned char>(c)))
-            tokens.emplace_back(1, c);
-        ++i;
-    }
-    return tokens;
-}
-
-// The name a typedef's declarator declares: "(*NAME)" of a function pointer,
-// else the last identifier before any array bounds.
-std::string Declared(const std::vector<std::string>& declarator) {
-    for (size_t i = 0; i + 2 < declarator.size(); ++i)
-        if (declarator[i] == "(" && declarator[i + 1] == "*" && IsLetter(declarator[i + 2][0]))
-            return declarator[i + 2];
-    std::string name;
-    for (const std::string& token : declarator) {
-        if (token == "[" || token == "(")
-            break;
-        if (IsLetter(token[0]))
-            name = token;
-    }
-    return name;
 }
 
 } // namespace
@@ -172,201 +83,56 @@ CKernelStdNames::CKernelStdNames() {
 
 void CKernelStdNames::Clear() {
     m_names.clear();
-    m_read.clear();
-    for (const char* name : kKernelNames)
-        Add(name, Kind::kKernel, "kernel_cfg.h");
+    m_seen.Clear();
+    m_headersRead = false;
+    for (const auto& [name, file] : kKernelNames)
+        Add(name, Kind::kKernel, file);
 }
 
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
-                          int parameters) {
+                          int parameters, std::string type) {
     // The first definition stands, as the compiler's would.
-    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin});
+    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)});
+}
+
+std::string CKernelStdNames::TypeOf(std::string_view name) const {
+    const auto found = m_names.find(std::string(name));
+    return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
 }
 
 const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
-    static const KernelStdDefinedName kernel{Kind::kKernel, 0, "kernel_cfg.h"};
+    static const std::vector<KernelStdDefinedName> kernel = [] {
+        std::vector<KernelStdDefinedName> all;
+        for (const auto& [prefix, file] : kKernelPrefixes)
+            all.push_back({Kind::kKernel, 0, file, ""});
+        return all;
+    }();
     const auto found = m_names.find(std::string(name));
     if (found != m_names.end())
         return &found->second;
-    for (const char* prefix : kKernelPrefixes)
-        if (name.substr(0, std::char_traits<char>::length(prefix)) == prefix)
-            return &kernel;
-    return nullptr;
+    for (size_t i = 0; i < std::size(kKernelPrefixes); ++i)
+        if (name.substr(0, std::char_traits<char>::length(kKernelPrefixes[i].first)) ==
+            kKernelPrefixes[i].first)
+            return &kernel[i];
+    const auto compiler = CompilerNames().find(name);
+    return compiler != CompilerNames().end() ? &compiler->second : nullptr;
 }
 
 bool CKernelStdNames::IsLibraryFunction(std::string_view name) {
-    return LibraryFunctions().count(std::string(name)) != 0;
+    return ZoltIsCLibraryFunction(name);
 }
 
-void CKernelStdNames::AddStandardHeader(const std::string& header) {
-    const char* const widths[] = {"8", "16", "32", "64"};
-    if (header == "stddef.h") {
-        for (const char* type : {"ptrdiff_t", "size_t", "wchar_t"})
-            Add(type, Kind::kType, header);
-        Add("NULL", Kind::kNullPointer, header);
-        Add("offsetof", Kind::kFunctionMacro, header, 2);
-    } else if (header == "stdint.h") {
-        for (const char* n : widths) {
-            const std::string w = n;
-            for (const std::string& stem : {"int" + w, "int_least" + w, "int_fast" + w}) {
-                Add(stem + "_t", Kind::kType, header);
-                Add("u" + stem + "_t", Kind::kType, header);
-            }
-            for (const std::string& stem : {"INT" + w, "INT_LEAST" + w, "INT_FAST" + w}) {
-                Add(stem + "_MIN", Kind::kConstant, header);
-                Add(stem + "_MAX", Kind::kConstant, header);
-                Add("U" + stem + "_MAX", Kind::kConstant, header);
-            }
-            Add("INT" + w + "_C", Kind::kFunctionMacro, header, 1);
-            Add("UINT" + w + "_C", Kind::kFunctionMacro, header, 1);
-        }
-        for (const char* type : {"intptr_t", "uintptr_t", "intmax_t", "uintmax_t"})
-            Add(type, Kind::kType, header);
-        for (const char* constant :
-             {"INTPTR_MIN", "INTPTR_MAX", "UINTPTR_MAX", "INTMAX_MIN", "INTMAX_MAX", "UINTMAX_MAX",
-              "PTRDIFF_MIN", "PTRDIFF_MAX", "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX", "SIZE_MAX", "WCHAR_MIN",
-              "WCHAR_MAX", "WINT_MIN", "WINT_MAX"})
-            Add(constant, Kind::kConstant, header);
-        Add("INTMAX_C", Kind::kFunctionMacro, header, 1);
-        Add("UINTMAX_C", Kind::kFunctionMacro, header, 1);
-    } else if (header == "stdbool.h") {
-        Add("bool", Kind::kType, header);
-        Add("true", Kind::kConstant, header);
-        Add("false", Kind::kConstant, header);
-    }
+const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) const {
+    return m_seen.Find(name);
 }
 
 bool CKernelStdNames::ReadHeader(const std::string& path) {
-    std::ifstream in(ToNativePath(path), std::ios::binary);
-    if (!in)
+    if (!m_seen.ReadFile(path))
         return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadText(text.str(), GetFileName(path), GetDirectoryName(path), 0);
+    m_headersRead = true;
+    // What it defines and declares: what an expression can make of it.
+    for (const auto& [name, seen] : m_seen.All())
+        if (seen.IsOrdinary())
+            Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
     return true;
-}
-
-void CKernelStdNames::ReadText(const std::string& text, const std::string& origin, const std::string& folder,
-                               int depth) {
-    for (const std::string& read : m_read)
-        if (read == folder + "/" + origin)
-            return;
-    m_read.push_back(folder + "/" + origin);
-    std::string code;
-    std::istringstream lines(WithoutComments(text));
-    std::string line;
-    // The conditional groups as a C compiler takes them: __cplusplus and
-    // whatever the header has not defined are not defined; an #if is taken.
-    struct Group {
-        bool active; // the group's current branch is read
-        bool taken;  // a branch of the group was
-    };
-    std::vector<Group> groups;
-    const auto reading = [&] { return groups.empty() || groups.back().active; };
-    const auto open = [&](bool condition) {
-        const bool outer = reading();
-        groups.push_back({outer && condition, condition});
-    };
-    while (std::getline(lines, line)) {
-        std::string_view rest = Trimmed(line);
-        if (rest.empty() || rest.front() != '#') {
-            if (reading())
-                code.append(line).append("\n");
-            continue;
-        }
-        rest.remove_prefix(1);
-        const std::string_view directive = Word(rest);
-        if (directive == "ifdef" || directive == "ifndef") {
-            const bool defined = m_names.count(std::string(Word(rest))) != 0;
-            open(directive == "ifdef" ? defined : !defined);
-            continue;
-        }
-        if (directive == "if") {
-            open(true);
-            continue;
-        }
-        if ((directive == "else" || directive == "elif") && !groups.empty()) {
-            Group& group = groups.back();
-            const bool outer = groups.size() < 2 || groups[groups.size() - 2].active;
-            group.active = outer && !group.taken;
-            group.taken = true;
-            continue;
-        }
-        if (directive == "endif") {
-            if (!groups.empty())
-                groups.pop_back();
-            continue;
-        }
-        if (!reading())
-            continue;
-        if (directive == "define") {
-            const std::string_view name = Word(rest);
-            if (name.empty())
-                continue;
-            if (!rest.empty() && rest.front() == '(') {
-                const size_t close = rest.find(')');
-                const std::string_view list =
-                    Trimmed(rest.substr(1, close == std::string_view::npos ? 0 : close - 1));
-                int parameters = list.empty() ? 0 : 1;
-                for (char c : list)
-                    parameters += c == ',' ? 1 : 0;
-                Add(std::string(name), Kind::kFunctionMacro, origin, parameters);
-            } else {
-                Add(std::string(name), Trimmed(rest).empty() ? Kind::kEmpty : Kind::kConstant, origin);
-            }
-        } else if (directive == "include") {
-            rest = Trimmed(rest);
-            if (rest.size() < 2)
-                continue;
-            const char close = rest.front() == '<' ? '>' : rest.front() == '"' ? '"' : '\0';
-            const size_t end = close ? rest.find(close, 1) : std::string_view::npos;
-            if (end == std::string_view::npos)
-                continue;
-            const std::string header(rest.substr(1, end - 1));
-            if (close == '>') {
-                AddStandardHeader(header);
-            } else if (depth < 8) {
-                // A header beside it, as the compiler finds it first.
-                std::ifstream beside(ToNativePath(JoinPath(folder, header)), std::ios::binary);
-                if (beside) {
-                    std::ostringstream included;
-                    included << beside.rdbuf();
-                    const std::string path = JoinPath(folder, header);
-                    ReadText(included.str(), GetFileName(path), GetDirectoryName(path), depth + 1);
-                }
-            }
-        }
-    }
-    // The declarations: each typedef's names.
-    size_t start = 0;
-    int braces = 0;
-    for (size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == '{')
-            ++braces;
-        else if (code[i] == '}')
-            braces = braces > 0 ? braces - 1 : 0;
-        if (code[i] != ';' || braces != 0)
-            continue;
-        const std::vector<std::string> tokens = Tokens(std::string_view(code).substr(start, i - start));
-        start = i + 1;
-        if (tokens.empty() || tokens.front() != "typedef")
-            continue;
-        // Declarators are separated by commas outside brackets.
-        std::vector<std::string> declarator;
-        int depthInside = 0;
-        for (size_t t = 1; t <= tokens.size(); ++t) {
-            if (t == tokens.size() || (tokens[t] == "," && depthInside == 0)) {
-                const std::string name = Declared(declarator);
-                if (!name.empty())
-                    Add(name, Kind::kType, origin);
-                declarator.clear();
-                continue;
-            }
-            if (tokens[t] == "(" || tokens[t] == "[")
-                ++depthInside;
-            else if (tokens[t] == ")" || tokens[t] == "]")
-                --depthInside;
-            declarator.push_back(tokens[t]);
-        }
-    }
 }

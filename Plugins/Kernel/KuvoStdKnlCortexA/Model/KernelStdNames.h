@@ -3,14 +3,17 @@
 // The names the generated files' own headers already define, so that no ID,
 // function or variable name of a project takes one: the types and macros of
 // the kernel's headers (read from the installed headers the description
-// copies, and the standard headers they include), the names the kernel's
+// copies, and the standard headers they include, whose names the
+// framework's table of the C implementation gives), the names the kernel's
 // generated files define for themselves, and the C library's functions,
-// which a compiler knows as built-ins.
+// which a compiler knows as built-ins. The compiler's own names come from
+// the same table, for what an expression makes of them.
+
+#include "PluginFramework/ZoltCSeenNames.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 // What a defined name is, as far as C around it is concerned.
 enum class KernelStdNameKind {
@@ -19,13 +22,17 @@ enum class KernelStdNameKind {
     kNullPointer,   // NULL: a constant, but an address
     kEmpty,         // an object-like macro without a value (an include guard)
     kFunctionMacro, // a function-like macro, with its number of parameters
+    kNoValue,       // a keyword, built-in or macro that stands for no value (an attribute)
     kKernel,        // a name the kernel's generated files define for themselves
+    kDeclared,      // a variable or function a header declares
 };
 
 struct KernelStdDefinedName {
     KernelStdNameKind kind = KernelStdNameKind::kConstant;
     int parameters = 0; // a function-like macro's
-    std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h"
+    std::string origin; // the file that defines it: "kernel_types.h", "stdint.h", "kernel_cfg.h";
+                        // "" for the compiler
+    std::string type;   // a typedef name's type as declared ("int32_t", "void *"); "" for a struct
 };
 
 class CKernelStdNames {
@@ -40,17 +47,27 @@ public:
     // Back to the generated files' names alone.
     void Clear();
 
+    // Whether a header was read: without one, what the sources include is unknown.
+    bool HeadersRead() const { return m_headersRead; }
+
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;
+    // What a typedef name stands for, as declared; "" when it is none or a struct.
+    std::string TypeOf(std::string_view name) const;
+    // Any name the headers read hold, defined or only used there (a tag, a
+    // member, a parameter), with its file: a macro of kernel_id.h, which the
+    // stack's files include before kernel_types.h, cannot take one. Null
+    // when none.
+    const CZoltCSeenNames::Name* FindSeen(std::string_view name) const;
     // Whether name is a function of the C library: declared as the kernel
     // declares its functions, it conflicts with the compiler's built-in.
     static bool IsLibraryFunction(std::string_view name);
 
 private:
-    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0);
-    void AddStandardHeader(const std::string& header);
-    void ReadText(const std::string& text, const std::string& origin, const std::string& folder, int depth);
+    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
+             std::string type = {});
 
     std::unordered_map<std::string, KernelStdDefinedName> m_names;
-    std::vector<std::string> m_read; // the headers read, each once
+    CZoltCSeenNames m_seen; // the headers read
+    bool m_headersRead = false;
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <set>
 #include <type_traits>
 
 using namespace Kernel;
@@ -24,71 +25,22 @@ namespace {
 // ---------------------------------------------------------------------------
 // Expressions
 
-struct Token {
-    enum Kind { kName, kNumber, kCharacter, kString, kPunct } kind;
-    std::string_view text;
-};
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The tokens of an expression its role took (so made of C's tokens).
-std::vector<Token> Split(std::string_view text) {
-    static const char* const kPuncts[] = {"->", "<<", ">>", "<=", ">=", "==", "!=", "&&", "||"};
-    std::vector<Token> tokens;
-    for (size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        const size_t start = at;
-        if (c == ' ' || c == '\t') {
-            ++at;
-        } else if (IsLetter(c)) {
-            while (at < text.size() && (IsLetter(text[at]) || IsDigit(text[at])))
-                ++at;
-            tokens.push_back({Token::kName, text.substr(start, at - start)});
-        } else if (IsDigit(c) || (c == '.' && at + 1 < text.size() && IsDigit(text[at + 1]))) {
-            for (++at; at < text.size(); ++at) {
-                const char d = text[at];
-                if (!((d == '+' || d == '-') && std::strchr("eEpP", text[at - 1])) && !IsLetter(d) &&
-                    !IsDigit(d) && d != '.')
-                    break;
-            }
-            tokens.push_back({Token::kNumber, text.substr(start, at - start)});
-        } else if (c == '\'' || c == '"') {
-            for (++at; at < text.size() && text[at] != c; ++at)
-                if (text[at] == '\\')
-                    ++at;
-            at = std::min(at + 1, text.size());
-            tokens.push_back({c == '"' ? Token::kString : Token::kCharacter, text.substr(start, at - start)});
-        } else {
-            size_t length = 1;
-            for (const char* punct : kPuncts)
-                if (text.compare(at, 2, punct) == 0)
-                    length = 2;
-            tokens.push_back({Token::kPunct, text.substr(start, length)});
-            at += length;
-        }
-    }
-    return tokens;
-}
+using Token = ZoltCToken;
+using Kind = ZoltCTokenKind;
 
 bool Is(const std::vector<Token>& tokens, size_t at, const char* text) {
     return at < tokens.size() && tokens[at].text == text &&
-           (tokens[at].kind == Token::kPunct || tokens[at].kind == Token::kName);
+           (tokens[at].kind == Kind::kPunct || tokens[at].kind == Kind::kName);
 }
 
 bool IsQualifier(const std::vector<Token>& tokens, size_t at) {
-    return at < tokens.size() && tokens[at].kind == Token::kName &&
+    return at < tokens.size() && tokens[at].kind == Kind::kName &&
            (tokens[at].text == "const" || tokens[at].text == "volatile" || tokens[at].text == "restrict");
 }
 
 // Whether a token after "(name)" can only be the operand of a cast.
 bool CertainOperand(const Token& token) {
-    return token.kind != Token::kPunct || token.text == "(" || token.text == "~" || token.text == "!";
+    return token.kind != Kind::kPunct || token.text == "(" || token.text == "~" || token.text == "!";
 }
 
 // Whether it can be one (a cast's operand may also begin with + - * &).
@@ -116,7 +68,7 @@ Place PlaceOf(const std::vector<Token>& tokens, size_t at) {
         return place;
     }
     place.address = at > 0 && Is(tokens, at - 1, "&") &&
-                    (at == 1 || (tokens[at - 2].kind == Token::kPunct && tokens[at - 2].text != ")" &&
+                    (at == 1 || (tokens[at - 2].kind == Kind::kPunct && tokens[at - 2].text != ")" &&
                                  tokens[at - 2].text != "]"));
     place.called = Is(tokens, at + 1, "(");
     if (place.called)
@@ -145,194 +97,21 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
-// Integer constant expressions of numbers alone, worked out as the target's
-// int does: a value, or none when they hold more than that (names, sizeof,
-// suffixes, wide numbers), or a problem.
-class CEvaluator {
-public:
-    explicit CEvaluator(const std::vector<Token>& tokens) : m_tokens(tokens) {}
-
-    // The value; nullopt with an empty problem when it cannot be worked out here.
-    std::optional<int64_t> Value(std::string& problem) {
-        for (const Token& token : m_tokens)
-            if (token.kind == Token::kName || token.kind == Token::kString)
-                return std::nullopt;
-        // One number alone is known whatever its type.
-        if (m_tokens.size() == 1 && m_tokens[0].kind == Token::kNumber) {
-            int64_t value = 0;
-            if (Number(m_tokens[0].text, value, true))
-                return value;
-            return std::nullopt;
-        }
-        const int64_t value = Conditional();
-        problem = m_problem;
-        if (m_unknown || !m_problem.empty())
-            return std::nullopt;
-        return value;
-    }
-
-private:
-    static bool Number(std::string_view text, int64_t& value, bool anyType) {
-        int base = 10;
-        size_t at = 0;
-        if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-            base = 16;
-            at = 2;
-        } else if (text[0] == '0') {
-            base = 8;
-        }
-        uint64_t v = 0;
-        for (; at < text.size(); ++at) {
-            const char c = text[at];
-            const int digit = IsDigit(c)               ? c - '0'
-                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                                       : -1;
-            if (digit < 0 || digit >= base)
-                break;
-            if (v > (UINT64_MAX - uint64_t(digit)) / uint64_t(base))
-                return false;
-            v = v * uint64_t(base) + uint64_t(digit);
-        }
-        const bool plain = at == text.size();
-        if (v > uint64_t(INT64_MAX) || (!anyType && (!plain || v > uint64_t(INT32_MAX))))
-            return false;
-        value = int64_t(v);
-        return true;
-    }
-
-    const Token* Peek() const { return m_at < m_tokens.size() ? &m_tokens[m_at] : nullptr; }
-    bool Accept(const char* punct) {
-        if (!Is(m_tokens, m_at, punct))
-            return false;
-        ++m_at;
-        return true;
-    }
-    bool Failed() const { return m_unknown || !m_problem.empty(); }
-
-    // A result beyond int is an overflow the compiler refuses.
-    int64_t Checked(int64_t value) {
-        if (!Failed() && (value < INT32_MIN || value > INT32_MAX))
-            m_problem = ZoltpSaid("int の範囲を超える計算です。", "a calculation beyond int.");
-        return value;
-    }
-
-    int64_t Conditional() {
-        const int64_t test = Binary(0);
-        if (Failed() || !Accept("?"))
-            return test;
-        const int64_t yes = Conditional();
-        Accept(":");
-        const int64_t no = Conditional();
-        return test ? yes : no;
-    }
-
-    int64_t Binary(size_t level) {
-        static const std::vector<std::vector<const char*>> levels = {
-            {"||"},       {"&&"},     {"|"},          {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
-            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
-        if (level == levels.size())
-            return Unary();
-        int64_t left = Binary(level + 1);
-        while (!Failed()) {
-            const char* op = nullptr;
-            for (const char* candidate : levels[level])
-                if (Accept(candidate))
-                    op = candidate;
-            if (!op)
-                break;
-            const int64_t right = Binary(level + 1);
-            if (Failed())
-                break;
-            left = Apply(op, left, right);
-        }
-        return left;
-    }
-
-    int64_t Apply(const std::string_view op, int64_t a, int64_t b) {
-        if ((op == "/" || op == "%") && b == 0) {
-            m_problem = ZoltpSaid("0 で割っています。", "a division by zero.");
-            return 0;
-        }
-        if ((op == "<<" || op == ">>") && (b < 0 || b > 30 || a < 0)) {
-            m_problem = ZoltpSaid("int の範囲を超える計算です。", "a calculation beyond int.");
-            return 0;
-        }
-        if (op == "||")
-            return (a || b) ? 1 : 0;
-        if (op == "&&")
-            return (a && b) ? 1 : 0;
-        if (op == "|")
-            return a | b;
-        if (op == "^")
-            return a ^ b;
-        if (op == "&")
-            return a & b;
-        if (op == "==")
-            return a == b;
-        if (op == "!=")
-            return a != b;
-        if (op == "<")
-            return a < b;
-        if (op == ">")
-            return a > b;
-        if (op == "<=")
-            return a <= b;
-        if (op == ">=")
-            return a >= b;
-        if (op == "<<")
-            return Checked(a * (int64_t(1) << b));
-        if (op == ">>")
-            return a >> b;
-        if (op == "+")
-            return Checked(a + b);
-        if (op == "-")
-            return Checked(a - b);
-        if (op == "*")
-            return Checked(a * b);
-        if (op == "/")
-            return Checked(a / b);
-        return a % b;
-    }
-
-    int64_t Unary() {
-        if (Accept("-"))
-            return Checked(-Unary());
-        if (Accept("+"))
-            return Unary();
-        if (Accept("~"))
-            return ~Unary();
-        if (Accept("!"))
-            return Unary() ? 0 : 1;
-        if (Accept("(")) {
-            const int64_t value = Conditional();
-            Accept(")");
-            return value;
-        }
-        const Token* token = Peek();
-        ++m_at;
-        int64_t value = 0;
-        if (!token || token->kind != Token::kNumber || !Number(token->text, value, false))
-            m_unknown = true;
-        return value;
-    }
-
-    const std::vector<Token>& m_tokens;
-    size_t m_at = 0;
-    bool m_unknown = false;
-    std::string m_problem;
-};
-
 // The largest object the 32-bit target holds, in bytes (PTRDIFF_MAX).
 constexpr int64_t kLargestObject = INT32_MAX;
 
+// The file that defines a name, or the compiler.
+std::string OriginOf(const KernelStdDefinedName& name) {
+    return name.origin.empty() ? ZoltpSaid("C コンパイラ", "the compiler") : name.origin;
+}
+
 std::string Origin(const KernelStdDefinedName& name) {
-    return name.kind == KernelStdNameKind::kKernel ? std::string() : " (" + name.origin + ")";
+    return " (" + OriginOf(name) + ")";
 }
 
 // What is wrong with a name of an expression at its place; "" when it will do.
 std::string NameProblem(std::string_view name, const Place& place, Use use, const CKernelStdNames& defined,
-                        const KernelStdProjectNames& project) {
+                        const KernelStdProjectNames& project, bool undeclaredTaken) {
     const std::string shown = Quoted(name);
     const auto constant = [&]() -> std::string {
         if (place.address || place.called || place.indexed || place.certainCast)
@@ -367,9 +146,17 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                 return shown + ZoltpSaid(" は引数 ", " is a macro of ") + std::to_string(known->parameters) +
                        ZoltpSaid(" 個のマクロです", " arguments") + Origin(*known) + ZoltpSaid("。", ".");
             return {};
+        case KernelStdNameKind::kNoValue:
+            return shown + ZoltpSaid(" は値になりません", " stands for no value") + Origin(*known) +
+                   ZoltpSaid("。", ".");
         case KernelStdNameKind::kKernel:
-            return shown + ZoltpSaid(" はカーネルの生成ファイルが自ら使う名前です。",
-                                     " is a name the kernel's generated files keep for themselves.");
+            return shown + ZoltpSaid(" は ", " is a name ") + known->origin +
+                   ZoltpSaid(" がカーネルのために定義する名前です。", " defines for the kernel.");
+        case KernelStdNameKind::kDeclared:
+            if (use == Use::kBlockSize && !place.typeSlot)
+                return shown + ZoltpSaid(" は変数か関数で、整数定数ではありません", " is a variable or function, not an integer constant") +
+                       Origin(*known) + ZoltpSaid("。", ".");
+            return {};
         }
     }
     if (own == KernelStdProjectName::kFunction) {
@@ -393,7 +180,11 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
                    ZoltpSaid(" はドライバの制御ブロックで、書けるのはそのアドレス &",
                              " is a driver's control block: only its address &") +
                    std::string(name) + ZoltpSaid(" だけです。", " can stand here.");
+        return {};
     }
+    if (own == KernelStdProjectName::kOther && !undeclaredTaken)
+        return shown + ZoltpSaid(" を宣言するものが kernel_cfg.c の読み込むヘッダにありません。",
+                                 " is declared by none of the headers kernel_cfg.c includes.");
     return {};
 }
 
@@ -401,40 +192,39 @@ std::string NameProblem(std::string_view name, const Place& place, Use use, cons
 
 std::string KernelStdExpressionProblem(std::string_view text, KernelStdExpressionUse use,
                                        const CKernelStdNames& defined, const KernelStdProjectNames& project,
-                                       uint32_t blocks) {
-    const std::vector<Token> tokens = Split(text);
+                                       uint32_t blocks, bool undeclaredTaken) {
+    const std::vector<Token> tokens = ZoltCSplitExpression(text);
     for (size_t at = 0; at < tokens.size(); ++at) {
         const Token& token = tokens[at];
-        const bool unaryAmpersand = token.kind == Token::kPunct && token.text == "&" &&
-                                    (at == 0 || (tokens[at - 1].kind == Token::kPunct &&
+        const bool unaryAmpersand = token.kind == Kind::kPunct && token.text == "&" &&
+                                    (at == 0 || (tokens[at - 1].kind == Kind::kPunct &&
                                                  tokens[at - 1].text != ")" && tokens[at - 1].text != "]"));
-        if (use == Use::kBlockSize && (token.kind == Token::kString || unaryAmpersand))
+        if (use == Use::kBlockSize && (token.kind == Kind::kString || unaryAmpersand))
             return ZoltpSaid("整数定数式ではありません (文字列かアドレス)。",
                              "not an integer constant expression (a string or an address).");
-        if (token.kind != Token::kName || IsKeyword(token.text))
+        if (token.kind != Kind::kName || IsKeyword(token.text))
             continue;
         const Place place = PlaceOf(tokens, at);
         if (place.member)
             continue;
-        std::string problem = NameProblem(token.text, place, use, defined, project);
+        std::string problem = NameProblem(token.text, place, use, defined, project, undeclaredTaken);
         if (!problem.empty())
             return problem;
     }
-    if (use != Use::kBlockSize)
+    // Worked out with the types the headers declare.
+    const ZoltCEvaluation value =
+        ZoltCEvaluateExpression(text, [&defined](std::string_view name) { return defined.TypeOf(name); });
+    if (!value.problem.empty() || use != Use::kBlockSize)
+        return value.problem;
+    // The pool's blocks lie in one array of the target: a size its constant
+    // parts give is checked against the target's SIZE and largest object.
+    if (!value.known)
         return {};
-    // The pool's blocks lie in one array of the target: a size the numbers
-    // alone give is checked against it.
-    std::string problem;
-    const std::optional<int64_t> size = CEvaluator(tokens).Value(problem);
-    if (!problem.empty())
-        return problem;
-    if (!size)
-        return {};
-    if (*size < 1 || *size > int64_t(UINT32_MAX))
+    if (value.negative || value.magnitude < 1 || value.magnitude > UINT32_MAX)
         return ZoltpSaid("ブロックの大きさが 1～4294967295 ではありません。",
                          "a block size outside 1 to 4294967295.");
-    const int64_t bytes = int64_t(blocks) * ((*size + 7) / 8 * 8);
-    if (blocks > 0 && (bytes > kLargestObject || bytes / int64_t(blocks) != (*size + 7) / 8 * 8))
+    const int64_t rounded = (int64_t(value.magnitude) + 7) / 8 * 8;
+    if (blocks > 0 && rounded > kLargestObject / int64_t(blocks))
         return ZoltpSaid("ブロック ", "") + std::to_string(blocks) +
                ZoltpSaid(" 個が 1 つのオブジェクトの大きさ (最大 ",
                          " blocks of this size are more than one object holds (") +
@@ -541,22 +331,35 @@ private:
 };
 
 // How kernel_cfg.c declares each function or variable a key names.
+const std::pair<const char*, const char*> kDeclarations[] = {
+    {kTask.key, "void %s(VP_INT exinf)"},
+    {kCychdr.key, "void %s(VP_INT exinf)"},
+    {kAlmhdr.key, "void %s(VP_INT exinf)"},
+    {kIsr.key, "void %s(VP_INT exinf)"},
+    {kDevhdr.key, "ER %s(ID devid, VP ctrblk)"},
+    {kCtrblk.key, "KUVO_DEVCTL %s"},
+    {kInthdr.key, "void %s(void)"},
+    {kOvrhdr.key, "void %s(ID tskid, VP_INT exinf)"},
+    {kIdlefunc.key, "void %s(void)"},
+};
+
 const char* DeclarationOf(std::string_view key) {
-    static const std::pair<const char*, const char*> declarations[] = {
-        {kTask.key, "void %s(VP_INT exinf)"},
-        {kCychdr.key, "void %s(VP_INT exinf)"},
-        {kAlmhdr.key, "void %s(VP_INT exinf)"},
-        {kIsr.key, "void %s(VP_INT exinf)"},
-        {kDevhdr.key, "ER %s(ID devid, VP ctrblk)"},
-        {kCtrblk.key, "KUVO_DEVCTL %s"},
-        {kInthdr.key, "void %s(void)"},
-        {kOvrhdr.key, "void %s(ID tskid, VP_INT exinf)"},
-        {kIdlefunc.key, "void %s(void)"},
-    };
-    for (const auto& declaration : declarations)
+    for (const auto& declaration : kDeclarations)
         if (key == declaration.first)
             return declaration.second;
     return nullptr;
+}
+
+// The parameters of those declarations: words of kernel_cfg.c after kernel_id.h.
+const std::set<std::string>& DeclarationParameters() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all;
+        for (const auto& declaration : kDeclarations)
+            for (std::string& name : ZoltCPrototypeParameters(declaration.second))
+                all.insert(std::move(name));
+        return all;
+    }();
+    return names;
 }
 
 std::string Declared(const char* declaration, std::string_view name) {
@@ -588,11 +391,8 @@ std::string_view BlockName(std::string_view text) {
         while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
             text.remove_prefix(1);
     }
-    if (text.empty() || text == "NULL" || !IsLetter(text.front()))
+    if (text == "NULL" || !ZoltIsCIdentifier(text))
         return {};
-    for (char c : text)
-        if (!IsLetter(c) && !IsDigit(c))
-            return {};
     return text;
 }
 
@@ -608,8 +408,10 @@ bool EmptyChecked(std::string_view key) {
 class CRoleCheck {
 public:
     CRoleCheck(const CKernelStdConfigs& configs, const CKernelStdNames& defined,
-               const std::unordered_set<std::string>& reported)
-        : m_configs(configs), m_defined(defined), m_reported(reported) {}
+               const std::unordered_set<std::string>& reported, const CKernelStdNames& expressionNames,
+               bool undeclaredTaken)
+        : m_configs(configs), m_defined(defined), m_reported(reported), m_expressionNames(expressionNames),
+          m_undeclaredTaken(undeclaredTaken) {}
 
     std::vector<std::string> Run() {
         const CKernelStdConfigs& c = m_configs;
@@ -704,10 +506,7 @@ private:
     bool Usable(const std::string& text) const { return m_failed.count(&text) == 0; }
 
     std::string DefinedProblem(const KernelStdDefinedName& known) const {
-        if (known.kind == KernelStdNameKind::kKernel)
-            return ZoltpSaid("カーネルの生成ファイルが自ら使う名前です。",
-                             "a name the kernel's generated files keep for themselves.");
-        return ZoltpSaid("", "a name ") + known.origin + ZoltpSaid(" が定義する名前です。", " defines.");
+        return ZoltpSaid("", "a name ") + OriginOf(known) + ZoltpSaid(" が定義する名前です。", " defines.");
     }
 
     // kernel_id.h's names: each once, none the headers define.
@@ -725,6 +524,16 @@ private:
     void Id(const std::string& id, const Named& named) {
         if (const KernelStdDefinedName* known = m_defined.Find(id)) {
             Line(named.Name(), named.key, id, DefinedProblem(*known));
+            return;
+        }
+        // A macro replaces every word after it: a member, tag or parameter too.
+        if (const CZoltCSeenNames::Name* seen = m_defined.FindSeen(id)) {
+            Line(named.Name(), named.key, id, ZoltCSeenNameProblem(*seen));
+            return;
+        }
+        if (DeclarationParameters().count(id)) {
+            Line(named.Name(), named.key, id,
+                 ZoltCSeenNameProblem({CZoltCSeenNames::Kind::kWord, 0, "kernel_cfg.c", {}}));
             return;
         }
         const auto [first, inserted] = m_ids.Insert(id, named);
@@ -780,9 +589,8 @@ private:
             Line(named.Name(), named.key, shown, DefinedProblem(*known));
             return;
         }
-        if (CKernelStdNames::IsLibraryFunction(name)) {
-            Line(named.Name(), named.key, shown,
-                 ZoltpSaid("C ライブラリの関数の名前です。", "the name of a function of the C library."));
+        if (const std::string problem = ZoltCDeclarationNameProblem(name); !problem.empty()) {
+            Line(named.Name(), named.key, shown, problem);
             return;
         }
         const auto [first, inserted] = m_functions.Insert(name, named);
@@ -829,8 +637,8 @@ private:
                             use = Use::kControlBlock;
                         }
                         const std::string problem = KernelStdExpressionProblem(
-                            value, use, m_defined, [this](std::string_view name) { return Own(name); },
-                            blocks);
+                            value, use, m_expressionNames, [this](std::string_view name) { return Own(name); },
+                            blocks, m_undeclaredTaken);
                         if (!problem.empty())
                             Line(object.GetObjectName(), field.key, value, problem);
                     }
@@ -841,6 +649,8 @@ private:
     const CKernelStdConfigs& m_configs;
     const CKernelStdNames& m_defined;
     const std::unordered_set<std::string>& m_reported;
+    const CKernelStdNames& m_expressionNames;
+    const bool m_undeclaredTaken;
     std::vector<std::string> m_lines;
     std::unordered_set<const std::string*> m_failed;
     CNameTable m_ids;
@@ -850,6 +660,8 @@ private:
 } // namespace
 
 std::vector<std::string> KernelStdCheckRoles(const CKernelStdConfigs& configs, const CKernelStdNames& defined,
-                                             const std::unordered_set<std::string>& reported) {
-    return CRoleCheck(configs, defined, reported).Run();
+                                             const std::unordered_set<std::string>& reported,
+                                             const CKernelStdNames* expressionNames, bool undeclaredTaken) {
+    return CRoleCheck(configs, defined, reported, expressionNames ? *expressionNames : defined, undeclaredTaken)
+        .Run();
 }

@@ -29,14 +29,21 @@ using KernelStdProjectNames = std::function<KernelStdProjectName(std::string_vie
 
 // What is wrong with an expression that its role takes, given the names it
 // can use, in the plug-in's UI language; "" when it will do. blocks is the
-// number of blocks of a pool (kBlockSize only).
+// number of blocks of a pool (kBlockSize only). A name that neither the
+// project nor defined declares is refused, unless undeclaredTaken: the
+// header the project adds is one the check cannot read, and may declare it.
 std::string KernelStdExpressionProblem(std::string_view text, KernelStdExpressionUse use,
                                        const CKernelStdNames& defined, const KernelStdProjectNames& project,
-                                       uint32_t blocks = 1);
+                                       uint32_t blocks = 1, bool undeclaredTaken = false);
 
 // One line per text of the configs that its role does not take, then per
 // name that clashes, then per expression that cannot stand where it is
 // written, in the plug-in's UI language. reported: "<object>\n<key>" of the
 // values earlier checks named already (not named again).
+// expressionNames: what kernel_cfg.c's expressions can name besides the
+// project's own (defined, and the header the project adds); undeclaredTaken
+// as above.
 std::vector<std::string> KernelStdCheckRoles(const CKernelStdConfigs& configs, const CKernelStdNames& defined,
-                                             const std::unordered_set<std::string>& reported);
+                                             const std::unordered_set<std::string>& reported,
+                                             const CKernelStdNames* expressionNames = nullptr,
+                                             bool undeclaredTaken = false);

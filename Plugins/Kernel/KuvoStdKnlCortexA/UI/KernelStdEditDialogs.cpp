@@ -252,8 +252,8 @@ bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent,
 }
 
 bool KernelStdEditObject(CKernelStdDocument* document, CWnd* parent, Kernel::Standard::CZoltIsr& object,
-                         bool isNew) {
-    CKernelStdIsrEdit dialog(document, isNew, parent);
+                         bool /*isNew*/) {
+    CKernelStdIsrEdit dialog(document, parent);
     dialog.Initial().Copy(object);
     return GUI::ZoltpEditRecord(dialog, object);
 }

@@ -49,12 +49,12 @@ private:
 
 class CKernelStdIsrEdit : public CKernelStdObjectEdit<Kernel::Standard::CZoltIsr> {
 public:
-    CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, CWnd* parent = nullptr);
+    // New or not, an ISR may share its number with other ISRs.
+    CKernelStdIsrEdit(CKernelStdDocument* document, CWnd* parent = nullptr);
     Kernel::Standard::CZoltIsr& Initial() { return m_initial; }
     void OnOK() override;
 
 private:
-    bool m_isNew;
     Kernel::Standard::CZoltIsr m_initial;
 };
 

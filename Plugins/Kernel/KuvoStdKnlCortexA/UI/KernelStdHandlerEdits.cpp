@@ -120,8 +120,8 @@ void CKernelStdInhEdit::OnOK() {
     WarnNumberTaken(*this, IDS_INTNO_USED, number);
 }
 
-CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, bool isNew, CWnd* parent)
-    : CKernelStdObjectEdit(IDD_ISR_EDIT, document, parent), m_isNew(isNew) {
+CKernelStdIsrEdit::CKernelStdIsrEdit(CKernelStdDocument* document, CWnd* parent)
+    : CKernelStdObjectEdit(IDD_ISR_EDIT, document, parent) {
     DeclareRows(
         DialogSpec(IDD_ISR_EDIT, IDS_DLG_ISR),
         Join(OnGrid(IdentifierRow(IDC_ISRID, kIsrid, KERNEL_FIELD(isrid)), 7, 10),

@@ -77,7 +77,6 @@ template <class T> struct PageKind;
         static constexpr UINT kCopied = Copied;                                                              \
         static Class MakeNewObject(CKernelStdDocument& document) { return document.MakeNew(); }              \
         static constexpr bool (CKernelStdDocument::*kSwap)(int, int) = Swap;                                 \
-        static constexpr bool kMovable = !std::is_null_pointer_v<decltype(Swap)>;                            \
     };
 KNL_PAGE_KIND(CZoltTask, IDD_LIST_TASK, IDS_COPIED_TASKS, MakeNewTask, &CKernelStdDocument::SwapTasks)
 KNL_PAGE_KIND(CZoltSemaphore, IDD_LIST_SEMAPHORE, IDS_COPIED_SEMAPHORES, MakeNewSemaphore, nullptr)
@@ -188,7 +187,7 @@ CKernelStdObjectListView<T>::CKernelStdObjectListView()
         .CanRemoveIf([](const T& object) { return !object.externaluse(); })
         .AfterChange([this] { LoadData(); });
     // Only where the kind's order matters; up and down do nothing elsewhere.
-    if constexpr (PageKind<T>::kMovable) {
+    if constexpr (PageKind<T>::kSwap != nullptr) {
         m_records.Swap([this](size_t a, size_t b) {
             if (CKernelStdDocument* document = KernelDocument())
                 (document->*PageKind<T>::kSwap)(int(a), int(b));

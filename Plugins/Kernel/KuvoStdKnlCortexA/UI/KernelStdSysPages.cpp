@@ -11,8 +11,6 @@
 #include "PluginFramework/Gui/ZoltpText.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Platform/NumberReader.h"
-
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -214,12 +212,11 @@ ZoltpBindingTable IdMaxRows() {
     return rows;
 }
 
-// A user count as the total reads it: the whole typed text, blanks around it
-// aside, as a 16-bit number; 0 for anything else ("12abc" counts nothing,
-// never its leading digits).
-uint64_t UserCount(const std::string& text) {
-    int64_t value = 0;
-    return Platform::ParseInteger(text, 0, 0xFFFF, value) ? uint64_t(value) : 0;
+// A user count as the total reads it: as the row saves it (the number the
+// text begins with, held to the row's range; one too large for 16 bits is 0).
+uint64_t UserCount(const CZoltpPageEngine& engine, int id) {
+    const uint64_t value = uint64_t(engine.NumberOf(id).value_or(0));
+    return value > 0xFFFF ? 0 : value;
 }
 
 // ---- overrun handler
@@ -375,11 +372,11 @@ CKernelStdSysIDMax::CKernelStdSysIDMax(KernelStdDocumentSource document)
 
 void CKernelStdSysIDMax::UpdateTotal(int row) {
     CKernelStdConfigs* configs = Configs();
-    CWnd* user = GetDlgItem(UserEdit(row));
+    CZoltpPageEngine* engine = Engine();
     CWnd* total = GetDlgItem(IDC_IDMAX_TOTAL + 4 * row);
-    if (!configs || !user || !total)
+    if (!configs || !engine || !total)
         return;
-    total->SetWindowText(FormatUnsigned(UserCount(user->GetWindowText()) + kIdMaxTable[row].count(*configs)));
+    total->SetWindowText(FormatUnsigned(UserCount(*engine, UserEdit(row)) + kIdMaxTable[row].count(*configs)));
 }
 
 void CKernelStdSysIDMax::OnRowChange(int row) {

@@ -235,13 +235,50 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         {"an ID name of the header's",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("TA_HLNG"); },
          {Sjis("[Kernel] Semaphore TA_HLNG: CFG_SEMID = \"TA_HLNG\": kernel_types.h が定義する名前です。")}},
+        {"an ID name a member of the header has",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("exinf"); },
+         {Sjis("[Kernel] Semaphore exinf: CFG_SEMID = \"exinf\": kernel_types.h が使う名前です。")}},
+        {"an ID name of a tag of the header's",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("t_ctsk"); },
+         {Sjis("[Kernel] Semaphore t_ctsk: CFG_SEMID = \"t_ctsk\": kernel_types.h が使う名前です。")}},
+        {"an ID name the header's groups ask for",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("__cplusplus"); },
+         {Sjis("[Kernel] Semaphore __cplusplus: CFG_SEMID = \"__cplusplus\": kernel_types.h "
+               "が使う名前です。")}},
+        {"functions named as the header's members and parameters",
+         [](CKernelStdConfigs& c) {
+             c.tasks[0].set_task("exinf");
+             c.cyclicHandlers[0].set_cychdr("tskatr");
+         },
+         {}},
         {"an ID name of a standard header's",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("NULL"); },
          {Sjis("[Kernel] Semaphore NULL: CFG_SEMID = \"NULL\": stddef.h が定義する名前です。")}},
         {"an ID name of the generated files'",
          [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("TMAX_TPRI"); },
-         {Sjis("[Kernel] Semaphore TMAX_TPRI: CFG_SEMID = \"TMAX_TPRI\": "
-               "カーネルの生成ファイルが自ら使う名前です。")}},
+         {Sjis(
+             "[Kernel] Semaphore TMAX_TPRI: CFG_SEMID = \"TMAX_TPRI\": kernel_cfg.h が定義する名前です。")}},
+        {"an ID name of the kernel's tables",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("_kernel_ctsk_table"); },
+         {Sjis("[Kernel] Semaphore _kernel_ctsk_table: CFG_SEMID = \"_kernel_ctsk_table\": "
+               "kernel_cfg.c が定義する名前です。")}},
+        {"a function of the kernel's stacks",
+         [](CKernelStdConfigs& c) { c.tasks[0].set_task("_kernel_stkmem"); },
+         {Sjis("[Kernel] Task ID_T: CFG_TASK = \"_kernel_stkmem\": kernel_cfg.c が定義する名前です。")}},
+        {"an ID name of kernel_id.h's guard",
+         [](CKernelStdConfigs& c) { c.semaphores[0].set_semid("KERNEL_ID_H"); },
+         {Sjis("[Kernel] Semaphore KERNEL_ID_H: CFG_SEMID = \"KERNEL_ID_H\": kernel_id.h "
+               "が定義する名前です。")}},
+        {"a function of a name C reserves that nothing defines",
+         [](CKernelStdConfigs& c) {
+             c.tasks[0].set_task("_Main_task");
+             c.cyclicHandlers[0].set_cychdr("__main_task");
+             c.semaphores[0].set_semid("_ID_S");
+         },
+         {}},
+        {"a function named as the compiler's macro",
+         [](CKernelStdConfigs& c) { c.tasks[0].set_task("__GNUC__"); },
+         {Sjis("[Kernel] Task ID_T: CFG_TASK = \"__GNUC__\": C コンパイラが定義する名前です。")}},
         {"a function named as an ID",
          [](CKernelStdConfigs& c) { c.tasks[0].set_task("ID_S"); },
          {Sjis("[Kernel] Task ID_T: CFG_TASK = \"ID_S\": Semaphore ID_S (CFG_SEMID) の ID 名です。")}},
@@ -279,6 +316,9 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         {"a mathematical function's float form",
          [](CKernelStdConfigs& c) { c.alarmHandlers[0].set_almhdr("sqrtf"); },
          {Sjis("[Kernel] AlarmHandler ID_A: CFG_ALMHDR = \"sqrtf\": C ライブラリの関数の名前です。")}},
+        {"the program's entry point, whose type a hosted compiler fixes",
+         [](CKernelStdConfigs& c) { c.alarmHandlers[0].set_almhdr("main"); },
+         {Sjis("[Kernel] AlarmHandler ID_A: CFG_ALMHDR = \"main\": プログラムの開始関数 main の名前です。")}},
         {"the overrun handler only while in use",
          [](CKernelStdConfigs& c) {
              c.general.set_enable_ovr(false);
@@ -294,6 +334,16 @@ TEST_F(RoleChecks, NamesClashingWithEachOtherOrWithTheHeaders) {
         c.change(Configs());
         EXPECT_EQ(Lines(), c.lines) << c.name;
     }
+}
+
+// kernel_cfg.c's own declarations name their parameters after kernel_id.h,
+// whatever the installed header holds.
+TEST_F(RoleChecks, AnIdNamedAsAParameterOfTheKernelsDeclarations) {
+    document.GetDefinedNames().Clear();
+    Configs().semaphores[0].set_semid("ctrblk");
+    EXPECT_EQ(Lines(),
+              std::vector<std::string>{
+                  Sjis("[Kernel] Semaphore ctrblk: CFG_SEMID = \"ctrblk\": kernel_cfg.c が使う名前です。")});
 }
 
 // An expression whose names stand for something it cannot be: a type as a
@@ -338,6 +388,15 @@ TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
         {Use::kInformation, "TMAX_TSKID", false},
         {Use::kInformation, "_kernel_sysmem", false},
         {Use::kInformation, "NULL", true},
+        // The compiler's names and the reserved names of a standard header.
+        {Use::kInformation, "__LINE__", true},
+        {Use::kInformation, "__INT8_MAX__ + 1", true},
+        {Use::kInformation, "&__INT8_MAX__", false},
+        {Use::kInformation, "(__SIZE_TYPE__)1", true},
+        {Use::kInformation, "__SIZE_TYPE__", false},
+        {Use::kInformation, "__THROW", false},
+        {Use::kInformation, "(VP_INT)__int128_t", false},
+        {Use::kInformation, "_Main_data", true},
         {Use::kControlBlock, "(VP)0x1000", true},
         {Use::kControlBlock, "task_t", false},
         {Use::kControlBlock, "&sci_ctrblk + 1", true},
@@ -361,7 +420,8 @@ TEST_F(RoleChecks, ExpressionsAgainstWhatTheirNamesStandFor) {
     };
     const CKernelStdNames& names = document.GetDefinedNames();
     for (const auto& c : cases)
-        EXPECT_EQ(KernelStdExpressionProblem(c.text, c.use, names, project).empty(), c.fine) << c.text;
+        // As with an added header out of reach: the names no header declares are its.
+        EXPECT_EQ(KernelStdExpressionProblem(c.text, c.use, names, project, 1, true).empty(), c.fine) << c.text;
 }
 
 // The pool's blocks: its number of blocks counts.

@@ -8,6 +8,7 @@
 
 #include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraNetAppChecks.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSeenNames.h"
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 #include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 using namespace Lirra::Standard;
@@ -90,8 +92,10 @@ using Names = std::map<std::string, std::string>;
 // The names the generators write as macros of one header or as arrays:
 // each a C identifier, none given twice (names maps each name to the object
 // that gave it first), none a name the files already give a meaning to.
+// seen: what the files see that the name cannot be (a macro's problem or a
+// declaration's).
 void UniqueName(CLirraValueCheck& check, const char* key, const std::string& name, Names& names,
-                const Names& reserved) {
+                const Names& reserved, const std::function<std::string(const std::string&)>& seen) {
     const size_t lines = check.LineCount();
     check.Identifier(key, name, false);
     if (check.LineCount() != lines)
@@ -100,36 +104,65 @@ void UniqueName(CLirraValueCheck& check, const char* key, const std::string& nam
         check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {other->second}));
         return;
     }
+    if (const std::string problem = seen(name); !problem.empty()) {
+        check.Line({{key, name}}, problem);
+        return;
+    }
     const auto held = names.emplace(name, check.GetObject());
     if (!held.second)
         check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {held.first->second}));
 }
 
-// The IDs kernel_id.h defines: every object's of the kinds it names. Every
-// file of the stack includes it.
-void AddKernelNames(const CLirraHost& host, Names& names) {
-    CLirraKernelResource kernel;
-    kernel.FetchFromKernel(host);
-    const auto add = [&](const auto& objects, unsigned kind, auto id) {
+// Every object whose ID kernel_id.h defines, of the kinds it names:
+// f(object, the kind's text id, the ID).
+template <class F> void ForEachKernelId(const CLirraKernelResource& kernel, F f) {
+    const auto each = [&](const auto& objects, unsigned kind, auto id) {
         for (const auto& object : objects)
-            names.emplace((object.*id)(),
-                          NetAppText(IDS_LIRRA_VALUE_KERNEL_NAME, {NetAppText(kind), (object.*id)()}));
+            f(object, kind, (object.*id)());
     };
     using namespace Kernel::Standard;
-    add(kernel.Get<CZoltTask>(), IDS_LIRRA_KIND_TASK, &CZoltTask::tskid);
-    add(kernel.Get<CZoltSemaphore>(), IDS_LIRRA_KIND_SEMAPHORE, &CZoltSemaphore::semid);
-    add(kernel.Get<CZoltEventFlag>(), IDS_LIRRA_KIND_EVENTFLAG, &CZoltEventFlag::flgid);
-    add(kernel.Get<CZoltDataQueue>(), IDS_LIRRA_KIND_DATAQUEUE, &CZoltDataQueue::dtqid);
-    add(kernel.Get<CZoltMailbox>(), IDS_LIRRA_KIND_MAILBOX, &CZoltMailbox::mbxid);
-    add(kernel.Get<CZoltMutex>(), IDS_LIRRA_KIND_MUTEX, &CZoltMutex::mtxid);
-    add(kernel.Get<CZoltMessageBuffer>(), IDS_LIRRA_KIND_MESSAGEBUFFER, &CZoltMessageBuffer::mbfid);
-    add(kernel.Get<CZoltRendezvous>(), IDS_LIRRA_KIND_RENDEZVOUS, &CZoltRendezvous::porid);
-    add(kernel.Get<CZoltFixedMemPool>(), IDS_LIRRA_KIND_FIXEDMEMPOOL, &CZoltFixedMemPool::mpfid);
-    add(kernel.Get<CZoltVariableMemPool>(), IDS_LIRRA_KIND_VARIABLEMEMPOOL, &CZoltVariableMemPool::mplid);
-    add(kernel.Get<CZoltCyclicHandler>(), IDS_LIRRA_KIND_CYCLICHANDLER, &CZoltCyclicHandler::cycid);
-    add(kernel.Get<CZoltAlarmHandler>(), IDS_LIRRA_KIND_ALARMHANDLER, &CZoltAlarmHandler::almid);
-    add(kernel.Get<CZoltIsr>(), IDS_LIRRA_KIND_ISR, &CZoltIsr::isrid);
-    add(kernel.Get<CZoltDev>(), IDS_LIRRA_KIND_DEVICE, &CZoltDev::devid);
+    each(kernel.Get<CZoltTask>(), IDS_LIRRA_KIND_TASK, &CZoltTask::tskid);
+    each(kernel.Get<CZoltSemaphore>(), IDS_LIRRA_KIND_SEMAPHORE, &CZoltSemaphore::semid);
+    each(kernel.Get<CZoltEventFlag>(), IDS_LIRRA_KIND_EVENTFLAG, &CZoltEventFlag::flgid);
+    each(kernel.Get<CZoltDataQueue>(), IDS_LIRRA_KIND_DATAQUEUE, &CZoltDataQueue::dtqid);
+    each(kernel.Get<CZoltMailbox>(), IDS_LIRRA_KIND_MAILBOX, &CZoltMailbox::mbxid);
+    each(kernel.Get<CZoltMutex>(), IDS_LIRRA_KIND_MUTEX, &CZoltMutex::mtxid);
+    each(kernel.Get<CZoltMessageBuffer>(), IDS_LIRRA_KIND_MESSAGEBUFFER, &CZoltMessageBuffer::mbfid);
+    each(kernel.Get<CZoltRendezvous>(), IDS_LIRRA_KIND_RENDEZVOUS, &CZoltRendezvous::porid);
+    each(kernel.Get<CZoltFixedMemPool>(), IDS_LIRRA_KIND_FIXEDMEMPOOL, &CZoltFixedMemPool::mpfid);
+    each(kernel.Get<CZoltVariableMemPool>(), IDS_LIRRA_KIND_VARIABLEMEMPOOL, &CZoltVariableMemPool::mplid);
+    each(kernel.Get<CZoltCyclicHandler>(), IDS_LIRRA_KIND_CYCLICHANDLER, &CZoltCyclicHandler::cycid);
+    each(kernel.Get<CZoltAlarmHandler>(), IDS_LIRRA_KIND_ALARMHANDLER, &CZoltAlarmHandler::almid);
+    each(kernel.Get<CZoltIsr>(), IDS_LIRRA_KIND_ISR, &CZoltIsr::isrid);
+    each(kernel.Get<CZoltDev>(), IDS_LIRRA_KIND_DEVICE, &CZoltDev::devid);
+}
+
+// The IDs kernel_id.h defines, each with its key: a line about a name of the
+// stack's that one of them has names the kernel's key too. Every file of
+// the stack includes kernel_id.h.
+void AddKernelNames(const CLirraKernelResource& kernel, Names& names) {
+    ForEachKernelId(kernel, [&](const auto& object, unsigned kind, const std::string& id) {
+        names.emplace(id, NetAppText(IDS_LIRRA_VALUE_KERNEL_NAME, {NetAppText(kind), id}) + " (" +
+                              object.IdentityKeyName() + ")");
+    });
+}
+
+// The kernel's IDs against what the stack's files hold after kernel_id.h:
+// the macros of lirra_cfg.h, the names of the stack's headers and of the
+// files themselves (those of kernel_types.h are the kernel's own check).
+void CheckKernelIds(CLirraValueCheck& check, const CLirraKernelResource& kernel, const Names& stackMacros,
+                    const CLirraSeenNames& seen) {
+    ForEachKernelId(kernel, [&](const auto& object, unsigned, const std::string& id) {
+        std::string problem;
+        if (const auto macro = stackMacros.find(id); macro != stackMacros.end())
+            problem = NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {macro->second});
+        else if (ZoltIsCIdentifier(id))
+            problem = seen.MacroProblem(id, true);
+        if (problem.empty())
+            return;
+        check.SetObject(object.GetObjectName());
+        check.Line({{object.IdentityKeyName(), id}}, problem);
+    });
 }
 
 // The macros lirra_cfg.h defines besides the interfaces' and sockets' IDs:
@@ -266,16 +299,32 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     std::vector<std::string> interfaceIds;
     // The interfaces' and sockets' IDs are macros of lirra_cfg.h, after
     // those of kernel_id.h and its own.
+    CLirraKernelResource kernel;
+    kernel.FetchFromKernel(m_host);
     Names reserved;
-    AddKernelNames(m_host, reserved);
-    AddStackMacros(reserved);
+    AddKernelNames(kernel, reserved);
+    Names stackMacros;
+    AddStackMacros(stackMacros);
+    reserved.insert(stackMacros.begin(), stackMacros.end());
+    // What the stack's files see besides those IDs: the headers they include
+    // (the kernel's as the stack's headers are written for), their own names.
+    CLirraSeenNames seen;
+    seen.Read(JoinPath(GetPluginFolderPath(), "Templates"),
+              ExpandPathMacros("$(KUVO_CFG_STD)/Kernel/KuvoStdKnlCortexA/Templates"),
+              JoinPath(GetPluginFolderPath(), "Scripts"));
+    for (size_t i = 0; i < m_configs.interfaces.size(); ++i)
+        for (const std::string& operation : GetEtherDriverOps(int(i)))
+            seen.AddDeclared(operation, "lirra_cfg.c");
+    const auto macroProblem = [&](const std::string& name) { return seen.MacroProblem(name); };
+    const auto declarationProblem = [&](const std::string& name) { return seen.DeclarationProblem(name); };
+    CheckKernelIds(check, kernel, stackMacros, seen);
     Names macros;
     const DEXML::CZoltDexmlElement* interfaceCategory = m_settings.FindChild("Interface");
     for (const CZoltNetIf& netIf : m_configs.interfaces) {
         interfaceIds.push_back(netIf.id());
         check.SetObject("NetIf " + netIf.id());
         using N = CZoltNetIf;
-        UniqueName(check, NetAppKeyNameOf(&N::m_id), netIf.id(), macros, reserved);
+        UniqueName(check, NetAppKeyNameOf(&N::m_id), netIf.id(), macros, reserved, macroProblem);
         check.Length(NetAppKeyNameOf(&N::m_id), netIf.id());
         check.Flag("externaluse");
         check.Name(NetAppKeyNameOf(&N::m_devname), netIf.devname(), devices, IDS_LIRRA_VALUE_DEVICE);
@@ -371,7 +420,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     for (const CZoltSocket& socket : m_configs.sockets) {
         using S = CZoltSocket;
         check.SetObject("Socket " + socket.socid());
-        UniqueName(check, NetAppKeyNameOf(&S::m_socid), socket.socid(), macros, reserved);
+        UniqueName(check, NetAppKeyNameOf(&S::m_socid), socket.socid(), macros, reserved, macroProblem);
         check.Length(NetAppKeyNameOf(&S::m_socid), socket.socid());
         check.Flag("externaluse");
         if (!socket.bindif().empty() && m_configs.FindIfId(socket.bindif()).empty())
@@ -424,14 +473,11 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         // macros of kernel_id.h and lirra_cfg.h and names of its own: a C
         // identifier, once, none of theirs.
         Names names = macros;
-        Names taken = reserved;
-        for (const char* name :
-             {"lirra_ssl_root_cert", "lirra_ssl_client_cert", "lirra_ssl_client_key", "lirra_ssl_cfg"})
-            taken.emplace(name, NetAppText(IDS_LIRRA_VALUE_FILE_NAME, {"lirra_ssl_cfg.c", name}));
         auto records = [&](const char* child, const auto& list) {
             for (size_t i = 0; i < list.size(); ++i) {
                 check.SetObject(std::string("SSL ") + child + " " + std::to_string(i + 1));
-                UniqueName(check, CLirraSSL::kVariableNameKey, list[i].variableName, names, taken);
+                UniqueName(check, CLirraSSL::kVariableNameKey, list[i].variableName, names, reserved,
+                           declarationProblem);
                 check.Length(CLirraSSL::kVariableNameKey, list[i].variableName);
                 // The paths reach the scripts as the project's answers: resolved, in full.
                 if (!list[i].path.empty())
@@ -489,6 +535,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     Names functionsTaken = reserved;
     functionsTaken.insert(macros.begin(), macros.end());
     check.SetTakenNames(&functionsTaken);
+    check.SetSeenNames(&seen);
     const DEXML::CZoltDexmlNetAppList* elements = m_settings.GetNetAppList();
     for (const CLirraNetApp* app : m_configs.apps.GetApps()) {
         if (!app->enable())

@@ -2,6 +2,7 @@
 
 #include "DhcpdServer.h"
 #include "LirraNetAppChecks.h"
+#include "LirraSeenNames.h"
 #include "LirraStdResourceTable.h"
 
 #include "PluginFramework/ZoltCRole.h"
@@ -171,7 +172,7 @@ void CLirraValueCheck::Identifier(const char* key, const std::string& text, bool
         Line({{key, text}}, ZoltpProblemNotIdentifier());
         return;
     }
-    // "__x" and "_X" are the C implementation's.
+    // The names the C implementation defines for itself.
     const std::string problem = ZoltCRoleProblem(ZoltCRole::Name(), text);
     if (!problem.empty())
         Line({{key, text}}, problem);
@@ -185,11 +186,16 @@ void CLirraValueCheck::FunctionName(const char* key, const std::string& text) {
 }
 
 void CLirraValueCheck::NotTaken(const char* key, const std::string& text) {
-    if (!m_taken || text.empty())
+    if (text.empty())
         return;
-    const auto taken = m_taken->find(text);
-    if (taken != m_taken->end())
-        Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {taken->second}));
+    if (m_taken)
+        if (const auto taken = m_taken->find(text); taken != m_taken->end()) {
+            Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {taken->second}));
+            return;
+        }
+    if (m_seen && ZoltIsCIdentifier(text))
+        if (const std::string problem = m_seen->DeclarationProblem(text); !problem.empty())
+            Line({{key, text}}, problem);
 }
 
 void CLirraValueCheck::Name(const char* key, const std::string& text, const std::vector<std::string>& names,

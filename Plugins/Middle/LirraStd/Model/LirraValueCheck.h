@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CLirraSeenNames;
+
 // The section every line of the stack names.
 extern const char kLirraSection[];
 
@@ -66,9 +68,13 @@ public:
     // (macros of the headers the generated files include), each with what
     // it names in a line; null: none is known.
     void SetTakenNames(const std::map<std::string, std::string>* taken) { m_taken = taken; }
+    // What the generated files see that a function or table cannot be named
+    // as; null: nothing is known.
+    void SetSeenNames(const CLirraSeenNames* seen) { m_seen = seen; }
     // A function's name: a C name, none of the taken names; an empty text is none.
     void FunctionName(const char* key, const std::string& text);
-    // A name that is none of the taken names (a text that is no C name is another check's).
+    // A name that is none of the taken names and none the generated files
+    // declare it beside (a text that is no C name is another check's).
     void NotTaken(const char* key, const std::string& text);
     // The number of lines so far.
     size_t LineCount() const { return m_errors.size(); }
@@ -97,6 +103,7 @@ private:
     CZoltReadLog* m_findings;
     std::string m_object;
     const std::map<std::string, std::string>* m_taken = nullptr;
+    const CLirraSeenNames* m_seen = nullptr;
 };
 
 // The line of the stack's section.

@@ -5,10 +5,8 @@
 #include "Plugins/Middle/LirraStd/UI/LirraUiSupport.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
-#include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -47,12 +45,14 @@ void CPageOptionBasic::OnNetBufCountChanged() {
     CLirraConfigs& configs = m_document.GetLirraConfigs();
     if (!configs.use)
         return;
-    // Only a whole number is stored: the leading digits of a pasted 128a are
-    // no value the user meant, and the set keeps what it held.
-    int64_t value = 0;
-    if (!ZoltParseInteger(Trim(edit->GetWindowText()), INT32_MIN, INT32_MAX, value))
+    // The number the text begins with (128a is 128) within the field's
+    // limits, else the count from before the edit, never one the keys
+    // passed on the way (CZoltpPageEngine::TypedNumber). An emptied field
+    // changes nothing yet.
+    const std::optional<int64_t> value = Engine() ? Engine()->TypedNumber(IDC_OPT_NETBUF_CNT) : std::nullopt;
+    if (!value || Trim(edit->GetWindowText()).empty())
         return;
-    configs.customOptions.CFG_LIRRA_NETBUF_CNT = int32_t(value);
+    configs.customOptions.CFG_LIRRA_NETBUF_CNT = int32_t(*value);
     m_document.Allocation().UpdateNetBufferPool();
 }
 

@@ -32,6 +32,7 @@ struct ClockCase {
     int ratio;
     std::vector<std::string> clocks;
     const char* factor;
+    const char* saved = nullptr; // the input saved, when not as typed
 };
 
 void PrintTo(const ClockCase& c, std::ostream* os) {
@@ -63,7 +64,8 @@ TEST_P(ClockCases, TheClocksFollowTheControls) {
     EXPECT_EQ(Clock().mode, 1);
     ASSERT_TRUE(Save());
     EXPECT_EQ(Clock().mode, c.radio == IDC_CLK_RD_EXTAL1 ? 0 : 1);
-    EXPECT_EQ(std::to_string(c.radio == IDC_CLK_RD_EXTAL1 ? Clock().extal1 : Clock().extal2), c.extal);
+    EXPECT_EQ(std::to_string(c.radio == IDC_CLK_RD_EXTAL1 ? Clock().extal1 : Clock().extal2),
+              c.saved ? c.saved : c.extal);
     EXPECT_EQ(c.radio == IDC_CLK_RD_EXTAL1 ? Clock().ratio0 : Clock().ratio1, c.ratio);
 }
 
@@ -80,13 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 0,
                                 {"10000001", "440000088", "220000044", "110000022", "55000011", "27500005"},
                                 "x 1/2"},
-                      // 2^24 + 1: CKIO exact, the others from 2^24.
-                      ClockCase{"Extal1Beyond24Bits",
+                      // Above the input's range (10 to 12 MHz): computed and saved as
+                      // its upper limit.
+                      ClockCase{"Extal1AboveItsRange",
                                 IDC_CLK_RD_EXTAL1,
                                 "16777217",
                                 0,
-                                {"16777217", "738197504", "369098752", "184549376", "92274688", "46137344"},
-                                "x 1"},
+                                {"12000000", "528000000", "264000000", "132000000", "66000000", "33000000"},
+                                "x 1",
+                                "12000000"},
+                      // Below the input's range (20 to 24 MHz): its lower limit.
+                      ClockCase{"Extal2BelowItsRange",
+                                IDC_CLK_RD_EXTAL2,
+                                "12",
+                                0,
+                                k10MHzRow0,
+                                "x 1/2",
+                                "20000000"},
                       ClockCase{"Extal1LastRow",
                                 IDC_CLK_RD_EXTAL1,
                                 "12000000",
@@ -134,34 +146,32 @@ TEST_F(ClockPage, AnEmptiedInputIsNotComputedAndTakesTheLowerBoundWhenLeft) {
     EXPECT_EQ(Text(page, IDC_CLK_EXTAL2), "24000000");
 }
 
-// Left with Tab, an input that is no number goes back to what it held before
-// the edit, never to the number its first digits make; a number outside the
-// range takes the limit. What is saved is what the field shows.
-TEST_F(ClockPage, AnInputThatIsNoNumberKeepsTheValueBeforeTheEdit) {
+// Typed or pasted and left with Tab, an input is the number its text begins
+// with, held to its range (10 to 12 MHz); what is saved into the project is
+// what the field shows.
+TEST_F(ClockPage, AnInputIsTheNumberItBeginsWithHeldToItsRange) {
     CClockView& page = Page();
     const HWND p = page.GetSafeHwnd();
-    Enter(p, IDC_CLK_EXTAL1, "11000000");
-    Leave();
     const struct {
         const char* name;
         std::function<void()> input;
         const char* left;
     } cases[] = {
-        {"pasted 12a", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "12a"); }, "11000000"},
-        {"pasted 10500000x", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "10500000x"); }, "11000000"},
+        {"pasted 12a", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "12a"); }, "10000000"},
+        {"pasted 10500000x", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "10500000x"); }, "10500000"},
+        {"pasted 11000000 00", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "11000000 00"); }, "11000000"},
         {"pasted with a letter, the letter deleted",
          [&] {
-             pagetest::Paste(p, IDC_CLK_EXTAL1, "10500000a");
+             pagetest::Paste(p, IDC_CLK_EXTAL1, "10700000a");
              T::PressKey(Item(p, IDC_CLK_EXTAL1), VK_BACK);
          },
-         "10500000"},
-        // The value before this edit is 10500000 now.
-        {"pasted 9999999a", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "9999999a"); }, "10500000"},
-        // A typed letter never goes in: 12 is below the range.
-        {"typed 12a", [&] { Enter(p, IDC_CLK_EXTAL1, "12a"); }, "10000000"},
+         "10700000"},
+        {"pasted abc", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "abc"); }, "10000000"},
+        // A typed letter never goes in.
+        {"typed 11500000a", [&] { Enter(p, IDC_CLK_EXTAL1, "11500000a"); }, "11500000"},
         {"pasted 99999999", [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "99999999"); }, "12000000"},
-        {"pasted 11a from the menu",
-         [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "11a", pagetest::PasteBy::Menu); }, "12000000"},
+        {"pasted 011000000 from the menu",
+         [&] { pagetest::Paste(p, IDC_CLK_EXTAL1, "011000000", pagetest::PasteBy::Menu); }, "11000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,36 +185,27 @@ TEST_F(ClockPage, AnInputThatIsNoNumberKeepsTheValueBeforeTheEdit) {
     }
 }
 
-// While the input of the mode in use holds a text that is no number, the
-// clocks and the ratio's items stay as they were: none is computed from the
-// digits the text begins with, nor from an empty text.
-TEST_F(ClockPage, WhileTheInputIsNoNumberNothingIsComputedFromIt) {
+// While the input of the mode in use is typed into, the clocks and the
+// ratio's items follow the number its text begins with, held to its range
+// (20 to 24 MHz): 20 MHz gives a CKIO of 10 MHz. An emptied input computes
+// nothing.
+TEST_F(ClockPage, TheClocksFollowTheNumberTheInputBeginsWith) {
     CClockView& page = Page();
     const HWND p = page.GetSafeHwnd();
     const std::vector<std::string> before = Shown(page);
     const std::string item = Combo(page, IDC_CLK_RATIO1).GetLBText(0);
-    const struct {
-        const char* text;
-        bool computed;
-    } cases[] = {{"20000000x", false},
-                 {"x20000000", false},
-                 {"20000000 0", false},
-                 {" 20000000 ", true},
-                 {"20000000", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const char* text : {"20000000x", "x20000000", "12a", "20000000 0", " 20000000 ", "20000000"}) {
+        SCOPED_TRACE(text);
         Enter(p, IDC_CLK_EXTAL2, "24000000");
-        pagetest::Paste(p, IDC_CLK_EXTAL2, c.text);
-        if (c.computed) {
-            EXPECT_EQ(Shown(page), k10MHzRow0);
-            EXPECT_EQ(Clock().ckio, 10000000u);
-            EXPECT_NE(Combo(page, IDC_CLK_RATIO1).GetLBText(0), item);
-        } else {
-            EXPECT_EQ(Shown(page), before);
-            EXPECT_EQ(Clock().ckio, 12000000u);
-            EXPECT_EQ(Combo(page, IDC_CLK_RATIO1).GetLBText(0), item);
-        }
+        ASSERT_EQ(Shown(page), before);
+        pagetest::Paste(p, IDC_CLK_EXTAL2, text);
+        EXPECT_EQ(Shown(page), k10MHzRow0);
+        EXPECT_EQ(Clock().ckio, 10000000u);
+        EXPECT_NE(Combo(page, IDC_CLK_RATIO1).GetLBText(0), item);
     }
+    Enter(p, IDC_CLK_EXTAL2, "24000000");
+    Enter(p, IDC_CLK_EXTAL2, "");
+    EXPECT_EQ(Shown(page), before);
 }
 
 TEST_F(ClockPage, AStoredModeNoButtonCarriesChecksNeitherAndSavesMode0) {
@@ -269,8 +270,11 @@ TEST_F(ClockPage, TheRatioItemsFollowTheInputShown) {
     EXPECT_EQ(extal2.GetLBText(4), "55 MHz (I:G:B:P1:P0 = 2.75:2.75:1.375:1.375:1.375)");
     EXPECT_EQ(extal2.GetCount(), 5);
     EXPECT_EQ(extal2.GetCurSel(), 0);
+    Enter(page, IDC_CLK_EXTAL1, "11000000");
+    EXPECT_EQ(Combo(page, IDC_CLK_RATIO0).GetLBText(3), "60.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)");
+    // Above its range (10 to 12 MHz) the input is its upper limit.
     Enter(page, IDC_CLK_EXTAL1, "13000000");
-    EXPECT_EQ(Combo(page, IDC_CLK_RATIO0).GetLBText(3), "71.5 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)");
+    EXPECT_EQ(Combo(page, IDC_CLK_RATIO0).GetLBText(3), "66 MHz (I:G:B:P1:P0 = 5.5:11:5.5:5.5:2.75)");
     for (int row = 0; row < 5; ++row)
         EXPECT_EQ(int(extal2.GetItemData(row)), row);
     // Shown again, the stored ratio is found by its row, whatever the texts.
@@ -323,9 +327,9 @@ TEST_F(ClockPage, AClickOnARadioButtonUnderALineChoosesItsMode) {
 }
 
 // The clock page in a real window in either language: EXTAL1 pasted with a
-// letter goes back to the value before the edit, pasted beyond its range
-// takes the limit; the page and the saved project show the same. Pictures
-// of the page after each.
+// letter is the number it begins with held to its range, pasted beyond its
+// range takes the limit; the page and the saved project show the same.
+// Pictures of the page after each.
 class ClockWindow : public CpuPages, public ::testing::WithParamInterface<LANGID> {};
 
 TEST_P(ClockWindow, RefusesAndCorrectsInTheLanguageOfTheWindow) {
@@ -338,7 +342,7 @@ TEST_P(ClockWindow, RefusesAndCorrectsInTheLanguageOfTheWindow) {
     Leave();
     pagetest::Paste(p, IDC_CLK_EXTAL1, "12a");
     Leave();
-    EXPECT_EQ(Text(p, IDC_CLK_EXTAL1), "11000000");
+    EXPECT_EQ(Text(p, IDC_CLK_EXTAL1), "10000000");
     Render("ClockRefusal.letter" + suffix, p);
     pagetest::Paste(p, IDC_CLK_EXTAL1, "99999999", pagetest::PasteBy::Menu);
     Leave();

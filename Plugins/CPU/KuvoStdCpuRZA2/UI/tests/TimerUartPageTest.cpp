@@ -76,15 +76,20 @@ TEST_F(CpuPages, AUartPageInUseShowsItsChannelAndAddsItsObjectsWithoutAnUpdate) 
     EXPECT_EQ(EnabledOf(page, kUartControls), kUartControls);
 }
 
-TEST_F(CpuPages, AUartPageSavesWhatItShowsAsTyped) {
+// What the page shows is saved; a number as the number its text begins
+// with, held to its range.
+TEST_F(CpuPages, AUartPageSavesWhatItShows) {
     Start();
     Open();
     CUartView& page = Show<CUartView>(kScif0Page + 1);
     Enter(page, IDC_UART_DEVID, "DID_CONSOLE-1");
-    // Buffers and flow levels are not corrected when left: validation checks them.
+    // Buffers and flow levels are not corrected when left; saved, they are
+    // held to their ranges (16 to 65536).
     Enter(page, IDC_UART_RXBUF, "70000");
     Leave(page, IDC_UART_RXBUF);
     EXPECT_EQ(Text(page, IDC_UART_RXBUF), "70000");
+    pagetest::Paste(page.GetSafeHwnd(), IDC_UART_TXBUF, "2048a");
+    Leave(page, IDC_UART_TXBUF);
     // The level is.
     Enter(page, IDC_IPL, "100");
     Leave(page, IDC_IPL);
@@ -96,7 +101,8 @@ TEST_F(CpuPages, AUartPageSavesWhatItShowsAsTyped) {
     const CUart& uart = Configs().uarts[1];
     EXPECT_FALSE(uart.enable);
     EXPECT_EQ(uart.devid, "DID_CONSOLE-1");
-    EXPECT_EQ(uart.rxbufsz, 70000);
+    EXPECT_EQ(uart.rxbufsz, 65536);
+    EXPECT_EQ(uart.txbufsz, 2048);
     EXPECT_EQ(uart.ipl, 104);
     EXPECT_EQ(uart.rtrg, 14);
     EXPECT_EQ(uart.ttrg, 8);
@@ -179,16 +185,19 @@ TEST_F(CpuPages, ChangingTheTimerChannelMovesItsRoutine) {
     EXPECT_EQ(Configs().timer.ipl, 200);
 }
 
-// A level pasted with other characters is no level: the routine moves with
-// the level held, never with the number the text begins with.
-TEST_F(CpuPages, ATimerChannelChangedWhileTheLevelIsNoNumberKeepsTheLevelHeld) {
+// A level pasted with other characters is the level its text begins with:
+// taken at once within its range (8 to 248), else the level held stays; the
+// channel's change moves the routine with the level read, held to the range.
+TEST_F(CpuPages, ATimerChannelChangedMovesTheRoutineWithTheLevelTheTextBeginsWith) {
     Start();
     Open();
     CTimerView& page = Show<CTimerView>(kTimerPage);
     const struct {
         const char* pasted;
+        int held; // the old channel's routine leaves with it
         int level;
-    } cases[] = {{"200x", 120}, {"x", 120}, {"2 00", 120}, {" 200 ", 200}};
+    } cases[] = {{"200x", 200, 200}, {"x", 120, 8},   {"2 00", 120, 8},
+                 {" 200 ", 200, 200}, {"12a", 12, 12}, {"300a", 120, 248}};
     int channel = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
@@ -199,7 +208,8 @@ TEST_F(CpuPages, ATimerChannelChangedWhileTheLevelIsNoNumberKeepsTheLevelHeld) {
         const std::string level = std::to_string(c.level);
         EXPECT_EQ(frame.sent,
                   (std::vector<std::string>{
-                      "remove 14 ISR ID_ISR_TIM" + std::to_string(channel) + " ext=1 imask=" + level,
+                      "remove 14 ISR ID_ISR_TIM" + std::to_string(channel) +
+                          " ext=1 imask=" + std::to_string(c.held),
                       "add 14 ISR ID_ISR_TIM" + std::to_string(1 - channel) + " ext=1 imask=" + level}));
         EXPECT_EQ(Configs().timer.ipl, c.level);
         channel = 1 - channel;

@@ -102,9 +102,9 @@ TEST_F(GeneralPage, PriorityMaximumAndSsbCountFollowTheTypingWhileInRange) {
 }
 
 // What is in the edits when the page saves, never corrected by a focus
-// change: a number too large for its field is 0; a text that is no number
-// stores none of its digits, the setting keeps the value the page showed.
-TEST_F(GeneralPage, SavesTheTextsAsTheyReadAsNumbersOfTheirFieldsWidth) {
+// change: the number each text begins with, held to its field's range (no
+// number reads 0).
+TEST_F(GeneralPage, SavesTheNumbersTheTextsBeginWithHeldToTheirRanges) {
     using G = Kernel::Standard::CZoltKernelStdGeneral;
     struct Case {
         int id;
@@ -117,15 +117,17 @@ TEST_F(GeneralPage, SavesTheTextsAsTheyReadAsNumbersOfTheirFieldsWidth) {
     const auto stkmem = [](const G& g) { return uint64_t(g.stkmem_size_usr()); };
     const Case cases[] = {
         {IDC_TICK, "65535", tick, 65535},
-        {IDC_TICK, "65536", tick, 0},
+        {IDC_TICK, "65536", tick, 65535},
         {IDC_TICK, " 12 ", tick, 12},
-        {IDC_TICK, "", tick, 0},
-        {IDC_TICK, "abc", tick, 7},
-        {IDC_TICK, "12a", tick, 7},
-        {IDC_SYSMEM_SIZE, "4294967295", sysmem, 4294967295u},
-        {IDC_SYSMEM_SIZE, "4294967296", sysmem, 0},
-        {IDC_STKMEM_SIZE, "99999999999999999999999", stkmem, 0},
-        {IDC_STKMEM_SIZE, "0020000000", stkmem, 20000000} /* above the range: no check here */,
+        {IDC_TICK, "", tick, 1},
+        {IDC_TICK, "abc", tick, 1},
+        {IDC_TICK, "12a", tick, 12},
+        {IDC_TICK, "7 00", tick, 7},
+        {IDC_SYSMEM_SIZE, "16777216", sysmem, 16777216},
+        {IDC_SYSMEM_SIZE, "4294967296", sysmem, 16777216},
+        {IDC_STKMEM_SIZE, "99999999999999999999999", stkmem, 16777216},
+        {IDC_STKMEM_SIZE, "0020000000", stkmem, 16777216},
+        {IDC_STKMEM_SIZE, "0002000000x", stkmem, 2000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " \"" + c.text + "\"");

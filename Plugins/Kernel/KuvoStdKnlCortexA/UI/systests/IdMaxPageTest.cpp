@@ -91,14 +91,18 @@ TEST_F(IdMaxPage, EachRowShowsItsKind) {
         EXPECT_EQ(saved[row], 200 + row) << "row " << row;
 }
 
-TEST_F(IdMaxPage, CountsAreSavedAsTypedAndCorrectedWhenLeft) {
-    // Never left: no range check, and what is no 16-bit number is 0.
-    Put(page, User(1), "70000");
-    ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
-    EXPECT_EQ(General().semid_max_usr(), 0);
-    Put(page, User(1), "40000");
-    ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
-    EXPECT_EQ(General().semid_max_usr(), 40000);
+TEST_F(IdMaxPage, CountsAreSavedHeldToTheirRangeAndCorrectedWhenLeft) {
+    // Never left: the number the text begins with, held to the
+    // description's range (0 to 32767).
+    const struct {
+        const char* put;
+        uint16_t saved;
+    } cases[] = {{"70000", 32767}, {"40000", 32767}, {"12abc", 12}, {"abc", 0}, {"300", 300}};
+    for (const auto& c : cases) {
+        Put(page, User(1), c.put);
+        ASSERT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
+        EXPECT_EQ(General().semid_max_usr(), c.saved) << c.put;
+    }
     // Left: clamped to the description's range, the total follows.
     Enter(page, User(1), "40000");
     T::Tab();
@@ -114,10 +118,10 @@ TEST_F(IdMaxPage, ObjectsAddedElsewhereShowWhenTheKernelPageIsShownAgain) {
     EXPECT_EQ(Row(1), "2 3 5");
 }
 
-// The total reads the whole count the edit holds: a text that is no 16-bit
-// number (pasted: the edit takes only digits from the keys) adds nothing,
-// whatever digits it begins with.
-TEST_F(IdMaxPage, TotalReadsTheWholeTypedCount) {
+// The total reads the count as the page saves it (pasted: the edit takes
+// only digits from the keys): the number the text begins with, held to the
+// range (0 to 32767).
+TEST_F(IdMaxPage, TotalReadsTheCountAsItIsSaved) {
     Tab(kMiscTab);
     ASSERT_GE(Configs().tasks.size(), 3u);
     Configs().tasks.resize(3);
@@ -126,8 +130,8 @@ TEST_F(IdMaxPage, TotalReadsTheWholeTypedCount) {
         const char* typed;
         const char* total;
     } cases[] = {
-        {"7", "10"},    {" 12 ", "15"}, {"65535", "65538"}, {"12abc", "3"},
-        {"65536", "3"}, {"1 2", "3"},   {"-1", "3"},
+        {"7", "10"},        {" 12 ", "15"}, {"65535", "32770"}, {"12abc", "15"},
+        {"65536", "32770"}, {"1 2", "4"},   {"-1", "3"},        {"abc", "3"},
     };
     for (const auto& c : cases) {
         Put(page, User(0), c.typed);

@@ -208,8 +208,9 @@ TEST_F(Family, TheEnglishDialogsAreTheBuiltInOnesTranslated) {
 
 // Every number of every dialog given a number beyond its range, one with a
 // letter and one partly deleted: left, the field keeps the value from
-// before the edit or takes its limit, and the dialog's object holds what
-// the field shows; OK then takes it without a word.
+// before the edit or takes its limit, one with a letter is the number it
+// begins with, and the dialog's object holds what the field shows; OK then
+// takes it without a word.
 TEST_F(Family, EveryNumberKeepsItsValueOrTakesItsLimit) {
     size_t walked = 0;
     for (const Kind& kind : Kinds(document)) {
@@ -230,8 +231,8 @@ TEST_F(Family, EveryNumberKeepsItsValueOrTakesItsLimit) {
 }
 
 // The interrupt handler's dialog in a real window in either language: a
-// level beyond its range takes the limit, one with a letter goes back to
-// the value before the edit, and a number another handler has is refused
+// level beyond its range takes the limit, one with a letter is the level it
+// begins with, and a number another handler has is refused
 // at OK in a real box in that language, the dialog staying open.
 TEST_F(Family, TheInterruptHandlerRefusesInARealWindowInEitherLanguage) {
     const LANGID ui = Platform::UiLanguage();
@@ -253,7 +254,7 @@ TEST_F(Family, TheInterruptHandlerRefusesInARealWindowInEitherLanguage) {
             EXPECT_EQ(ControlText(dialog, IDC_IMASK), "31");
             pagetest::Paste(dialog, IDC_IMASK, "5a");
             pagetest::Leave(dialog, IDC_IMASK);
-            EXPECT_EQ(ControlText(dialog, IDC_IMASK), "31");
+            EXPECT_EQ(ControlText(dialog, IDC_IMASK), "5");
             Enter(dialog, IDC_INHNO, "130");
             pagetest::Leave(dialog, IDC_INHNO);
             Render(dialog, "InterruptRefusal.typed" + suffix);

@@ -132,22 +132,37 @@ TEST_F(TaskEdit, LoadsSavesAndCorrects) {
     });
 }
 
-// Priority 1 to 256 in steps of 1, stack size 0 to 65536 in steps of 8.
+// Priority 1 to 256 in steps of 1, stack size 0 to 65536 in steps of 8:
+// the number a typed or pasted text begins with, held to the range and
+// raised to the step.
 TEST_F(TaskEdit, NumbersAreCorrectedWhenTheyLoseTheFocus) {
     struct Correction {
         int field;
         const char* typed;
         const char* shown;
+        bool pasted = false;
     };
     const Correction corrections[] = {
-        {IDC_ITSKPRI, "007", "7"},   {IDC_ITSKPRI, "0000", "1"},    {IDC_ITSKPRI, "", "1"},
-        {IDC_ITSKPRI, "300", "256"}, {IDC_ITSKPRI, "256", "256"},   {IDC_STKSZ, "1001", "1008"},
-        {IDC_STKSZ, "1024", "1024"}, {IDC_STKSZ, "99999", "65536"}, {IDC_STKSZ, "0", "0"},
+        {IDC_ITSKPRI, "007", "7"},         {IDC_ITSKPRI, "0000", "1"},
+        {IDC_ITSKPRI, "", "1"},            {IDC_ITSKPRI, "300", "256"},
+        {IDC_ITSKPRI, "256", "256"},       {IDC_ITSKPRI, "0300", "256"},
+        {IDC_ITSKPRI, "12a", "12", true},  {IDC_ITSKPRI, "7 00", "7", true},
+        {IDC_ITSKPRI, "abc", "1", true},   {IDC_ITSKPRI, "300a", "256", true},
+        {IDC_STKSZ, "1001", "1008"},       {IDC_STKSZ, "1024", "1024"},
+        {IDC_STKSZ, "99999", "65536"},     {IDC_STKSZ, "0", "0"},
+        {IDC_STKSZ, "1001x", "1008", true},
     };
     for (const Correction& c : corrections) {
         const std::string shown = c.shown;
-        Run(Case(std::string(c.typed) + " typed")
-                .Act([&c](HWND d) { EnterAndLeave(d, c.field, c.typed); })
+        Run(Case(std::string(c.typed) + (c.pasted ? " pasted" : " typed"))
+                .Act([&c](HWND d) {
+                    if (c.pasted) {
+                        pagetest::Paste(d, c.field, c.typed);
+                        pagetest::Leave();
+                    } else {
+                        EnterAndLeave(d, c.field, c.typed);
+                    }
+                })
                 .Then({{c.field, shown}})
                 .Expect([&c, shown](const CZoltTask& t) {
                     EXPECT_EQ(std::to_string(c.field == IDC_ITSKPRI ? t.itskpri() : t.stksz()), shown);

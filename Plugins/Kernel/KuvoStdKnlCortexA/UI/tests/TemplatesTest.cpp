@@ -29,11 +29,11 @@ template <class Dialog> MakeDialog MakeNew() {
 
 // In the order of the recorded copy.
 const std::vector<MakeDialog> kDialogs = {
-    Make<CKernelStdTaskEdit>(),   Make<CKernelStdSemEdit>(),    Make<CKernelStdFlgEdit>(),
-    Make<CKernelStdDtqEdit>(),    Make<CKernelStdMbxEdit>(),    Make<CKernelStdMtxEdit>(),
-    Make<CKernelStdMbfEdit>(),    Make<CKernelStdPorEdit>(),    Make<CKernelStdMpfEdit>(),
-    Make<CKernelStdMplEdit>(),    Make<CKernelStdCycEdit>(),    Make<CKernelStdAlmEdit>(),
-    MakeNew<CKernelStdInhEdit>(), MakeNew<CKernelStdIsrEdit>(), Make<CKernelStdDevEdit>(),
+    Make<CKernelStdTaskEdit>(),   Make<CKernelStdSemEdit>(), Make<CKernelStdFlgEdit>(),
+    Make<CKernelStdDtqEdit>(),    Make<CKernelStdMbxEdit>(), Make<CKernelStdMtxEdit>(),
+    Make<CKernelStdMbfEdit>(),    Make<CKernelStdPorEdit>(), Make<CKernelStdMpfEdit>(),
+    Make<CKernelStdMplEdit>(),    Make<CKernelStdCycEdit>(), Make<CKernelStdAlmEdit>(),
+    MakeNew<CKernelStdInhEdit>(), Make<CKernelStdIsrEdit>(), Make<CKernelStdDevEdit>(),
 };
 
 class KernelTemplates : public EditDialogTest {

@@ -11,6 +11,7 @@
 #include "Plugins/Middle/LirraStd/Model/LirraValueCheck.h"
 
 #include "Common/TalXmlReader.h"
+#include "Platform/testsupport/Shards.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <functional>
@@ -233,7 +234,12 @@ bool Names(const std::vector<std::string>& lines, const std::string& key, const 
     return false;
 }
 
-TEST(EverySetting, AHostileValueIsRefusedNamingItsKeyOrHeldAsItIs) {
+// Thousands of validations of the whole stack under the sanitizers: spread
+// over shards that ctest runs side by side.
+class EverySetting : public ::testing::TestWithParam<testsupport::Shard> {};
+
+TEST_P(EverySetting, AHostileValueIsRefusedNamingItsKeyOrHeldAsItIs) {
+    const testsupport::Shard& shard = GetParam();
     std::set<std::string> done;
     size_t cases = 0;
     for (const Project& project : kProjects) {
@@ -255,9 +261,8 @@ TEST(EverySetting, AHostileValueIsRefusedNamingItsKeyOrHeldAsItIs) {
             const std::string quote = "\"";
             const bool quoted = leaf.text.size() >= 2 && leaf.text.front() == '"' && leaf.text.back() == '"';
             for (const std::string& value : values) {
-                if (kUnboundedComparison.count({leaf.key, value}))
+                if (kUnboundedComparison.count({leaf.key, value}) || !shard.Takes(cases++))
                     continue;
-                ++cases;
                 const std::vector<std::string> lines = stack.Validate(WithText(stack.section, leaf, value));
                 if (Names(lines, leaf.key, value))
                     continue;
@@ -272,6 +277,8 @@ TEST(EverySetting, AHostileValueIsRefusedNamingItsKeyOrHeldAsItIs) {
     }
     EXPECT_GT(cases, 2000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, EverySetting, testsupport::ShardsOf(12), testsupport::ShardName);
 
 // A control of the descriptions and the stored key it bounds: values just
 // outside what it allows.

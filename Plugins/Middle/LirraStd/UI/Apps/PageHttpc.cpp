@@ -17,9 +17,16 @@ namespace {
 
 using M = CLirraHttpc;
 constexpr const char* kApp = "HTTPc";
-// Bits of a row's item data: the request and response boxes.
+// Bits of a row's item data: the request and response boxes; above the
+// boxes' bits, the index of the row's header.
 constexpr int kRequestColumn = 2;
 constexpr int kResponseColumn = 3;
+constexpr int kRecordShift = 32;
+
+uintptr_t RowData(size_t header, bool request, bool response) {
+    return uintptr_t(header) << kRecordShift | uintptr_t(request) << kRequestColumn |
+           uintptr_t(response) << kResponseColumn;
+}
 
 DEXML::CZoltDexmlComboBox* HeaderNames(const CLirraStdDocument& document) {
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(document, kApp);
@@ -79,20 +86,29 @@ void CPageAppHTTPc::InitialSetup() {
     m_headers.SetComboColumn(items);
     m_headers.GetColumnInfo(kRequestColumn)->kind = CZoltpListCtrl::kCheckBox;
     m_headers.GetColumnInfo(kResponseColumn)->kind = CZoltpListCtrl::kCheckBox;
+    m_headers.SetRowText([this](uintptr_t data, int column) {
+        const M* model = Model();
+        const size_t header = size_t(data >> kRecordShift);
+        if (!model || header >= model->headers.size())
+            return std::string();
+        return column == 0   ? model->headers[header].name
+               : column == 1 ? model->headers[header].value
+                             : std::string();
+    });
     m_columns = true;
 }
 
 void CPageAppHTTPc::OnLoaded() {
     ShowControl(IDC_HTTPC_SSL, Calls().IsSSLAvailable());
-    m_headers.DeleteAllItems();
-    if (const M* model = Model())
-        for (size_t i = 0; i < model->headers.size(); ++i) {
-            const CustomHeader& h = model->headers[i];
-            m_headers.InsertItem(int(i), h.name.c_str());
-            m_headers.SetItemText(int(i), 1, h.value.c_str());
-            m_headers.SetCellCheck(h.request, int(i), kRequestColumn);
-            m_headers.SetCellCheck(h.response, int(i), kResponseColumn);
-        }
+    // A row per header: its texts are the header's until edited in place,
+    // and the rows reach the headers on save.
+    std::vector<uintptr_t> rows;
+    if (const M* model = Model()) {
+        rows.reserve(model->headers.size());
+        for (size_t i = 0; i < model->headers.size(); ++i)
+            rows.push_back(RowData(i, model->headers[i].request, model->headers[i].response));
+    }
+    m_headers.SetRows(rows);
     m_headers.RefreshCells();
 }
 
@@ -148,6 +164,7 @@ void CPageAppHTTPc::OnAddHeader() {
     model->headers.push_back({name, "", false, false});
     const int row = m_headers.GetItemCount();
     m_headers.InsertItem(row, name.c_str());
+    m_headers.SetItemData(row, RowData(size_t(row), false, false));
     m_headers.RefreshCells();
     ShowStaticCount();
 }
@@ -159,6 +176,11 @@ void CPageAppHTTPc::OnDeleteHeader() {
         return;
     m_headers.DeleteItem(row);
     model->headers.erase(model->headers.begin() + row);
+    // The rows below stand for the headers that moved up; their boxes stay.
+    constexpr uintptr_t boxes = (uintptr_t(1) << kRecordShift) - 1;
+    for (int below = row; below < m_headers.GetItemCount(); ++below)
+        m_headers.SetItemData(below,
+                              RowData(size_t(below), false, false) | (m_headers.GetItemData(below) & boxes));
     ShowStaticCount();
     const int next = row < m_headers.GetItemCount() ? row : row - 1;
     if (next >= 0 && next < m_headers.GetItemCount())

@@ -132,7 +132,8 @@ CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document, CAppDocumentCalls& c
           IDD_SA_SNMP_BASIC, IDS_SA_TAB_SNMP_BASIC,
           {
               [this] {
-                  // The project's interfaces; the model's selected.
+                  // The project's interfaces; the model's selected, none
+                  // where it names none (showing changes nothing).
                   ZoltpBinding row = CustomRow(
                       IDC_SNMP_NET_IF,
                       [this](CZoltpPageEngine&, const void* model) {
@@ -142,10 +143,9 @@ CPageSnmpBasic::CPageSnmpBasic(CLirraStdDocument& document, CAppDocumentCalls& c
                           box->ResetContent();
                           for (const Lirra::Standard::CZoltNetIf& netIf : Lirra().GetLirraConfigs().interfaces)
                               box->AddString(netIf.id());
-                          if (box->GetCount() > 0 &&
-                              (static_cast<const M*>(model)->bindIf.empty() ||
-                               ZoltpSelectString(*box, static_cast<const M*>(model)->bindIf) < 0))
-                              box->SetCurSel(0);
+                          const std::string& bound = static_cast<const M*>(model)->bindIf;
+                          if (bound.empty() || ZoltpSelectString(*box, bound) < 0)
+                              box->SetCurSel(-1);
                       },
                       nullptr);
                   row = EntryRow(std::move(row), &M::bindIf);
@@ -177,11 +177,15 @@ void CPageSnmpBasic::ResetTrapObjects() {
 }
 
 void CPageSnmpBasic::OnSaving() {
+    // An interface the user chose while the application was off; what was
+    // saved stays where none is chosen.
     M* model = Snmp(Lirra());
     auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_SNMP_NET_IF));
-    if (!model || !box)
+    if (!model || !box || box->GetCurSel() < 0)
         return;
-    const std::string id = box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+    const std::string id = box->GetLBText(box->GetCurSel());
+    if (id == model->bindIf)
+        return;
     model->SetInterface(id);
     model->ifDev = DeviceOf(Lirra(), id);
 }

@@ -85,11 +85,11 @@ ZoltpBindingTable Rows(CLirraStdDocument* document) {
             .Text(IDS_FWD_SESSION_WATCH),
         CustomRow(IDC_FWD_GLOBAL_INTERFACE, nullptr,
                   [](CZoltpPageEngine& engine, void* model) {
+                      // None selected keeps what was saved (see OnLoaded).
                       auto* box =
                           dynamic_cast<CComboBox*>(engine.Page()->GetDlgItem(IDC_FWD_GLOBAL_INTERFACE));
-                      if (box && model)
-                          static_cast<CLirraForwarding*>(model)->globalDevice =
-                              box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : std::string();
+                      if (box && model && box->GetCurSel() >= 0)
+                          static_cast<CLirraForwarding*>(model)->globalDevice = box->GetLBText(box->GetCurSel());
                   })
             .As(Platform::Ctl::ComboBox)
             .Style(CBS_SORT)
@@ -279,41 +279,25 @@ void CForwardingView::OnLoaded() {
     CLirraForwarding* forwarding = Model();
     CLirraConfigs& configs = Lirra()->GetLirraConfigs();
 
-    // The global interface: the stored one, else the first; none without interfaces.
-    const std::string previous = forwarding->globalDevice;
+    // Shown as saved, never changed by the showing: the global interface
+    // selected when it names one, none selected otherwise (the generator
+    // takes an interface it does not know as none).
     if (auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FWD_GLOBAL_INTERFACE))) {
         box->ResetContent();
         for (const Lirra::Standard::CZoltNetIf& netIf : configs.interfaces)
             box->AddString(netIf.id());
-        const int entry = FindExact(box, forwarding->globalDevice);
-        if (entry >= 0) {
-            box->SetCurSel(entry);
-        } else if (box->GetCount() > 0) {
-            box->SetCurSel(0);
-            forwarding->globalDevice = box->GetLBText(0);
-        } else {
-            forwarding->globalDevice.clear();
-        }
-    }
-    if (forwarding->globalDevice != previous) {
-        auto& routes = forwarding->routes;
-        routes.erase(std::remove_if(routes.begin(), routes.end(),
-                                    [](const ForwardingRoute& r) { return r.globalDevice; }),
-                     routes.end());
-        const ForwardingRoute global = GlobalRoute(forwarding->globalDevice);
-        if (forwarding->natConvert && !forwarding->globalDevice.empty() &&
-            std::find(routes.begin(), routes.end(), global) == routes.end())
-            routes.push_back(global);
+        box->SetCurSel(FindExact(box, forwarding->globalDevice));
     }
 
-    // A route whose interface is gone has none, drawn white on red.
-    for (ForwardingRoute& route : forwarding->routes)
-        if (!HasInterface(configs, route.device))
-            route.device.clear();
+    // A route whose interface is gone shows what it names white on red.
     m_routes.Reload();
-    for (size_t i = 0; i < forwarding->routes.size(); ++i)
-        if (const int row = m_routes.RowOf(int(i)); row >= 0 && forwarding->routes[i].device.empty())
-            Routes().SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
+    // Row by row, each row's record at hand: a look-up per route would cost
+    // the whole list for each.
+    CListCtrl& rows = Routes();
+    for (int row = 0; row < rows.GetItemCount(); ++row)
+        if (const size_t i = rows.GetItemData(row);
+            i < forwarding->routes.size() && !HasInterface(configs, forwarding->routes[i].device))
+            rows.SetCellColors(row, kInterface, RGB(255, 255, 255), RGB(255, 0, 0));
     m_filters.Reload();
 }
 
@@ -374,6 +358,13 @@ void CForwardingView::OnNatClicked() {
         return;
     UpdateControlStates();
     forwarding->natConvert = IsChecked(IDC_FWD_NAT);
+    // Translation goes through a global interface: the first listed where
+    // none is chosen yet (the user's doing, not the showing's).
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FWD_GLOBAL_INTERFACE));
+    if (forwarding->natConvert && box && box->GetCount() > 0 && box->GetCurSel() < 0) {
+        forwarding->globalDevice = box->GetLBText(0);
+        MoveGlobalRoute(false);
+    }
     MoveGlobalRoute(forwarding->natConvert);
     LoadData();
 }

@@ -188,8 +188,9 @@ void SaveEtherTypes(CZoltpPageEngine& engine, void* model) {
         if (entry >= 0) {
             type = int64_t(known->GetItemData(entry));
         } else {
-            // Only a whole number: the leading digits of 12a are no type.
-            if (!ZoltParseInteger(Trim(text), 1, 0xFFFE, type))
+            // The number the entry begins with (0 for none), kept in 1 to 0xFFFE.
+            type = ReadTypedNumber(text, INT32_MIN, INT32_MAX);
+            if (type < 1 || type > 0xFFFE)
                 continue;
         }
         if (std::find(types.begin(), types.end(), int32_t(type)) == types.end())

@@ -80,30 +80,61 @@ void CSslRecordList::Setup(CWnd* page) {
         [this](CZoltpListCtrl* list, int row) { Decode(row, list->GetItemText(row, kPath)); });
     m_list.SetButtonColumn(kBrowse, "...", [this](CZoltpListCtrl*, int row) { Browse(row); });
     m_list.CreateColumnButtons();
+    m_list.SetRowText([this](uintptr_t record, int column) { return RecordText(size_t(record), column); });
 }
 
 void CSslRecordList::Load() {
     if (!m_setUp)
         return;
-    m_list.DeleteAllItems();
+    // One row per record, its item data the record's index; a cell's text
+    // is the record's until the row gets one of its own (an edit, a file
+    // decoded), and the rows reach the records on save.
+    const size_t count =
+        IsKeyList() ? (m_keys() ? m_keys()->size() : 0) : (m_certificates() ? m_certificates()->size() : 0);
+    std::vector<uintptr_t> rows(count);
+    for (size_t i = 0; i < count; ++i)
+        rows[i] = i;
+    m_list.SetRows(rows);
+    m_list.RefreshCells();
+}
+
+std::string CSslRecordList::RecordText(size_t record, int column) const {
     if (IsKeyList()) {
-        if (const std::vector<PrivateKeyInfo>* keys = m_keys())
-            for (const PrivateKeyInfo& key : *keys) {
-                const int row = m_list.InsertItem(m_list.GetItemCount(), key.variableName.c_str());
-                m_list.SetItemText(row, kPath, key.path.c_str());
-                m_list.SetItemText(row, kKeyLength, key.keyLength.c_str());
-                m_list.SetItemText(row, kExponent, key.publicExponent.c_str());
-            }
-    } else if (const std::vector<CertificateInfo>* certificates = m_certificates()) {
-        for (const CertificateInfo& certificate : *certificates) {
-            const int row = m_list.InsertItem(m_list.GetItemCount(), certificate.variableName.c_str());
-            m_list.SetItemText(row, kPath, certificate.path.c_str());
-            m_list.SetItemText(row, kCipher, certificate.cipherName.c_str());
-            m_list.SetItemText(row, kLength, certificate.keyLength.c_str());
-            m_list.SetItemText(row, kSubject, certificate.subject.c_str());
+        const std::vector<PrivateKeyInfo>* keys = m_keys();
+        if (!keys || record >= keys->size())
+            return std::string();
+        const PrivateKeyInfo& key = (*keys)[record];
+        switch (column) {
+        case kVariable:
+            return key.variableName;
+        case kPath:
+            return key.path;
+        case kKeyLength:
+            return key.keyLength;
+        case kExponent:
+            return key.publicExponent;
+        default:
+            return std::string();
         }
     }
-    m_list.RefreshCells();
+    const std::vector<CertificateInfo>* certificates = m_certificates();
+    if (!certificates || record >= certificates->size())
+        return std::string();
+    const CertificateInfo& certificate = (*certificates)[record];
+    switch (column) {
+    case kVariable:
+        return certificate.variableName;
+    case kPath:
+        return certificate.path;
+    case kCipher:
+        return certificate.cipherName;
+    case kLength:
+        return certificate.keyLength;
+    case kSubject:
+        return certificate.subject;
+    default:
+        return std::string();
+    }
 }
 
 void CSslRecordList::Save() {
@@ -168,7 +199,8 @@ void CSslRecordList::Add() {
         certificates->push_back(record);
         name = record.variableName;
     }
-    m_list.InsertItem(m_list.GetItemCount(), name.c_str());
+    const int row = m_list.InsertItem(m_list.GetItemCount(), name.c_str());
+    m_list.SetItemData(row, uintptr_t(row));
     m_list.RefreshCells();
 }
 
@@ -177,6 +209,9 @@ void CSslRecordList::Delete() {
     if (row < 0)
         return;
     m_list.DeleteItem(row);
+    // The rows below stand for the records that moved up.
+    for (int below = row; below < m_list.GetItemCount(); ++below)
+        m_list.SetItemData(below, uintptr_t(below));
     size_t left = 0;
     if (IsKeyList()) {
         if (std::vector<PrivateKeyInfo>* keys = m_keys(); keys && size_t(row) < keys->size()) {

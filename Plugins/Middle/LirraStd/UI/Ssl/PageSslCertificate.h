@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // One list of certificates or keys of the SSL settings, with its add and
@@ -49,6 +50,9 @@ public:
     int DeleteId() const { return m_deleteId; }
 
 private:
+    // A cell's text as the record holds it.
+    std::string RecordText(size_t record, int column) const;
+
     int m_listId;
     int m_addId;
     int m_deleteId;

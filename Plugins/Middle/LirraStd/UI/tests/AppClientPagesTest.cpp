@@ -252,7 +252,8 @@ TEST_F(AppWindows, SslBoxesFollowTheInstallation) {
 }
 
 // SMTP: the boundary keeps its blanks and refuses what is not in its set
-// (an upper-case W is in it); a time-out is stored as typed.
+// (an upper-case W is in it); a time-out is not corrected when left, and is
+// stored held to its range (at most 600000).
 TEST_F(AppWindows, SmtpFieldsAreStoredAsTyped) {
     StartApps();
     HWND page = AppTab("SMTPua");
@@ -264,7 +265,7 @@ TEST_F(AppWindows, SmtpFieldsAreStoredAsTyped) {
     Commit();
     const CLirraSmtpua& model = Model<CLirraSmtpua>("SMTPua");
     EXPECT_EQ(model.boundaryHead, " WebMail ");
-    EXPECT_EQ(model.commandTimeout, 9999999u);
+    EXPECT_EQ(model.commandTimeout, 600000u);
 }
 
 } // namespace

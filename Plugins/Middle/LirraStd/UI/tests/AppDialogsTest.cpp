@@ -176,12 +176,11 @@ TEST_F(AppDialogs, DhcpServerDialogCases) {
             .Act([](HWND d) { Enter(d, IDC_DHCPD_DLG_CALLBACK, "9abc"); })
             .Then({{IDC_DHCPD_DLG_CALLBACK, "abc"}})
             .Expect([](const DhcpdServer& s) { EXPECT_EQ(s.callback, "abc"); }),
-        // Pasted whole (typing keeps the letters out): never read by its
-        // leading digits, the count goes back to what it was.
+        // Pasted whole (typing keeps the letters out): the count its digits make.
         Case("a lease count with letters after its digits")
             .Act([](HWND d) { PutAndLeave(d, IDC_DHCPD_DLG_COUNT, "12abc"); })
-            .Then({{IDC_DHCPD_DLG_COUNT, "10"}})
-            .Expect([](const DhcpdServer& s) { EXPECT_EQ(s.leaseCount, 10); }),
+            .Then({{IDC_DHCPD_DLG_COUNT, "12"}})
+            .Expect([](const DhcpdServer& s) { EXPECT_EQ(s.leaseCount, 12); }),
         Case("a lease count above the limit while typed")
             .Act([](HWND d) { Enter(d, IDC_DHCPD_DLG_COUNT, "999"); })
             .Then({{IDC_DHCPD_DLG_COUNT, "253"}})

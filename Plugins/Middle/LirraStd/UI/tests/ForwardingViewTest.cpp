@@ -288,11 +288,15 @@ TEST_F(ForwardingWindows, TranslationKeepsTheGlobalRoute) {
     lan.device = "ID_NETIF_LAN";
     Forwarding().routes = {lan};
     HWND view = View().GetSafeHwnd();
-    EXPECT_EQ(Forwarding().globalDevice, "ID_NETIF_DEV") << "the first interface chosen";
+    // Shown, nothing is chosen for the user: no global interface yet.
+    EXPECT_EQ(Forwarding().globalDevice, "");
+    EXPECT_EQ(SendMessage(Item(view, IDC_FWD_GLOBAL_INTERFACE), CB_GETCURSEL, 0, 0), CB_ERR);
     EXPECT_FALSE(Enabled(view, IDC_FWD_NAT)) << "forwarding off";
     ClickOn(view, IDC_FWD_USE);
     EXPECT_TRUE(Forwarding().enable);
+    // Translation switched on takes the first interface.
     ClickOn(view, IDC_FWD_NAT);
+    EXPECT_EQ(Forwarding().globalDevice, "ID_NETIF_DEV");
     EXPECT_EQ(RouteRows(), (std::vector<std::string>{"192.168.10.0 255.255.255.0 0.0.0.0 ID_NETIF_LAN",
                                                      "0.0.0.0 0.0.0.0 0.0.0.0 ID_NETIF_DEV"}));
     ASSERT_TRUE(Forwarding().routes.back().globalDevice);
@@ -312,11 +316,17 @@ TEST_F(ForwardingWindows, TranslationKeepsTheGlobalRoute) {
     ClickOn(view, IDC_FWD_NAT);
     EXPECT_EQ(RouteRows(), std::vector<std::string>{"192.168.10.0 255.255.255.0 0.0.0.0 ID_NETIF_LAN"});
 
-    // A route whose interface is gone shows an empty interface, white on red.
+    // A route whose interface is gone shows it (white on red) and keeps it:
+    // showing the page changes nothing.
     Configs().interfaces.pop_back();
     View();
-    EXPECT_EQ(RouteRows(), std::vector<std::string>{"192.168.10.0 255.255.255.0 0.0.0.0 "});
-    EXPECT_EQ(Forwarding().routes[0].device, "");
+    EXPECT_EQ(RouteRows(), std::vector<std::string>{"192.168.10.0 255.255.255.0 0.0.0.0 ID_NETIF_LAN"});
+    EXPECT_EQ(Forwarding().routes[0].device, "ID_NETIF_LAN");
+    // So does a global interface that names none.
+    Forwarding().globalDevice = "ID_NETIF_GONE";
+    View();
+    EXPECT_EQ(Forwarding().globalDevice, "ID_NETIF_GONE");
+    EXPECT_EQ(SendMessage(Item(view, IDC_FWD_GLOBAL_INTERFACE), CB_GETCURSEL, 0, 0), CB_ERR);
 }
 
 TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
@@ -351,7 +361,7 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
         EXPECT_EQ(Forwarding().*c.field, c.stored) << c.id << " " << c.typed;
     }
     // Fewer than the filters, or below the least, is put right when the
-    // field is left; no number goes back to what the field held.
+    // field is left; a number with a letter after it is the number.
     EnterAndLeave(view, IDC_FWD_FILTER_TABLE, "1");
     EXPECT_EQ(Text(view, IDC_FWD_FILTER_TABLE), "3");
     EXPECT_EQ(Forwarding().filterTableSize, 3u);
@@ -359,9 +369,9 @@ TEST_F(ForwardingWindows, NumbersAreKeptInTheirRangesAsTheyAreTyped) {
     EXPECT_EQ(Text(view, IDC_FWD_NAT_TABLE), "1");
     EXPECT_EQ(Forwarding().natTableSize, 1u);
     Paste(view, IDC_FWD_LIFETIME_UDP, "45a");
-    EXPECT_EQ(Forwarding().lifeTimeUdp, 30u) << "no number";
+    EXPECT_EQ(Forwarding().lifeTimeUdp, 45u);
     Leave(view, IDC_FWD_LIFETIME_UDP);
-    EXPECT_EQ(Text(view, IDC_FWD_LIFETIME_UDP), "30");
+    EXPECT_EQ(Text(view, IDC_FWD_LIFETIME_UDP), "45");
 }
 
 // Adding a filter raises the table to the filters; deleting lowers it by one, never below none.

@@ -34,6 +34,9 @@ TEST_F(LirraWindows, LeavingAFieldCorrectsItToItsLimitsAndStep) {
         {kBasic, IDC_OPT_ARPMAX, "13", "15"},   // 0..100, increment 5: up to the next step
         {kBasic, IDC_OPT_IPRMAX, "103", "105"}, // 0..102, increment 5: the step passes the limit
         {kBasic, IDC_OPT_MGRMAX, "007", "7"},   // increment 1
+        {kBasic, IDC_OPT_MGRMAX, "12a", "12", true},  // the number the text begins with
+        {kBasic, IDC_OPT_MGRMAX, "7 00", "7", true},
+        {kBasic, IDC_OPT_MGRMAX, "0300", "64", true}, // held to the upper limit
         {kBasic, IDC_OPT_STS_UPD_RES, "12345678901", "3", true}, // eleven digits read as 0, lower limit 3
         {kBasic, IDC_OPT_STS_UPD_RES, "12345678901", "60000"},   // typed: the tenth digit is the last
         {kBasic, IDC_OPT_STS_UPD_RES, "", "3"},
@@ -123,16 +126,23 @@ TEST_F(LirraWindows, TheNetworkBuffersAreStoredAsTheyAreTyped) {
     ASSERT_EQ(pools.size(), 2u) << testing::PrintToString(host.Objects());
     EXPECT_NE(pools[1].find("blkcnt=12"), std::string::npos) << pools[1];
 
-    // A text that is no number, pasted or typed on: the set keeps 12, never
-    // the leading digits.
-    const std::function<void()> notNumbers[] = {
-        [&] { Paste(basic, IDC_OPT_NETBUF_CNT, "128a"); },
-        [&] { Paste(basic, IDC_OPT_NETBUF_CNT, "128a", PasteBy::Menu); },
-        [&] { T::Type(Item(basic, IDC_OPT_NETBUF_CNT), "x"); },
+    // A number with a letter after it, pasted or typed on: the number; one
+    // past the limits (1 to 256): the count from before the edit, never a
+    // number the keys passed on the way.
+    const struct {
+        std::function<void()> enter;
+        int32_t stored;
+    } texts[] = {
+        {[&] { Paste(basic, IDC_OPT_NETBUF_CNT, "128a"); }, 128},
+        {[&] { Paste(basic, IDC_OPT_NETBUF_CNT, "64a", PasteBy::Menu); }, 64},
+        {[&] { T::Type(Item(basic, IDC_OPT_NETBUF_CNT), "x"); }, 64},
+        {[&] { Paste(basic, IDC_OPT_NETBUF_CNT, "999"); }, 12},
+        {[&] { Paste(basic, IDC_OPT_NETBUF_CNT, "abc"); }, 12},
     };
-    for (const auto& enter : notNumbers) {
-        enter();
-        EXPECT_EQ(Configs().customOptions.CFG_LIRRA_NETBUF_CNT, 12) << Text(basic, IDC_OPT_NETBUF_CNT);
+    Leave(basic, IDC_OPT_NETBUF_CNT); // 12 is what the field held before the edit
+    for (const auto& text : texts) {
+        text.enter();
+        EXPECT_EQ(Configs().customOptions.CFG_LIRRA_NETBUF_CNT, text.stored) << Text(basic, IDC_OPT_NETBUF_CNT);
     }
     Enter(basic, IDC_OPT_NETBUF_CNT, "12");
 

@@ -407,9 +407,9 @@ TEST_F(ServerAppPages, SnmpTrapCounts) {
         {IDC_SNMP_MAX_TRP, "", {"SetSNMPTrapObjects(0)"}},
         {IDC_SNMP_MAX_TRP, "30", {"SetSNMPTrapObjects(1)"}},
         {IDC_SNMP_VEN_TRP, "0", {}},
-        // No number: the count from before the edit (30), never its leading 0.
-        {IDC_SNMP_MAX_TRP, "0a", {}},
-        {IDC_SNMP_VEN_TRP, "2", {}},
+        // The count its text begins with: 0a is 0.
+        {IDC_SNMP_MAX_TRP, "0a", {"SetSNMPTrapObjects(0)"}},
+        {IDC_SNMP_VEN_TRP, "2", {"SetSNMPTrapObjects(1)"}},
         {IDC_SNMP_MAX_TRP, "0", {}},
         {IDC_SNMP_VEN_TRP, "0", {"SetSNMPTrapObjects(0)"}},
     };
@@ -524,6 +524,39 @@ TEST_F(ServerAppPages, HttpClientHeaders) {
     ClickOn(page, IDC_HTTPC_CHDR);
     EXPECT_EQ(server.Take(), Calls{"SetHTTPcResources(1)"}) << "the client's own flag";
     EXPECT_FALSE(Enabled(page, IDC_HTTPC_HEADERS));
+}
+
+// Loaded headers: each row shows its own header, its boxes from the
+// header's flags; after a delete the rows below still stand for their own
+// headers, boxes and edited texts with them, and store them so.
+TEST_F(ServerAppPages, HttpClientRowsKeepTheirHeadersAcrossADelete) {
+    StartApps();
+    HWND page = On<CLirraHttpc>("HTTPc", [](CLirraHttpc& m) {
+        m.useCustomHeaders = true;
+        m.headers = {
+            {"X-First", "1", true, false}, {"X-Second", "2", false, false}, {"X-Third", "3", false, true}};
+    });
+    auto* list = dynamic_cast<GUI::CZoltpListCtrl*>(CWnd::FromHandle(Item(page, IDC_HTTPC_HEADERS)));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Rows(page, IDC_HTTPC_HEADERS), 3);
+    EXPECT_EQ(Cell(page, IDC_HTTPC_HEADERS, 2, 0), "X-Third");
+    EXPECT_TRUE(list->GetCellCheck(0, 2) && !list->GetCellCheck(0, 3));
+    list->SetItemText(2, 1, "three");
+    T::ClickListItem(Item(page, IDC_HTTPC_HEADERS), 1);
+    ClickOn(page, IDC_HTTPC_DELETE);
+    ASSERT_EQ(Rows(page, IDC_HTTPC_HEADERS), 2);
+    EXPECT_EQ(Cell(page, IDC_HTTPC_HEADERS, 1, 0), "X-Third");
+    EXPECT_EQ(Cell(page, IDC_HTTPC_HEADERS, 1, 1), "three");
+    EXPECT_TRUE(!list->GetCellCheck(1, 2) && list->GetCellCheck(1, 3));
+    Commit();
+    const std::vector<CustomHeader>& headers = Model<CLirraHttpc>("HTTPc").headers;
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[0].name + headers[0].value + std::to_string(headers[0].request) +
+                  std::to_string(headers[0].response),
+              "X-First110");
+    EXPECT_EQ(headers[1].name + headers[1].value + std::to_string(headers[1].request) +
+                  std::to_string(headers[1].response),
+              "X-Thirdthree01");
 }
 
 // The generated client ID: from the first interface's MAC address, a fixed

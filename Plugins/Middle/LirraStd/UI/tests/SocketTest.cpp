@@ -276,7 +276,7 @@ TEST_F(Sockets, ARawSocketKeepsItsEthernetTypesOnly) {
         EXPECT_FALSE(Visible(d, IDC_SOCKET_PORT));
         EXPECT_TRUE(Visible(d, IDC_SOCKET_ETYPES));
         EXPECT_FALSE(Enabled(d, IDC_SOCKET_IPVER));
-        // 123a is no type: never its leading digits.
+        // 123a is the type its number makes; abc (0), 0 and 65535 are none.
         for (const char* typed :
              {"0", "65535", "abc", "", "2048", "2048", "arp", "IPv6 (0x86DD)", "34525", "123a"}) {
             Enter(d, IDC_SOCKET_ETYPE, typed);
@@ -289,12 +289,12 @@ TEST_F(Sockets, ARawSocketKeepsItsEthernetTypesOnly) {
     EXPECT_EQ(raw.proto(), 255);
     EXPECT_EQ(raw.port(), 0);
     EXPECT_EQ(raw.ipver(), 0);
-    // In the list's (sorted) order: "2048", "34525", "arp", "IPv6 (0x86DD)";
-    // 34525 is 0x86DD again.
-    EXPECT_EQ(raw.ethertypes(), (std::vector<int32_t>{2048, 0x86DD, 0x0806}));
+    // In the list's (sorted) order: "123a", "2048", "34525", "arp",
+    // "IPv6 (0x86DD)"; 34525 is 0x86DD again.
+    EXPECT_EQ(raw.ethertypes(), (std::vector<int32_t>{123, 2048, 0x86DD, 0x0806}));
     EditSocket(0, [&](HWND d) {
         EXPECT_EQ(ListItems(d, IDC_SOCKET_ETYPES),
-                  (std::vector<std::string>{"ARP (0x0806)", "IPv4 (0x0800)", "IPv6 (0x86DD)"}));
+                  (std::vector<std::string>{"123", "ARP (0x0806)", "IPv4 (0x0800)", "IPv6 (0x86DD)"}));
         ClickOn(d, IDCANCEL);
     });
 }

@@ -297,6 +297,34 @@ TEST_F(SslWindows, AddedRowsTakeTheLowestFreeName) {
     EXPECT_TRUE(Configs().ssl.clientPrivateKeys.empty());
 }
 
+// A row shows its own record: after a delete the rows below still show,
+// and store, the records that moved up, their edited texts with them.
+TEST_F(SslWindows, RowsBelowADeletedOneKeepTheirRecords) {
+    StartSsl();
+    StackOn();
+    Configs().ssl.clientCertificates = {{"first", "a.pem", "sha256RSA", "2048 bits", "CN=a"},
+                                        {"second", "b.pem", "", "", ""},
+                                        {"third", "c.pem", "sha1RSA", "1024 bits", "CN=c"}};
+    HWND page = Tab(kClient);
+    CSslRecordList& list = List(kClient, 0);
+    ASSERT_EQ(list.List().GetItemCount(), 3);
+    EXPECT_EQ(Row(list, 2),
+              (std::vector<std::string>{"third", "c.pem", "", "sha1RSA", "1024 bits", "CN=c", ""}));
+    list.List().SetItemText(2, 1, "edited.pem");
+    T::ClickListItem(list.List().GetSafeHwnd(), 1);
+    ClickOn(page, IDC_SSL_CLIENT_DELETE);
+    ASSERT_EQ(list.List().GetItemCount(), 2);
+    EXPECT_EQ(Row(list, 0)[0], "first");
+    EXPECT_EQ(Row(list, 1),
+              (std::vector<std::string>{"third", "edited.pem", "", "sha1RSA", "1024 bits", "CN=c", ""}));
+    Commit();
+    const std::vector<CertificateInfo>& stored = Configs().ssl.clientCertificates;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].variableName + " " + stored[0].path, "first a.pem");
+    EXPECT_EQ(stored[1].variableName + " " + stored[1].path + " " + stored[1].subject,
+              "third edited.pem CN=c");
+}
+
 // Files chosen with "..." are decoded into their rows; what is none leaves them empty with a box.
 TEST_F(SslWindows, ChosenFilesAreDecodedIntoTheirRows) {
     StartSsl();

@@ -1,0 +1,513 @@
+#include "PluginFramework/ZoltCSeenNames.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltSettingReading.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_set>
+
+using Kind = CZoltCSeenNames::Kind;
+
+namespace {
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsWordChar(char c) {
+    return IsLetter(c) || std::isdigit(static_cast<unsigned char>(c));
+}
+
+// A C keyword of C99 or of a compiler: never a name.
+bool IsKeyword(std::string_view word) {
+    return !ZoltIsCIdentifier(word) || ZoltIsCCompilerKeyword(word);
+}
+
+// A file's text with its comments and line continuations gone (line breaks kept).
+std::string WithoutComments(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "/*") == 0) {
+            const size_t end = text.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? text.size() : end + 2;
+            for (size_t j = i; j < stop; ++j)
+                if (text[j] == '\n')
+                    out += '\n';
+            out += ' ';
+            i = stop - 1;
+        } else if (text.compare(i, 2, "//") == 0) {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            if (i < text.size())
+                out += '\n';
+        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        } else if (text[i] != '\r') {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Word(std::string_view& text) {
+    text = Trimmed(text);
+    size_t length = 0;
+    while (length < text.size() && IsWordChar(text[length]))
+        ++length;
+    const std::string_view word = text.substr(0, length);
+    text.remove_prefix(length);
+    return word;
+}
+
+// A token of C text: an identifier, or one character of anything else (a
+// number or a literal stands as one "0").
+struct Token {
+    std::string_view text;
+    bool identifier = false;
+    int braces = 0; // the depth of braces it lies in
+};
+
+std::vector<Token> Tokens(std::string_view text) {
+    std::vector<Token> tokens;
+    int braces = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (IsLetter(c)) {
+            size_t end = i;
+            while (end < text.size() && IsWordChar(text[end]))
+                ++end;
+            tokens.push_back({text.substr(i, end - i), true, braces});
+            i = end;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && i + 1 < text.size() &&
+                    std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
+            // A preprocessing number: 0x1FU, 1.5e+3.
+            size_t end = i + 1;
+            while (end < text.size() &&
+                   (IsWordChar(text[end]) || text[end] == '.' ||
+                    ((text[end] == '+' || text[end] == '-') && std::strchr("eEpP", text[end - 1]))))
+                ++end;
+            tokens.push_back({"0", false, braces});
+            i = end;
+        } else if (c == '"' || c == '\'') {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != c && text[end] != '\n')
+                end += text[end] == '\\' ? 2 : 1;
+            tokens.push_back({"0", false, braces});
+            i = end + 1;
+        } else {
+            if (c == '}')
+                braces = braces > 0 ? braces - 1 : 0;
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                tokens.push_back({text.substr(i, 1), false, braces});
+            if (c == '{')
+                ++braces;
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+// The name a declarator declares: "(*NAME)" of a function pointer, else the
+// last identifier before any brackets that is no keyword and no tag.
+std::string_view Declared(const std::vector<Token>& declarator) {
+    for (size_t i = 0; i + 2 < declarator.size(); ++i)
+        if (declarator[i].text == "(" && declarator[i + 1].text == "*" && declarator[i + 2].identifier)
+            return declarator[i + 2].text;
+    std::string_view name;
+    for (size_t i = 0; i < declarator.size(); ++i) {
+        const Token& token = declarator[i];
+        if (token.text == "[" || token.text == "(" || token.text == "=")
+            break;
+        const bool tag = i > 0 && (declarator[i - 1].text == "struct" || declarator[i - 1].text == "union" ||
+                                   declarator[i - 1].text == "enum");
+        if (token.identifier && !tag && !IsKeyword(token.text))
+            name = token.text;
+    }
+    return name;
+}
+
+// What a typedef's declarator makes its name stand for: the words around
+// the name ("int32_t", "void *", "struct t_msg"); "" for a function or
+// array type or a struct whose body it defines.
+std::string TypeText(const std::vector<Token>& declarator, std::string_view name) {
+    std::string text;
+    for (const Token& token : declarator) {
+        // A function or array type, or a body defined in place.
+        if (token.text == "(" || token.text == "[" || token.text == "}")
+            return {};
+        if (token.text == name)
+            continue;
+        text.append(text.empty() ? "" : " ").append(token.text);
+    }
+    return text;
+}
+
+// C99, clause 7. Those of <complex.h> and <math.h> come with the suffixes f and l too.
+const char* const kComplexAndMathFunctions = R"(
+    cacos casin catan ccos csin ctan cacosh casinh catanh ccosh csinh ctanh cexp clog cabs cpow csqrt
+    carg cimag conj cproj creal
+    acos asin atan atan2 cos sin tan acosh asinh atanh cosh sinh tanh exp exp2 expm1 frexp ilogb ldexp
+    log log10 log1p log2 logb modf scalbn scalbln cbrt fabs hypot pow sqrt erf erfc lgamma tgamma ceil
+    floor nearbyint rint lrint llrint round lround llround trunc fmod remainder remquo copysign nan
+    nextafter nexttoward fdim fmax fmin fma
+)";
+const char* const kOtherLibraryFunctions = R"(
+    isalnum isalpha isblank iscntrl isdigit isgraph islower isprint ispunct isspace isupper isxdigit
+    tolower toupper
+    feclearexcept fegetexceptflag feraiseexcept fesetexceptflag fetestexcept fegetround fesetround
+    fegetenv feholdexcept fesetenv feupdateenv
+    imaxabs imaxdiv strtoimax strtoumax wcstoimax wcstoumax
+    setlocale localeconv longjmp signal raise
+    remove rename tmpfile tmpnam fclose fflush fopen freopen setbuf setvbuf fprintf fscanf printf scanf
+    snprintf sprintf sscanf vfprintf vfscanf vprintf vscanf vsnprintf vsprintf vsscanf fgetc fgets fputc
+    fputs getc getchar gets putc putchar puts ungetc fread fwrite fgetpos fseek fsetpos ftell rewind
+    clearerr feof ferror perror
+    atof atoi atol atoll strtod strtof strtold strtol strtoll strtoul strtoull rand srand calloc free
+    malloc realloc abort atexit exit _Exit getenv system bsearch qsort abs labs llabs div ldiv lldiv
+    mblen mbtowc wctomb mbstowcs wcstombs
+    memcpy memmove strcpy strncpy strcat strncat memcmp strcmp strcoll strncmp strxfrm memchr strchr
+    strcspn strpbrk strrchr strspn strstr strtok memset strerror strlen
+    clock difftime mktime time asctime ctime gmtime localtime strftime
+    fwprintf fwscanf swprintf swscanf vfwprintf vfwscanf vswprintf vswscanf vwprintf vwscanf wprintf
+    wscanf fgetwc fgetws fputwc fputws fwide getwc getwchar putwc putwchar ungetwc wcstod wcstof wcstold
+    wcstol wcstoll wcstoul wcstoull wcscpy wcsncpy wmemcpy wmemmove wcscat wcsncat wcscmp wcscoll
+    wcsncmp wcsxfrm wmemcmp wcschr wcscspn wcspbrk wcsrchr wcsspn wcsstr wcstok wmemchr wcslen wmemset
+    wcsftime btowc wctob mbsinit mbrlen mbrtowc wcrtomb mbsrtowcs wcsrtombs
+    iswalnum iswalpha iswblank iswcntrl iswdigit iswgraph iswlower iswprint iswpunct iswspace iswupper
+    iswxdigit iswctype wctype towlower towupper towctrans wctrans
+)";
+
+const std::unordered_set<std::string>& LibraryFunctions() {
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> all;
+        std::string word;
+        for (std::istringstream words(kComplexAndMathFunctions); words >> word;)
+            for (const char* suffix : {"", "f", "l"})
+                all.insert(word + suffix);
+        for (std::istringstream words(kOtherLibraryFunctions); words >> word;)
+            all.insert(word);
+        return all;
+    }();
+    return names;
+}
+
+Kind KindOf(ZoltCNameKind kind) {
+    switch (kind) {
+    case ZoltCNameKind::kType:
+        return Kind::kType;
+    case ZoltCNameKind::kConstant:
+        return Kind::kConstant;
+    case ZoltCNameKind::kNullPointer:
+        return Kind::kNullPointer;
+    case ZoltCNameKind::kEmpty:
+        return Kind::kEmpty;
+    case ZoltCNameKind::kFunctionMacro:
+        return Kind::kFunctionMacro;
+    case ZoltCNameKind::kDeclared:
+        return Kind::kDeclared;
+    case ZoltCNameKind::kKeyword:
+    case ZoltCNameKind::kNoValue:
+        break;
+    }
+    return Kind::kNoValue;
+}
+
+std::string ReadAll(const std::string& path, bool& read) {
+    std::ifstream in(ToNativePath(path), std::ios::binary);
+    read = static_cast<bool>(in);
+    std::ostringstream text;
+    if (read)
+        text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+void CZoltCSeenNames::Clear() {
+    m_names.clear();
+    m_read.clear();
+}
+
+void CZoltCSeenNames::Add(const std::string& name, Kind kind, const std::string& origin, int parameters) {
+    const auto [found, added] = m_names.try_emplace(name, Name{kind, parameters, origin, {}});
+    if (!added && found->second.kind == Kind::kWord && kind != Kind::kWord)
+        found->second = Name{kind, parameters, origin, {}};
+}
+
+const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const {
+    const auto found = m_names.find(std::string(name));
+    return found != m_names.end() ? &found->second : nullptr;
+}
+
+void CZoltCSeenNames::AddStandardHeader(const std::string& header) {
+    for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+        if (name.origin && header == name.origin)
+            Add(name.name, KindOf(name.kind), header, name.parameters);
+}
+
+bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::string>& folders) {
+    bool read = false;
+    const std::string text = ReadAll(path, read);
+    if (read)
+        Read(text, GetFileName(path), GetDirectoryName(path), folders, 0);
+    return read;
+}
+
+void CZoltCSeenNames::ReadText(const std::string& text, const std::string& origin,
+                               const std::vector<std::string>& folders) {
+    Read(text, origin, std::string(), folders, 0);
+}
+
+void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, const std::string& folder,
+                           const std::vector<std::string>& folders, int depth) {
+    const std::string key = folder + "/" + origin;
+    for (const std::string& read : m_read)
+        if (read == key)
+            return;
+    m_read.push_back(key);
+    const auto words = [&](std::string_view text, const std::vector<std::string_view>& except = {}) {
+        for (const Token& token : Tokens(text))
+            if (token.identifier && !IsKeyword(token.text) && token.text != "defined" &&
+                std::find(except.begin(), except.end(), token.text) == except.end())
+                Add(std::string(token.text), Kind::kWord, origin);
+    };
+    std::string code;
+    std::istringstream lines(WithoutComments(text));
+    std::string line;
+    // The conditional groups as a C compiler takes them: __cplusplus and
+    // whatever the file has not defined are not defined; an #if is taken.
+    struct Group {
+        bool active; // the group's current branch is read
+        bool taken;  // a branch of the group was
+    };
+    std::vector<Group> groups;
+    const auto reading = [&] { return groups.empty() || groups.back().active; };
+    const auto open = [&](bool condition) {
+        const bool outer = reading();
+        groups.push_back({outer && condition, condition});
+    };
+    while (std::getline(lines, line)) {
+        std::string_view rest = Trimmed(line);
+        if (rest.empty() || rest.front() != '#') {
+            if (reading())
+                code.append(line).append("\n");
+            continue;
+        }
+        rest.remove_prefix(1);
+        const std::string_view directive = Word(rest);
+        if (directive == "ifdef" || directive == "ifndef") {
+            const std::string_view name = Word(rest);
+            const Name* found = Find(name);
+            const bool defined = found && found->kind != Kind::kWord && found->kind != Kind::kDeclared &&
+                                 found->kind != Kind::kType;
+            if (reading())
+                words(name);
+            open(directive == "ifdef" ? defined : !defined);
+            continue;
+        }
+        if (directive == "if" || directive == "elif") {
+            if (reading() || directive == "elif")
+                words(rest);
+        }
+        if (directive == "if") {
+            open(true);
+            continue;
+        }
+        if ((directive == "else" || directive == "elif") && !groups.empty()) {
+            Group& group = groups.back();
+            const bool outer = groups.size() < 2 || groups[groups.size() - 2].active;
+            group.active = outer && !group.taken;
+            group.taken = true;
+            continue;
+        }
+        if (directive == "endif") {
+            if (!groups.empty())
+                groups.pop_back();
+            continue;
+        }
+        if (!reading())
+            continue;
+        if (directive == "define") {
+            const std::string_view name = Word(rest);
+            if (name.empty())
+                continue;
+            if (!rest.empty() && rest.front() == '(') {
+                const size_t close = rest.find(')');
+                const std::string_view list = rest.substr(1, close == std::string_view::npos ? 0 : close - 1);
+                std::vector<std::string_view> parameters;
+                for (const Token& token : Tokens(list))
+                    if (token.identifier)
+                        parameters.push_back(token.text);
+                Add(std::string(name), Kind::kFunctionMacro, origin, int(parameters.size()));
+                if (close != std::string_view::npos)
+                    words(rest.substr(close + 1), parameters);
+            } else {
+                Add(std::string(name), Trimmed(rest).empty() ? Kind::kEmpty : Kind::kConstant, origin);
+                words(rest);
+            }
+        } else if (directive == "undef") {
+            words(rest);
+        } else if (directive == "include") {
+            rest = Trimmed(rest);
+            if (rest.size() < 2)
+                continue;
+            const char close = rest.front() == '<' ? '>' : rest.front() == '"' ? '"' : '\0';
+            const size_t end = close ? rest.find(close, 1) : std::string_view::npos;
+            if (end == std::string_view::npos)
+                continue;
+            const std::string header(rest.substr(1, end - 1));
+            if (close == '>') {
+                AddStandardHeader(header);
+                continue;
+            }
+            if (depth >= 8)
+                continue;
+            // Beside the file first, as the compiler looks, then in the folders.
+            std::vector<std::string> places;
+            if (!folder.empty())
+                places.push_back(folder);
+            places.insert(places.end(), folders.begin(), folders.end());
+            for (const std::string& place : places) {
+                bool read = false;
+                const std::string path = JoinPath(place, header);
+                const std::string included = ReadAll(path, read);
+                if (read) {
+                    Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);
+                    break;
+                }
+            }
+        }
+    }
+    // The declarations at file scope: their names, and every other word.
+    const std::vector<Token> tokens = Tokens(code);
+    size_t start = 0;
+    for (size_t i = 0; i <= tokens.size(); ++i) {
+        if (i < tokens.size() && !(tokens[i].text == ";" && tokens[i].braces == 0))
+            continue;
+        std::vector<Token> top;
+        for (size_t t = start; t < i; ++t) {
+            const Token& token = tokens[t];
+            // A closing brace stays: the name after a struct's body is no tag.
+            if (token.braces == 0 && token.text != "{")
+                top.push_back(token);
+            // An enumeration constant: the first word of each item of an enum's braces.
+            if (token.identifier && token.braces == 1 && t > start &&
+                (tokens[t - 1].text == "{" || tokens[t - 1].text == ",")) {
+                size_t opening = t - 1;
+                while (opening > start && tokens[opening].text != "{")
+                    --opening;
+                for (size_t back = opening; back > start && back + 3 > opening; --back)
+                    if (tokens[back - 1].text == "enum")
+                        Add(std::string(token.text), Kind::kConstant, origin);
+            }
+            if (token.identifier && !IsKeyword(token.text))
+                Add(std::string(token.text), Kind::kWord, origin);
+        }
+        start = i + 1;
+        if (top.empty())
+            continue;
+        const bool typedefs = top.front().text == "typedef";
+        // Declarators are separated by commas outside brackets.
+        std::vector<Token> declarator;
+        bool firstDeclarator = true;
+        int inside = 0;
+        for (size_t t = typedefs ? 1 : 0; t <= top.size(); ++t) {
+            if (t == top.size() || (top[t].text == "," && inside == 0)) {
+                const std::string_view name = Declared(declarator);
+                if (!name.empty()) {
+                    Add(std::string(name), typedefs ? Kind::kType : Kind::kDeclared, origin);
+                    if (typedefs && firstDeclarator) {
+                        Name& entry = m_names[std::string(name)];
+                        if (entry.kind == Kind::kType && entry.type.empty())
+                            entry.type = TypeText(declarator, name);
+                    }
+                }
+                firstDeclarator = false;
+                declarator.clear();
+                continue;
+            }
+            if (top[t].text == "(" || top[t].text == "[")
+                ++inside;
+            else if (top[t].text == ")" || top[t].text == "]")
+                --inside;
+            declarator.push_back(top[t]);
+        }
+    }
+}
+
+std::string ZoltCDefinedNameProblem(const std::string& origin) {
+    if (origin.empty())
+        return ZoltpSaid("C コンパイラが定義する名前です。", "a name the compiler defines.");
+    return ZoltpSaid("", "a name ") + origin + ZoltpSaid(" が定義する名前です。", " defines.");
+}
+
+std::string ZoltCSeenNameProblem(const CZoltCSeenNames::Name& name) {
+    if (name.kind != Kind::kWord || name.origin.empty())
+        return ZoltCDefinedNameProblem(name.origin);
+    return ZoltpSaid("", "a name ") + name.origin + ZoltpSaid(" が使う名前です。", " uses.");
+}
+
+bool ZoltIsCLibraryFunction(std::string_view name) {
+    return LibraryFunctions().count(std::string(name)) != 0;
+}
+
+std::string ZoltCDeclarationNameProblem(std::string_view name) {
+    if (ZoltIsCLibraryFunction(name))
+        return ZoltpSaid("C ライブラリの関数の名前です。", "the name of a function of the C library.");
+    if (name == "main")
+        return ZoltpSaid("プログラムの開始関数 main の名前です。",
+                         "the name of the program's entry point, main.");
+    return std::string();
+}
+
+std::vector<std::string> ZoltCPrototypeParameters(std::string_view prototype) {
+    std::vector<std::string> names;
+    // A parameter's name follows its type: an identifier, a type keyword or
+    // '*' (in "const T *" T is the type of an unnamed parameter).
+    const auto named = [&](const std::vector<Token>& parameter) {
+        const std::string_view name = Declared(parameter);
+        for (size_t i = 1; i < parameter.size(); ++i)
+            if (parameter[i].text == name) {
+                const std::string_view before = parameter[i - 1].text;
+                if (before != "(" && before != "const" && before != "volatile" && before != "restrict")
+                    names.emplace_back(name);
+                return;
+            }
+    };
+    const std::vector<Token> tokens = Tokens(prototype);
+    int depth = 0;
+    std::vector<Token> parameter;
+    for (const Token& token : tokens) {
+        if (token.text == ")" && --depth == 0) {
+            named(parameter);
+            break;
+        }
+        if (depth == 1 && token.text == ",") {
+            named(parameter);
+            parameter.clear();
+            continue;
+        }
+        if (depth >= 1)
+            parameter.push_back(token);
+        if (token.text == "(")
+            ++depth;
+    }
+    return names;
+}

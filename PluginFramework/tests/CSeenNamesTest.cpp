@@ -1,0 +1,174 @@
+// What a C file sees of the headers it includes: each name with what it is
+// (a macro, an ordinary name, a word) and the file it first appears in; the
+// groups a C compiler skips are skipped; headers are found beside the one
+// that includes them, then in the folders given.
+
+#include "PluginFramework/ZoltCSeenNames.h"
+
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = CZoltCSeenNames::Kind;
+
+const char kOuter[] = R"(/* outer.h: a comment's words are no names */
+#ifndef OUTER_H
+#define OUTER_H
+#include <stdint.h>
+#include "inner.h"
+#include "elsewhere.h"
+#ifdef __cplusplus
+extern "C" { int skipped_in_c;
+#endif
+#define OUT_COUNT 4U
+#define OUT_EMPTY
+#define OUT_SIZE(count, each) ((count) * sizeof(INNER_T) + each)
+#define OUT_TEXT "quoted words"
+#if defined(OUT_FEATURE) && OUT_LEVEL > 1
+#define OUT_FEATURE_ON 1
+#else
+#define OUT_FEATURE_OFF 1
+#endif
+typedef struct out_tag {
+    INNER_T member;
+    void (*handler)(uint8_t code, const char *text);
+} OUT_T, *OUT_P;
+typedef ER (*OUT_FUNC)(ID objid, VP arg);
+typedef struct { int items; } OUT_ANON;
+typedef INNER_T OUT_ALIAS;
+extern const OUT_T out_table[OUT_COUNT], out_other;
+ER out_start(const OUT_T *cfg);
+struct out_alone { int field; };
+enum out_mode { OUT_MODE_A = 1, OUT_MODE_B };
+#endif /* OUTER_H */
+)";
+
+const char kInner[] = R"(#ifndef INNER_H
+#define INNER_H
+typedef unsigned int INNER_T;
+#endif
+)";
+
+const char kElsewhere[] = "typedef int ER, ID;\ntypedef void *VP;\n";
+
+class SeenNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work = testsupport::TestWorkFolder();
+        testsupport::WriteFile(work + "/headers/outer.h", kOuter);
+        testsupport::WriteFile(work + "/headers/inner.h", kInner);
+        testsupport::WriteFile(work + "/other/elsewhere.h", kElsewhere);
+        ASSERT_TRUE(names.ReadFile(work + "/headers/outer.h", {work + "/other"}));
+    }
+
+    std::string work;
+    CZoltCSeenNames names;
+};
+
+TEST_F(SeenNames, EachNameWithWhatItIsAndItsFile) {
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* origin;
+    } cases[] = {
+        {"OUTER_H", Kind::kEmpty, "outer.h"},
+        {"OUT_COUNT", Kind::kConstant, "outer.h"},
+        {"OUT_EMPTY", Kind::kEmpty, "outer.h"},
+        {"OUT_SIZE", Kind::kFunctionMacro, "outer.h"},
+        {"OUT_FEATURE_ON", Kind::kConstant, "outer.h"},
+        {"OUT_T", Kind::kType, "outer.h"},
+        {"OUT_P", Kind::kType, "outer.h"},
+        {"OUT_FUNC", Kind::kType, "outer.h"},
+        {"OUT_ANON", Kind::kType, "outer.h"},
+        {"OUT_ALIAS", Kind::kType, "outer.h"},
+        {"out_table", Kind::kDeclared, "outer.h"},
+        {"out_other", Kind::kDeclared, "outer.h"},
+        {"out_start", Kind::kDeclared, "outer.h"},
+        {"OUT_MODE_A", Kind::kConstant, "outer.h"},
+        {"OUT_MODE_B", Kind::kConstant, "outer.h"},
+        // Words: tags, members, parameters, names a condition or a macro uses.
+        {"out_tag", Kind::kWord, "outer.h"},
+        {"out_alone", Kind::kWord, "outer.h"},
+        {"out_mode", Kind::kWord, "outer.h"},
+        {"member", Kind::kWord, "outer.h"},
+        {"field", Kind::kWord, "outer.h"},
+        {"handler", Kind::kWord, "outer.h"},
+        {"code", Kind::kWord, "outer.h"},
+        {"objid", Kind::kWord, "outer.h"},
+        {"cfg", Kind::kWord, "outer.h"},
+        {"__cplusplus", Kind::kWord, "outer.h"},
+        {"OUT_FEATURE", Kind::kWord, "outer.h"},
+        {"OUT_LEVEL", Kind::kWord, "outer.h"},
+        // The headers it includes, where they were found.
+        {"INNER_H", Kind::kEmpty, "inner.h"},
+        {"INNER_T", Kind::kType, "inner.h"},
+        {"ER", Kind::kType, "elsewhere.h"},
+        {"VP", Kind::kType, "elsewhere.h"},
+        {"uint8_t", Kind::kType, "stdint.h"},
+        {"INT8_C", Kind::kFunctionMacro, "stdint.h"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CZoltCSeenNames::Name* found = names.Find(c.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(int(found->kind), int(c.kind));
+        EXPECT_EQ(found->origin, c.origin);
+        EXPECT_EQ(found->IsOrdinary(), c.kind != Kind::kWord);
+    }
+    EXPECT_EQ(names.Find("OUT_SIZE")->parameters, 2);
+}
+
+// What a typedef name stands for, as far as an expression's sizeof goes:
+// none for a function, an array or a struct defined in place.
+TEST_F(SeenNames, ATypedefNameKeepsTheTypeItStandsFor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"INNER_T", "unsigned int"}, {"VP", "void *"},  {"ER", "int"},   {"OUT_ALIAS", "INNER_T"},
+        {"OUT_T", ""},               {"OUT_ANON", ""}, {"OUT_FUNC", ""},
+    };
+    for (const auto& [name, type] : cases) {
+        const CZoltCSeenNames::Name* found = names.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->type, type) << name;
+    }
+}
+
+TEST_F(SeenNames, NoCommentLiteralSkippedGroupKeywordOrMacroParameterIsAName) {
+    for (const char* name : {"comment", "quoted", "words", "skipped_in_c", "OUT_FEATURE_OFF", "count", "each",
+                             "struct", "typedef", "unsigned", "defined", "U"})
+        EXPECT_EQ(names.Find(name), nullptr) << name;
+}
+
+TEST_F(SeenNames, AFileIsReadOnceAndAMissingOneIsNone) {
+    EXPECT_FALSE(names.ReadFile(work + "/headers/missing.h"));
+    // A definition stands over a word, the first definition over a later one.
+    names.ReadText("#define member 1\n#define OUT_COUNT\n", "later.h");
+    EXPECT_EQ(names.Find("member")->origin, "later.h");
+    EXPECT_EQ(int(names.Find("OUT_COUNT")->kind), int(Kind::kConstant));
+    // Text in memory finds its includes in the folders only.
+    CZoltCSeenNames text;
+    text.ReadText("#include \"inner.h\"\n#include \"elsewhere.h\"\n", "unit.c", {work + "/other"});
+    EXPECT_EQ(text.Find("INNER_T"), nullptr);
+    EXPECT_EQ(text.Find("VP")->origin, "elsewhere.h");
+}
+
+TEST(SeenNamesText, PrototypeParametersAreTheNamesTheirTypesPrecede) {
+    const struct {
+        const char* prototype;
+        std::vector<std::string> parameters;
+    } cases[] = {
+        {"void %s(VP_INT exinf)", {"exinf"}},
+        {"ER %s(ID devid, VP ctrblk)", {"devid", "ctrblk"}},
+        {"void %s(void)", {}},
+        {"KUVO_DEVCTL %s", {}},
+        {"INT %s(INT argc, char *argv[])", {"argc", "argv"}},
+        {"ER %s(LIRRA_SOC socket, const char *query, VP reply)", {"socket", "query", "reply"}},
+        {"void %s(UINT, const UB *, T)", {}},
+        {"void %s(void (*done)(int code), unsigned count)", {"done", "count"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoltCPrototypeParameters(c.prototype), c.parameters) << c.prototype;
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "LirraSeenNames.h"
+
+#include "Common/NativePath.h"
+#include "Common/PathUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The string literals of a Lua script's text: '...', "..." and [[...]];
+// comments left out.
+std::vector<std::string> LuaLiterals(const std::string& text) {
+    std::vector<std::string> literals;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (text.compare(i, 2, "--") == 0) {
+            const bool block = text.compare(i + 2, 2, "[[") == 0;
+            const size_t end = text.find(block ? "]]" : "\n", i);
+            if (end == std::string::npos)
+                break;
+            i = end;
+        } else if (text.compare(i, 2, "[[") == 0) {
+            const size_t end = text.find("]]", i + 2);
+            if (end == std::string::npos)
+                break;
+            literals.push_back(text.substr(i + 2, end - i - 2));
+            i = end + 1;
+        } else if (c == '"' || c == '\'') {
+            std::string literal;
+            size_t j = i + 1;
+            for (; j < text.size() && text[j] != c && text[j] != '\n'; ++j) {
+                if (text[j] == '\\' && j + 1 < text.size())
+                    ++j;
+                literal += text[j];
+            }
+            literals.push_back(std::move(literal));
+            i = j;
+        }
+    }
+    return literals;
+}
+
+// The words of a literal, "%d" and "%s" kept inside them ("lirra_netif%d_ops").
+std::vector<std::pair<std::string, char>> LiteralWords(const std::string& literal) {
+    std::vector<std::pair<std::string, char>> words; // the word and the character after it
+    for (size_t i = 0; i < literal.size();) {
+        const bool start = std::isalpha(static_cast<unsigned char>(literal[i])) || literal[i] == '_';
+        if (!start || (i > 0 && (IsWordChar(literal[i - 1]) || literal[i - 1] == '%'))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < literal.size() &&
+               (IsWordChar(literal[end]) || (literal[end] == '%' && end + 1 < literal.size() &&
+                                             (literal[end + 1] == 'd' || literal[end + 1] == 's'))))
+            end += literal[end] == '%' ? 2 : 1;
+        words.emplace_back(literal.substr(i, end - i), end < literal.size() ? literal[end] : '\0');
+        i = end;
+    }
+    return words;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(ToNativePath(path), std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    return text.str();
+}
+
+// The generated file a script writes: "lirra_ssl_cfg.c" of lirra_ssl_cfg.c.lua;
+// the helpers write into every file of the stack.
+std::string OutputOf(const std::string& script) {
+    const std::string name = GetFileName(script);
+    const size_t lua = name.rfind(".lua");
+    const std::string output = lua == std::string::npos ? name : name.substr(0, lua);
+    return output.find('.') == std::string::npos ? std::string("lirra_*.c") : output;
+}
+
+} // namespace
+
+bool LirraMatchesNamePattern(std::string_view name, std::string_view pattern) {
+    // Matched from the left; a placeholder takes as few characters as lets the rest match.
+    if (pattern.empty())
+        return name.empty();
+    if (pattern.size() >= 2 && pattern[0] == '%') {
+        const bool digits = pattern[1] != 's';
+        for (size_t taken = 1; taken <= name.size(); ++taken) {
+            const char c = name[taken - 1];
+            if (digits ? !std::isdigit(static_cast<unsigned char>(c)) : !IsWordChar(c))
+                break;
+            if (LirraMatchesNamePattern(name.substr(taken), pattern.substr(2)))
+                return true;
+        }
+        return false;
+    }
+    return !name.empty() && name[0] == pattern[0] &&
+           LirraMatchesNamePattern(name.substr(1), pattern.substr(1));
+}
+
+void CLirraSeenNames::Read(const std::string& templates, const std::string& kernelTemplates,
+                           const std::string& scripts) {
+    m_headers.Clear();
+    m_own.clear();
+    m_parameters.Clear();
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(ToNativePath(scripts), error), end; !error && it != end;
+         it.increment(error))
+        if (it->path().extension() == ".lua")
+            paths.push_back(JoinPath(scripts, FromNativePath(it->path().filename().string())));
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths)
+        ReadScript(path);
+    // The headers the scripts name: a template is read with what it includes;
+    // a generated one (kernel_id.h, lirra_cfg.h) has its guard here, its IDs
+    // are the project's.
+    std::vector<std::string> headers;
+    for (const std::string& path : paths)
+        for (const std::string& literal : LuaLiterals(ReadText(path)))
+            for (size_t at = literal.find(".h"); at != std::string::npos; at = literal.find(".h", at + 1)) {
+                size_t begin = at;
+                while (begin > 0 && IsWordChar(literal[begin - 1]))
+                    --begin;
+                if (begin == at || (at + 2 < literal.size() && IsWordChar(literal[at + 2])))
+                    continue;
+                const std::string header = literal.substr(begin, at + 2 - begin);
+                if (std::find(headers.begin(), headers.end(), header) == headers.end())
+                    headers.push_back(header);
+            }
+    for (const std::string& header : headers) {
+        if (m_headers.ReadFile(JoinPath(templates, header), {kernelTemplates}))
+            continue;
+        std::string guard = header;
+        for (char& c : guard)
+            c = IsWordChar(c) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
+        m_headers.Add(guard, CZoltCSeenNames::Kind::kEmpty, header);
+    }
+}
+
+void CLirraSeenNames::ReadScript(const std::string& path) {
+    const std::string origin = OutputOf(path);
+    // A file that holds nothing declares "<file>_unused".
+    if (origin.find('*') == std::string::npos) {
+        std::string unused = origin + "_unused";
+        std::replace_if(
+            unused.begin(), unused.end(), [](char c) { return !IsWordChar(c); }, '_');
+        m_own.push_back({unused, origin});
+    }
+    for (const std::string& literal : LuaLiterals(ReadText(path))) {
+        // A prototype: "ER %s(UINT netif, VP arg)".
+        if (literal.find("%s(") != std::string::npos)
+            for (const std::string& parameter : ZoltCPrototypeParameters(literal))
+                m_parameters.Add(parameter, CZoltCSeenNames::Kind::kWord, origin);
+        // The stack's tables and functions; a file's name is none.
+        for (const auto& [word, after] : LiteralWords(literal)) {
+            const std::string& name = word;
+            if (StartsWith(name, "lirra_") && after != '.' &&
+                std::none_of(m_own.begin(), m_own.end(), [&](const Own& own) { return own.pattern == name; }))
+                m_own.push_back({name, origin});
+        }
+    }
+}
+
+const CLirraSeenNames::Own* CLirraSeenNames::FindOwn(const std::string& name) const {
+    for (const Own& own : m_own)
+        if (LirraMatchesNamePattern(name, own.pattern))
+            return &own;
+    return nullptr;
+}
+
+std::string CLirraSeenNames::MacroProblem(const std::string& name, bool stackOnly) const {
+    if (const CZoltCSeenNames::Name* seen = m_headers.Find(name))
+        if (!stackOnly || StartsWith(seen->origin, "lirra_"))
+            return ZoltCSeenNameProblem(*seen);
+    if (const Own* own = FindOwn(name))
+        return ZoltCDefinedNameProblem(own->origin);
+    if (const CZoltCSeenNames::Name* parameter = m_parameters.Find(name))
+        return ZoltCSeenNameProblem(*parameter);
+    return std::string();
+}
+
+std::string CLirraSeenNames::DeclarationProblem(const std::string& name) const {
+    if (const CZoltCSeenNames::Name* seen = m_headers.Find(name))
+        if (seen->IsOrdinary())
+            return ZoltCSeenNameProblem(*seen);
+    if (const Own* own = FindOwn(name))
+        return ZoltCDefinedNameProblem(own->origin);
+    return ZoltCDeclarationNameProblem(name);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The names the stack's generated files see besides the IDs of kernel_id.h
+// and lirra_cfg.h: what the types headers they include define, declare or
+// use (lirra_cfg_types.h and the others, kernel_types.h through them, the
+// standard headers), the guards of kernel_id.h and lirra_cfg.h, and what the
+// generator scripts write of their own: the tables and functions of each
+// file ("lirra_netif%d_ops" stands for every number), the parameters of the
+// prototypes they declare. Every file includes kernel_id.h and lirra_cfg.h
+// first, so an ID of either is a macro over all of them.
+
+#include "PluginFramework/ZoltCSeenNames.h"
+
+#include <string>
+#include <vector>
+
+class CLirraSeenNames {
+public:
+    // Reads the headers the generated files include from templates (the
+    // stack's), looking for the kernel's in kernelTemplates, and the scripts
+    // of the scripts folder. A file that cannot be read adds nothing.
+    void Read(const std::string& templates, const std::string& kernelTemplates, const std::string& scripts);
+    // A function a generated file declares that the scripts take from
+    // elsewhere (the drivers' operations of lirra_cfg.c).
+    void AddDeclared(const std::string& name, const std::string& origin) {
+        m_headers.Add(name, CZoltCSeenNames::Kind::kDeclared, origin);
+    }
+
+    // Why an ID macro cannot be name (kernel_id.h's or lirra_cfg.h's): any
+    // name the files see after it. stackOnly: only what the stack's own
+    // files hold (the kernel checks its headers itself). "" when none.
+    std::string MacroProblem(const std::string& name, bool stackOnly = false) const;
+    // Why a function or table a generated file declares cannot be name: a
+    // macro, type or declaration the files see, a table of the scripts' own,
+    // a function of the C library. "" when none.
+    std::string DeclarationProblem(const std::string& name) const;
+
+    const CZoltCSeenNames& Headers() const { return m_headers; }
+
+private:
+    struct Own {
+        std::string pattern; // %d: digits, %s: word characters
+        std::string origin;  // the generated file
+    };
+    const Own* FindOwn(const std::string& name) const;
+    void ReadScript(const std::string& path);
+
+    CZoltCSeenNames m_headers;
+    std::vector<Own> m_own;
+    CZoltCSeenNames m_parameters; // words of the files, with their file
+};
+
+// Whether name matches pattern, where "%d" stands for one or more digits and
+// "%s" for one or more letters, digits or '_' (other conversions as "%d").
+bool LirraMatchesNamePattern(std::string_view name, std::string_view pattern);

@@ -1,0 +1,160 @@
+// What the stack's generated files see, found from its scripts and the
+// headers they name: an ID macro must be none of it (after the kernel's
+// headers, which the kernel checks, with stackOnly); a function or table
+// none of its macros, types and declarations, and no function of the C
+// library.
+
+#include "LirraSeenNames.h"
+
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include "Encoding/Babel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kScript[] = R"lua(-- net_cfg.c.lua: a comment's "lirra_comment_table" is none
+local w = gen.writer()
+w.line('#include "kernel_id.h"')
+w.line('#include "lirra_cfg.h"')
+w.line("#include \"lirra_net_types.h\"")
+w.line("ER %s(UINT netif, VP arg);", op)
+w.line("static const LIRRA_OPS lirra_netif%d_ops[] = {", i)
+w.line([[const LIRRA_NET_CFG lirra_net_cfg = {]])
+error(string.format('"%s" is missing from lirra_net_types.h', name), 0)
+)lua";
+
+const char kHelper[] = R"lua(local M = {}
+M.proto = "void %s(UINT client, const UB *message)"
+return M
+)lua";
+
+const char kStackHeader[] = R"(#ifndef LIRRA_NET_TYPES_H
+#define LIRRA_NET_TYPES_H
+#include "kernel_types.h"
+typedef ER (*LIRRA_OPS)(UINT netif, VP arg);
+typedef struct { UH mtu; } LIRRA_NET_CFG;
+extern const LIRRA_NET_CFG lirra_net_cfg;
+#endif
+)";
+
+const char kKernelHeader[] = R"(#ifndef KERNEL_TYPES_H
+#define KERNEL_TYPES_H
+#include <stdint.h>
+typedef int ER; typedef unsigned int UINT; typedef void *VP; typedef uint16_t UH; typedef uint8_t UB;
+typedef struct t_ctsk { VP exinf; } T_CTSK;
+#endif
+)";
+
+class StackSeenNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string work = testsupport::TestWorkFolder("seen");
+        testsupport::WriteFile(work + "/Scripts/net_cfg.c.lua", kScript);
+        testsupport::WriteFile(work + "/Scripts/NetGen.lua", kHelper);
+        testsupport::WriteFile(work + "/Templates/lirra_net_types.h", kStackHeader);
+        testsupport::WriteFile(work + "/Kernel/kernel_types.h", kKernelHeader);
+        seen.Read(work + "/Templates", work + "/Kernel", work + "/Scripts");
+    }
+
+    // The problem texts in the Japanese of the built-in table, as UTF-8.
+    static std::string Utf8(const std::string& text) { return babel::sjis_cp932_to_utf8(text); }
+
+    CLirraSeenNames seen;
+};
+
+TEST_F(StackSeenNames, MacrosAreNoneOfWhatTheFilesSee) {
+    const struct {
+        const char* name;
+        const char* origin; // "" : taken
+        bool kernelsToo;    // a name of the kernel's headers, which stackOnly leaves
+    } cases[] = {
+        {"LIRRA_NET_TYPES_H", "lirra_net_types.h", false},
+        {"LIRRA_OPS", "lirra_net_types.h", false},
+        {"mtu", "lirra_net_types.h", false},           // a member
+        {"lirra_net_cfg", "lirra_net_types.h", false}, // declared by the header and written by the script
+        {"KERNEL_ID_H", "kernel_id.h", true},          // the guard of a generated header the script includes
+        {"LIRRA_CFG_H", "lirra_cfg.h", false},
+        {"lirra_netif7_ops", "net_cfg.c", false}, // the script's own table, any number
+        {"netif", "lirra_net_types.h", false},    // a parameter of a header's and of a script's prototype
+        {"client", "lirra_*.c", false},           // a parameter of a helper's prototype
+        {"net_cfg_c_unused", "net_cfg.c", false}, // what an empty file declares
+        {"exinf", "kernel_types.h", true},
+        {"T_CTSK", "kernel_types.h", true},
+        {"uint8_t", "stdint.h", true},
+        {"lirra_netif_ops", "", false}, // no number where the script has one
+        {"lirra_comment_table", "", false},
+        {"lirra_net_types", "", false}, // a file's name
+        {"ID_MINE", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = Utf8(seen.MacroProblem(c.name));
+        if (*c.origin == '\0') {
+            EXPECT_EQ(problem, "");
+            continue;
+        }
+        EXPECT_NE(problem.find(c.origin), std::string::npos) << problem;
+        EXPECT_EQ(seen.MacroProblem(c.name, true).empty(), c.kernelsToo);
+    }
+}
+
+TEST_F(StackSeenNames, DeclarationsAreNoneOfTheMacrosTypesAndDeclarations) {
+    const struct {
+        const char* name;
+        const char* said; // "" : taken
+    } cases[] = {
+        {"LIRRA_OPS", "lirra_net_types.h が定義する"},
+        {"UB", "kernel_types.h が定義する"},
+        {"INT8_C", "stdint.h が定義する"},
+        {"lirra_netif2_ops", "net_cfg.c が定義する"},
+        {"KERNEL_ID_H", "kernel_id.h が定義する"},
+        {"printf", "C ライブラリの関数"},
+        {"abs", "C ライブラリの関数"},
+        {"main", "main"},
+        // A member, tag or parameter takes nothing from a function.
+        {"mtu", ""},
+        {"t_ctsk", ""},
+        {"netif", ""},
+        {"lirra_my_callback", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = Utf8(seen.DeclarationProblem(c.name));
+        if (*c.said == '\0')
+            EXPECT_EQ(problem, "") << c.name;
+        else
+            EXPECT_NE(problem.find(c.said), std::string::npos) << c.name << ": " << problem;
+    }
+}
+
+TEST(StackSeenNamesPattern, DigitsAndWordsStandForTheirPlaceholders) {
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"lirra_netif1_ops", "lirra_netif%d_ops", true},
+        {"lirra_netif12_ops", "lirra_netif%d_ops", true},
+        {"lirra_netif_ops", "lirra_netif%d_ops", false},
+        {"lirra_netifx_ops", "lirra_netif%d_ops", false},
+        {"lirra_dhcpd_opt1_22", "lirra_dhcpd_opt%d_%d", true},
+        {"lirra_dhcpd_opt1_", "lirra_dhcpd_opt%d_%d", false},
+        {"lirra_a_b_cfg", "lirra_%s_cfg", true},
+        {"lirra__cfg", "lirra_%s_cfg", false},
+        {"lirra_table", "lirra_table", true},
+        {"lirra_tables", "lirra_table", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LirraMatchesNamePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(StackSeenNamesMissing, FoldersThatCannotBeReadAddNothing) {
+    CLirraSeenNames seen;
+    seen.Read("/nonexistent/templates", "/nonexistent/kernel", "/nonexistent/scripts");
+    EXPECT_EQ(seen.MacroProblem("mtu"), "");
+    EXPECT_EQ(seen.DeclarationProblem("my_callback"), "");
+    EXPECT_NE(seen.DeclarationProblem("printf"), "");
+}
+
+} // namespace
