@@ -25,10 +25,6 @@ bool CertificateFileBytes(const std::string& contents, std::vector<unsigned char
     }
 }
 
-std::string SignatureAlgorithmDisplayName(const std::string& oid) {
-    return Certificates::SignatureDisplayName(oid);
-}
-
 bool DecodeCertificate(const std::vector<unsigned char>& der, CertificateFacts& facts, std::string& error) {
     facts = CertificateFacts();
     const CertificateFunctions* functions = CertificateLibrary(error);

@@ -34,10 +34,6 @@ struct CertificateFacts {
 PLATFORM_API bool DecodeCertificate(const std::vector<unsigned char>& der, CertificateFacts& facts,
                                     std::string& error);
 
-// The display name of a signature algorithm by its dotted number; "" when
-// the short table lacks it.
-PLATFORM_API std::string SignatureAlgorithmDisplayName(const std::string& oid);
-
 struct RsaKeyFacts {
     int bits = 0;
     std::string publicExponent; // decimal

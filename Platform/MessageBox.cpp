@@ -84,12 +84,6 @@ int ShowMessage(MessageBoxRequest request) {
     return handler(request);
 }
 
-void ShowError(const std::string& text) {
-    if (text.empty())
-        return;
-    ShowMessage(CaptionedRequest(text, MB_OK | MB_ICONERROR));
-}
-
 int ShowMessage(const std::string& text, UINT type, HWND owner) {
     return ShowMessage(CaptionedRequest(text, type, {}, owner));
 }
@@ -137,18 +131,3 @@ CMessageBoxRecorder::~CMessageBoxRecorder() {
 }
 
 } // namespace Platform
-
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-    Platform::MessageBoxRequest request;
-    request.owner = owner;
-    request.text = text ? text : "";
-    if (caption)
-        request.caption = caption;
-    request.defaultCaption = caption == nullptr;
-    request.type = type;
-    return Platform::ShowMessage(std::move(request));
-}
-
-int AfxMessageBox(const std::string& text, UINT type) {
-    return MessageBox(nullptr, text.c_str(), Platform::ApplicationTitle().c_str(), type);
-}

@@ -70,16 +70,12 @@ PLATFORM_API int DefaultMessageBoxAnswer(UINT type);
 PLATFORM_API int HeadlessMessageBox(const MessageBoxRequest& request);
 
 // The one way a message reaches the user. Every box, whoever asks for it
-// (MessageBox, AfxMessageBox, a plug-in's string-table box, a reader's error
+// (a page or dialog, a plug-in's string-table box, a reader's error
 // shown by its caller), ends here: a request without a caption takes the
 // program's name, and the installed service decides the rest (a window box
 // with its owner and buttons in the UI language, or one "Error: " line on
 // standard error when there is no window). Returns the answer.
 PLATFORM_API int ShowMessage(MessageBoxRequest request);
-
-// An error to be acknowledged: error icon, OK only, no owner, the program's
-// name as caption. An empty text shows nothing.
-PLATFORM_API void ShowError(const std::string& text);
 
 // Caption of boxes that give none (the application's title, code page 932).
 PLATFORM_API void SetApplicationTitle(const std::string& title);
@@ -146,12 +142,3 @@ private:
 };
 
 } // namespace Platform
-
-// The Win32-shaped calls the platform layer keeps for code written against
-// them; new code uses Platform::ShowMessage or a MessageSink.
-// The message box (through Platform::ShowMessage); a null caption takes the
-// program's name (the application title; "Error" before one is set).
-PLATFORM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-// The framework's box (through Platform::ShowMessage): owned by the active
-// window, captioned with the application title.
-PLATFORM_API int AfxMessageBox(const std::string& text, UINT type = MB_OK);

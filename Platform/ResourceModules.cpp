@@ -129,11 +129,6 @@ const ResourceTable* GetResourceTable(HINSTANCE module) {
     return m ? m->table : nullptr;
 }
 
-std::string GetResourceModuleName(HINSTANCE module) {
-    Module* m = ModuleOf(module);
-    return m ? m->name : std::string();
-}
-
 const DialogTemplate* FindDialogTemplate(UINT id) {
     return Search([id](Module& m) -> const DialogTemplate* {
         for (const DialogTemplate* d : m.table->dialogs)

@@ -160,7 +160,6 @@ PLATFORM_API HINSTANCE LoadResourceLibrary(const std::string& path, std::string*
 PLATFORM_API void FreeResourceLibrary(HINSTANCE module);
 
 PLATFORM_API const ResourceTable* GetResourceTable(HINSTANCE module);
-PLATFORM_API std::string GetResourceModuleName(HINSTANCE module);
 
 // Lookups in the current resource module, then in every registered module in
 // registration order (the resource chain).

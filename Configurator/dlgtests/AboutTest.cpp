@@ -2,8 +2,6 @@
 
 #include "DialogFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include "Configurator/DialogResources.h"
 #include "Configurator/FrameResources.h"
 #include "Platform/Gui/Images.h"
@@ -15,10 +13,6 @@ using Platform::Test::Click;
 
 CAboutDlg& AboutOf(HWND dialog) {
     return *dynamic_cast<CAboutDlg*>(CWnd::FromHandle(dialog));
-}
-
-std::string Padded(const std::string& text) {
-    return text.size() >= 30 ? text : text + std::string(30 - text.size(), ' ');
 }
 
 class FailingClipboard : public Platform::IClipboard {
@@ -99,11 +93,19 @@ TEST_F(About, CopyPutsTheListOnTheClipboard) {
         ASSERT_EQ(clipboard.content.size(), 1u);
         EXPECT_EQ(clipboard.content[0].format, CF_TEXT);
         const std::string& text = clipboard.content[0].data;
-        std::string expected = Padded("Kuvo Configurator") + about.GetDlgItemText(1003) + "\n";
-        for (int row = 0; row < about.m_list.GetItemCount(); ++row)
-            expected += Padded(about.m_list.GetItemText(row, 0)) + "Version " +
-                        about.m_list.GetItemText(row, 1) + "\n";
-        EXPECT_EQ(text, expected);
+        // The product in a column of 30, then each plug-in's library (longer than
+        // the column here, so the version follows at once) in the profiles' order.
+        const std::string expected = "Kuvo Configurator             Version 3.0.0 - ダイアログ試験\n" +
+                                     TinyLibrary("TinyCpu") + "Version 1.0.2.0\n" +
+                                     TinyLibrary("TinyKernel") + "Version 1.0.1.0\n" +
+                                     TinyLibrary("TinyCpu") + "Version 1.0.2.0\n" +
+                                     TinyLibrary("TinyKernel") + "Version 1.0.1.0\n" +
+                                     TinyLibrary("TinyCpu") + "Version 1.0.2.0\n" +
+                                     TinyLibrary("TinyKernel") + "Version 1.0.1.0\n" +
+                                     TinyLibrary("TinyCpu") + "Version 1.0.2.0\n" +
+                                     TinyLibrary("TinyMiddle") + "Version 1.0.4.0\n" +
+                                     TinyLibrary("TinyMiddle") + "Version 1.0.4.0\n";
+        EXPECT_EQ(Utf8(text), expected);
         // A long name is not cut; the version follows it at once.
         const std::string name(40, 'N');
         about.SetDlgItemText(1002, name);
@@ -132,5 +134,3 @@ TEST_F(About, AClipboardFailureIsShownAndTheLinkOpensTheSite) {
 }
 
 } // namespace
-
-#endif

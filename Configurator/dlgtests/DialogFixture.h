@@ -7,8 +7,6 @@
 
 #include "../tests/HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Controls.h"
 #include "Platform/Gui/Dialog.h"
@@ -161,5 +159,3 @@ inline HTREEITEM FindTreeItem(CTreeCtrl& tree, const std::string& text) {
 }
 
 } // namespace DialogTest
-
-#endif

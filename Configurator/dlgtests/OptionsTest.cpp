@@ -6,8 +6,6 @@
 
 #include "DialogFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include <algorithm>
 
 namespace {
@@ -263,5 +261,3 @@ TEST_F(Options, MissingOptionsAreLeftAloneAndAFailedSaveIsShown) {
 }
 
 } // namespace
-
-#endif

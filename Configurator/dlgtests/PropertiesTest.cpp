@@ -2,8 +2,6 @@
 
 #include "DialogFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 namespace {
 
 using namespace DialogTest;
@@ -144,5 +142,3 @@ TEST_F(Properties, BrowseAsksForAnExistingModuleAndTakesThePath) {
 }
 
 } // namespace
-
-#endif

@@ -1,7 +1,5 @@
 #include "DialogFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include "Configurator/FrameResources.h"
 #include "Configurator/HostStrings.h"
 #include "Configurator/ProjectWizard.h"
@@ -242,5 +240,3 @@ TEST_F(Wizard, NewProjectAndMigrationGoThroughTheWizard) {
 }
 
 } // namespace
-
-#endif

@@ -3,8 +3,6 @@
 #include "HostFixture.h"
 #include "SaveFaults.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -273,5 +271,3 @@ TEST_F(CloseCheck, AMoveFromAnotherFileSystemCopiesBesideTheChosenFile) {
 }
 
 } // namespace
-
-#endif

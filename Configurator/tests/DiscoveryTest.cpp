@@ -1,7 +1,5 @@
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 using namespace HostTest;
 
 namespace {
@@ -166,5 +164,3 @@ TEST_F(Discovery, LoadingRefusesASecondRecordOfAGuid) {
 }
 
 } // namespace
-
-#endif

@@ -4,8 +4,6 @@
 #include "Encoding/Babel.h"
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include <unistd.h>
 
 using namespace HostTest;
@@ -201,5 +199,3 @@ TEST_F(Generation, PostGenerationBatchRunsInTheOutputFolder) {
 }
 
 } // namespace
-
-#endif

@@ -2,8 +2,6 @@
 
 #include "Configurator/testsupport/LoadedPlugins.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/HeadlessFrame.h"
 #include "Configurator/OSProfileManager.h"
@@ -101,5 +99,3 @@ protected:
     std::unique_ptr<CConfiguratorApp> app;
     std::unique_ptr<CHeadlessFrame> frame;
 };
-
-#endif

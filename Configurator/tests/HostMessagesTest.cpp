@@ -9,8 +9,6 @@
 #include "Configurator/HostStrings.h"
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 using namespace HostTest;
 
 namespace {
@@ -161,5 +159,3 @@ TEST_F(HostMessages, TheSinkOutlivesTheShutDownOfTheManagers) {
 }
 
 } // namespace
-
-#endif

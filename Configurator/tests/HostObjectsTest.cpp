@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 using namespace HostTest;
 
 namespace {
@@ -131,5 +129,3 @@ TEST_F(HostObjects, AProjectUsesTheCompilerAndLanguageItWasGiven) {
 }
 
 } // namespace
-
-#endif

@@ -12,8 +12,6 @@
 #include "Configurator/PluginManager.h"
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 namespace {
 
 class HostileInput : public HostFixture {
@@ -100,5 +98,3 @@ TEST_F(HostileInput, DataFilesOverTheSizeCapAreRefusedUnread) {
 }
 
 } // namespace
-
-#endif

@@ -172,7 +172,6 @@ TEST(PluginRecord, LaterEntriesComeFromTheParseThatMadeTheRecord) {
 
 } // namespace
 
-#ifdef KUVO_TINY_PLUGIN_DIR
 TEST(PluginRecord, ALibraryLetGoStaysBoundUntilItsFileIsReplaced) {
     const std::string folder = FreshFolder(TestWorkFolder());
     const std::string library = folder + "/plugin.so";
@@ -205,4 +204,3 @@ TEST(PluginRecord, ALibraryLetGoStaysBoundUntilItsFileIsReplaced) {
     EXPECT_EQ(boxes.requests[0].text, "GetPluginApi is not found : " + library);
     CDynamicLibBase::FreeResidentLibraries();
 }
-#endif

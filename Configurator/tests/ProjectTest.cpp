@@ -11,8 +11,6 @@
 #include <cstring>
 #include <fstream>
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 using namespace HostTest;
 
 namespace {
@@ -518,5 +516,3 @@ TEST_F(ProjectFile, HeaderSelectsTheCompiler) {
 }
 
 } // namespace
-
-#endif

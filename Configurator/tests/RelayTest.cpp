@@ -1,8 +1,6 @@
 #include "Encoding/Babel.h"
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 using namespace HostTest;
 
 namespace {
@@ -138,5 +136,3 @@ TEST_F(Relay, CommitNotificationAndMemoryUsage) {
 }
 
 } // namespace
-
-#endif

@@ -5,8 +5,6 @@
 #include "Encoding/Babel.h"
 #include "HostFixture.h"
 
-#ifdef KUVO_TINY_PLUGIN_DIR
-
 #include <map>
 #include <utility>
 
@@ -171,5 +169,3 @@ TEST_F(ScriptedTable, AQueryForTheDeviceKindReachesADevicePlugin) {
 }
 
 } // namespace
-
-#endif

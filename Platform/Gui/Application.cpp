@@ -104,20 +104,6 @@ bool IsWindowSystemStarted() {
     return QCoreApplication::instance() != nullptr;
 }
 
-void StopWindowSystem() {
-    WindowSystem& ws = windowSystem();
-    if (ws.windowMode) {
-        SetMessageBoxHandler(nullptr);
-        SetProgressHandler(nullptr);
-    }
-    ws.windowMode = false;
-    SetWindowModeFlag(false);
-    if (ws.translator)
-        QCoreApplication::removeTranslator(ws.translator.get());
-    ws.translator.reset();
-    ws.app.reset();
-}
-
 int RunApplication(CWinApp& app, int& argc, char** argv, WindowMode mode) {
     StartWindowSystem(argc, argv, mode);
     app.m_argc = argc;

@@ -19,8 +19,6 @@ enum class WindowMode { Headless, Window };
 // boxes become real ones; headless keeps the standard-error service.
 PLATFORM_API void StartWindowSystem(int& argc, char** argv, WindowMode mode);
 PLATFORM_API bool IsWindowSystemStarted();
-// Ends the toolkit's application (at process end).
-PLATFORM_API void StopWindowSystem();
 
 // The whole life of a program: start the window system, InitInstance, Run
 // when it returned TRUE, ExitInstance. Returns the exit code.

@@ -36,7 +36,6 @@ public:
     int GetCheck() const;
     void SetCheck(int check); // BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE; no notification
     UINT GetButtonStyle() const;
-    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
     // As if the user clicked: auto buttons change state, then BN_CLICKED.
     void Click();
 };
@@ -52,8 +51,6 @@ public:
     void ReplaceSel(const char* text, BOOL canUndo = FALSE);
     void SetReadOnly(BOOL readOnly = TRUE);
     int GetLineCount() const;
-    BOOL GetModify() const;
-    void SetModify(BOOL modified = TRUE);
     void Clear();
     void Copy();
     void Cut();
@@ -84,7 +81,6 @@ public:
     int SetItemData(int index, uintptr_t data);
     int GetLBText(int index, std::string& text) const;
     std::string GetLBText(int index) const;
-    int GetLBTextLen(int index) const;
     // Prefix match, case-insensitive, searching after startAfter (-1: all).
     int FindString(int startAfter, const char* text) const;
     // Whole-text match, case-insensitive.
@@ -108,8 +104,6 @@ public:
     int SetCurSel(int index);
     int GetSel(int index) const;
     int SetSel(int index, BOOL select = TRUE);
-    int GetSelCount() const;
-    std::vector<int> GetSelItems() const;
     uintptr_t GetItemData(int index) const;
     int SetItemData(int index, uintptr_t data);
     int GetText(int index, std::string& text) const;
@@ -127,7 +121,6 @@ public:
     void SetRange32(int lower, int upper);
     void GetRange32(int& lower, int& upper) const;
     void SetRangeUnsigned(UINT lower, UINT upper);
-    void GetRangeUnsigned(UINT& lower, UINT& upper) const;
     int SetPos32(int pos);
     int GetPos32(BOOL* error = nullptr) const;
     UINT SetPosUnsigned(UINT pos);
@@ -150,8 +143,6 @@ public:
     void SetAddress(DWORD address);
     void ClearAddress();
     BOOL IsBlank() const;
-    void SetFieldRange(int field, BYTE lower, BYTE upper);
-    void SetFieldFocus(WORD field);
 };
 
 class PLATFORM_API CTabCtrl : public CWnd {

@@ -633,47 +633,6 @@ CSize CDialog::GetDialogBaseUnits() const {
     return CSize(base.width(), base.height());
 }
 
-void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (control)
-        control->SetFocus();
-}
-
-void CDialog::NextDlgCtrl() {
-    WndImpl* impl = Impl();
-    if (!impl)
-        return;
-    std::vector<WndImpl*> stops;
-    for (WndImpl* c : impl->children)
-        if (c->ownEnabled && c->IsVisibleSelf() && (c->CurrentStyle() & WS_TABSTOP))
-            stops.push_back(c);
-    if (stops.empty())
-        return;
-    WndImpl* focus = WndImpl::Focused();
-    auto it = std::find(stops.begin(), stops.end(), focus);
-    WndImpl* next = it == stops.end() || it + 1 == stops.end() ? stops.front() : *(it + 1);
-    next->FocusWidget()->setFocus(Qt::TabFocusReason);
-}
-
-void CDialog::PrevDlgCtrl() {
-    WndImpl* impl = Impl();
-    if (!impl)
-        return;
-    std::vector<WndImpl*> stops;
-    for (WndImpl* c : impl->children)
-        if (c->ownEnabled && c->IsVisibleSelf() && (c->CurrentStyle() & WS_TABSTOP))
-            stops.push_back(c);
-    if (stops.empty())
-        return;
-    WndImpl* focus = WndImpl::Focused();
-    auto it = std::find(stops.begin(), stops.end(), focus);
-    WndImpl* prev = it == stops.end() || it == stops.begin() ? stops.back() : *(it - 1);
-    prev->FocusWidget()->setFocus(Qt::BacktabFocusReason);
-}
-
-void CDialog::SetDefID(UINT id) {
-    m_defId = id;
-}
-
 UINT CDialog::GetDefID() const {
     if (m_defId)
         return m_defId;
@@ -782,26 +741,6 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
     }
 }
 
-void CPropertySheet::RemovePage(int index) {
-    if (index < 0 || index >= GetPageCount())
-        return;
-    CPropertyPage* page = m_pages[size_t(index)];
-    const bool wasActive = index == m_active;
-    if (page->m_hWnd)
-        page->DestroyWindow();
-    page->m_sheet = nullptr;
-    m_pages.erase(m_pages.begin() + index);
-    if (m_hWnd)
-        m_tabs.DeleteItem(index);
-    if (wasActive) {
-        m_active = -1;
-        if (!m_pages.empty())
-            ActivatePage(std::min(index, GetPageCount() - 1), false);
-    } else if (index < m_active) {
-        --m_active;
-    }
-}
-
 CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? m_pages[size_t(index)] : nullptr;
 }
@@ -824,12 +763,6 @@ BOOL CPropertySheet::SetActivePage(int index) {
         return index >= 0 && index < GetPageCount();
     }
     return ActivatePage(index, true);
-}
-
-void CPropertySheet::SetTitle(const char* title) {
-    m_caption = title ? title : "";
-    if (m_hWnd)
-        SetWindowText(m_caption.c_str());
 }
 
 namespace {

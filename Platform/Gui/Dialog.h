@@ -54,10 +54,6 @@ public:
     // Dialog units of this dialog's font to pixels.
     void MapDialogRect(RECT* rect) const;
     CSize GetDialogBaseUnits() const;
-    void GotoDlgCtrl(CWnd* control);
-    void NextDlgCtrl();
-    void PrevDlgCtrl();
-    void SetDefID(UINT id);
     UINT GetDefID() const;
     UINT GetTemplateId() const { return m_nIDTemplate; }
     BOOL IsModal() const { return m_modal; }
@@ -162,7 +158,6 @@ public:
     ~CPropertySheet() override;
 
     void AddPage(CPropertyPage* page);
-    void RemovePage(int index);
     int GetPageCount() const { return int(m_pages.size()); }
     CPropertyPage* GetPage(int index) const;
     int GetPageIndex(CPropertyPage* page) const;
@@ -170,7 +165,6 @@ public:
     CPropertyPage* GetActivePage() const;
     BOOL SetActivePage(int index);
     BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
-    void SetTitle(const char* title);
 
     virtual INT_PTR DoModal();
     // Embedded in a window: no buttons; pages switch by their tabs.

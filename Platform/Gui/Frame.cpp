@@ -654,28 +654,6 @@ BOOL CToolBar::LoadToolBar(UINT id, UINT imageId) {
     return TRUE;
 }
 
-BOOL CToolBar::SetButtons(const UINT* ids, int count) {
-    WndImpl* impl = Impl();
-    if (!impl || !ids)
-        return FALSE;
-    auto* bar = static_cast<QToolBar*>(impl->widget);
-    bar->clear();
-    m_ids.assign(ids, ids + count);
-    for (UINT command : m_ids) {
-        if (command == ID_SEPARATOR) {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* action = bar->addAction(QString::number(command));
-        action->setData(command);
-        const HWND frame = m_frame->GetSafeHwnd();
-        QObject::connect(action, &QAction::triggered, bar, [frame, command] {
-            ::SendMessage(frame, WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0);
-        });
-    }
-    return TRUE;
-}
-
 int CToolBar::GetCount() const {
     return int(m_ids.size());
 }
@@ -701,11 +679,6 @@ QAction* ActionOf(const CWnd* bar, UINT id) {
 BOOL CToolBar::IsButtonEnabled(UINT id) const {
     QAction* a = ActionOf(this, id);
     return a && a->isEnabled();
-}
-
-BOOL CToolBar::IsButtonChecked(UINT id) const {
-    QAction* a = ActionOf(this, id);
-    return a && a->isChecked();
 }
 
 void CToolBar::PressButton(UINT id) {
@@ -954,13 +927,6 @@ BOOL CDockPane::IsActiveTab() const {
         return TRUE;
     const auto it = ActiveTabs().find(m_groupFirst);
     return it != ActiveTabs().end() && it->second == GetTabIndex();
-}
-
-void CDockPane::SetCaption(const char* caption) {
-    if (WndImpl* impl = Impl()) {
-        impl->text = FromCp932(caption);
-        impl->widget->setWindowTitle(impl->text);
-    }
 }
 
 void CDockPane::SetTabCaption(const char* caption) {

@@ -97,12 +97,10 @@ public:
     // Buttons of the toolbar template; images from the image resource of the
     // same id unless imageId names another.
     BOOL LoadToolBar(UINT id, UINT imageId = 0);
-    BOOL SetButtons(const UINT* ids, int count);
     int GetCount() const;
     UINT GetItemID(int index) const;
     // State of a button as last updated (for tests and the frame).
     BOOL IsButtonEnabled(UINT id) const;
-    BOOL IsButtonChecked(UINT id) const;
     // As the user clicks the button: WM_COMMAND to the frame.
     void PressButton(UINT id);
 
@@ -149,7 +147,6 @@ public:
     // Brings this pane's tab to the front, as a click on the tab does.
     void ActivateTab();
     BOOL IsActiveTab() const;
-    void SetCaption(const char* caption);
     // A shorter caption for the pane's tab and title bar (empty: the
     // caption); the whole caption stays the pane's text and its tab's tool tip.
     void SetTabCaption(const char* caption);

@@ -18,7 +18,6 @@ PLATFORM_API bool IsIconHandle(HANDLE handle);
 PLATFORM_API bool IsBitmapHandle(HANDLE handle);
 // New handles holding a copy of the picture.
 PLATFORM_API HICON NewIcon(const QImage& image);
-PLATFORM_API HBITMAP NewBitmap(const QImage& image);
 
 // Shared handles of a module that goes away.
 void ForgetSharedImages(HINSTANCE module);

@@ -147,10 +147,6 @@ HICON NewIcon(const QImage& image) {
     return static_cast<HICON>(Add(IMAGE_ICON, image));
 }
 
-HBITMAP NewBitmap(const QImage& image) {
-    return static_cast<HBITMAP>(Add(IMAGE_BITMAP, image));
-}
-
 void ForgetSharedImages(HINSTANCE module) {
     Pictures& p = pictures();
     for (auto it = p.shared.begin(); it != p.shared.end();) {

@@ -204,14 +204,6 @@ CMenu* CMenu::FromHandle(HMENU menu) {
     return data->object.get();
 }
 
-BOOL CMenu::CreateMenu() {
-    if (m_hMenu)
-        return FALSE;
-    m_hMenu = (new MenuData(false))->Handle();
-    m_owned = true;
-    return TRUE;
-}
-
 BOOL CMenu::CreatePopupMenu() {
     if (m_hMenu)
         return FALSE;
@@ -317,16 +309,6 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrSubMenu, const ch
     return TRUE;
 }
 
-BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR idOrSubMenu, const char* text) {
-    MenuData* data = MenuData::FromHandle(m_hMenu);
-    MenuData* owner = nullptr;
-    const int index = data ? data->Find(position, flags, &owner) : -1;
-    if (index < 0)
-        return FALSE;
-    owner->items[size_t(index)] = MakeItem(flags, idOrSubMenu, text);
-    return TRUE;
-}
-
 BOOL CMenu::RemoveMenu(UINT position, UINT flags) {
     MenuData* data = MenuData::FromHandle(m_hMenu);
     MenuData* owner = nullptr;
@@ -348,18 +330,6 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
     return TRUE;
 }
 
-UINT CMenu::EnableMenuItem(UINT item, UINT flags) {
-    MenuData* data = MenuData::FromHandle(m_hMenu);
-    MenuData* owner = nullptr;
-    const int index = data ? data->Find(item, flags, &owner) : -1;
-    if (index < 0)
-        return UINT(-1);
-    UINT& f = owner->items[size_t(index)].flags;
-    const UINT old = f & (MF_GRAYED | MF_DISABLED);
-    f = (f & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
-    return old;
-}
-
 UINT CMenu::CheckMenuItem(UINT item, UINT flags) {
     MenuData* data = MenuData::FromHandle(m_hMenu);
     MenuData* owner = nullptr;
@@ -370,16 +340,6 @@ UINT CMenu::CheckMenuItem(UINT item, UINT flags) {
     const UINT old = f & MF_CHECKED;
     f = (f & ~MF_CHECKED) | (flags & MF_CHECKED);
     return old;
-}
-
-BOOL CMenu::CheckMenuRadioItem(UINT first, UINT last, UINT item, UINT flags) {
-    BOOL found = FALSE;
-    for (UINT i = first; i <= last; ++i) {
-        const UINT r = CheckMenuItem(i, (flags & MF_BYPOSITION) | (i == item ? MF_CHECKED : MF_UNCHECKED));
-        if (r != UINT(-1) && i == item)
-            found = TRUE;
-    }
-    return found;
 }
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const {

@@ -21,7 +21,6 @@ public:
     // A lasting object for a menu handle (owned by the menu).
     static CMenu* FromHandle(HMENU menu);
 
-    BOOL CreateMenu();
     BOOL CreatePopupMenu();
     // From the current resource module's menu template.
     BOOL LoadMenu(UINT id);
@@ -37,12 +36,9 @@ public:
     // MF_GRAYED, MF_CHECKED; MF_BYPOSITION or MF_BYCOMMAND for the position.
     BOOL AppendMenu(UINT flags, UINT_PTR idOrSubMenu = 0, const char* text = nullptr);
     BOOL InsertMenu(UINT position, UINT flags, UINT_PTR idOrSubMenu = 0, const char* text = nullptr);
-    BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR idOrSubMenu = 0, const char* text = nullptr);
     BOOL RemoveMenu(UINT position, UINT flags);
     BOOL DeleteMenu(UINT position, UINT flags);
-    UINT EnableMenuItem(UINT item, UINT flags);
     UINT CheckMenuItem(UINT item, UINT flags);
-    BOOL CheckMenuRadioItem(UINT first, UINT last, UINT item, UINT flags);
     UINT GetMenuState(UINT item, UINT flags) const;
     int GetMenuString(UINT item, std::string& text, UINT flags) const;
     // Runs the pop-up; with TPM_RETURNCMD returns the chosen command (0: none),

@@ -785,12 +785,6 @@ std::string CFileDialog::GetFileExt() const {
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-std::string CFileDialog::GetFileTitle() const {
-    const std::string name = GetFileName();
-    const size_t dot = name.find_last_of('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
 std::string CFileDialog::GetFolderPath() const {
     const std::string path = GetPathName();
     if (m_request.folder)

@@ -187,7 +187,6 @@ public:
     std::string GetPathName() const;
     std::string GetFileName() const;
     std::string GetFileExt() const;
-    std::string GetFileTitle() const;
     std::string GetFolderPath() const;
     std::vector<std::string> GetPathNames() const { return m_result.paths; }
     // After a Cancel: the chosen path code page 932 cannot hold (UTF-8), if

@@ -747,10 +747,6 @@ UINT CButton::GetButtonStyle() const {
     return GetStyle() & BS_TYPEMASK;
 }
 
-void CButton::SetButtonStyle(UINT style, BOOL) {
-    Send(this, BM_SETSTYLE, style);
-}
-
 void CButton::Click() {
     Send(this, BM_CLICK);
 }
@@ -790,14 +786,6 @@ void CEdit::SetReadOnly(BOOL readOnly) {
 
 int CEdit::GetLineCount() const {
     return int(Send(this, EM_GETLINECOUNT));
-}
-
-BOOL CEdit::GetModify() const {
-    return BOOL(Send(this, EM_GETMODIFY));
-}
-
-void CEdit::SetModify(BOOL modified) {
-    Send(this, EM_SETMODIFY, WPARAM(modified));
 }
 
 namespace {
@@ -917,10 +905,6 @@ std::string CComboBox::GetLBText(int index) const {
     return ItemText(this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
-int CComboBox::GetLBTextLen(int index) const {
-    return int(Send(this, CB_GETLBTEXTLEN, WPARAM(index)));
-}
-
 int CComboBox::FindString(int startAfter, const char* text) const {
     return int(Send(this, CB_FINDSTRING, WPARAM(startAfter), TextArg(text)));
 }
@@ -992,18 +976,6 @@ int CListBox::SetSel(int index, BOOL select) {
     return int(Send(this, LB_SETSEL, WPARAM(select), LPARAM(index)));
 }
 
-int CListBox::GetSelCount() const {
-    return int(Send(this, LB_GETSELCOUNT));
-}
-
-std::vector<int> CListBox::GetSelItems() const {
-    std::vector<int> items;
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetSel(i) > 0)
-            items.push_back(i);
-    return items;
-}
-
 uintptr_t CListBox::GetItemData(int index) const {
     return uintptr_t(Send(this, LB_GETITEMDATA, WPARAM(index)));
 }
@@ -1050,11 +1022,6 @@ void CSpinButtonCtrl::SetRangeUnsigned(UINT lower, UINT upper) {
         u->upper = qint64(upper);
         u->pos = u->Clamp(u->pos);
     }
-}
-
-void CSpinButtonCtrl::GetRangeUnsigned(UINT& lower, UINT& upper) const {
-    if (auto* u = dynamic_cast<UpDownImpl*>(Impl()))
-        lower = UINT(u->lower), upper = UINT(u->upper);
 }
 
 int CSpinButtonCtrl::SetPos32(int pos) {
@@ -1147,14 +1114,6 @@ void CIPAddressCtrl::ClearAddress() {
 
 BOOL CIPAddressCtrl::IsBlank() const {
     return BOOL(Send(this, IPM_ISBLANK));
-}
-
-void CIPAddressCtrl::SetFieldRange(int field, BYTE lower, BYTE upper) {
-    Send(this, IPM_SETRANGE, WPARAM(field), LPARAM(MAKEIPRANGE(lower, upper)));
-}
-
-void CIPAddressCtrl::SetFieldFocus(WORD field) {
-    Send(this, IPM_SETFOCUS, field);
 }
 
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {

@@ -57,12 +57,6 @@ CWnd* CWnd::GetFocus() {
     return impl ? impl->Object() : nullptr;
 }
 
-CWnd* CWnd::GetActiveWindow() {
-    QWidget* active = QApplication::activeWindow();
-    WndImpl* impl = active ? WndImpl::FromWidget(active) : nullptr;
-    return impl ? impl->Object() : nullptr;
-}
-
 BOOL CWnd::CreateChild(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     WndImpl* parentImpl = parent ? parent->Impl() : nullptr;
     if (m_hWnd || !parentImpl)
@@ -146,11 +140,6 @@ int CWnd::SetDlgCtrlID(int id) {
 CWnd* CWnd::GetParent() const {
     WndImpl* impl = Impl();
     return impl && impl->parent ? impl->parent->Object() : nullptr;
-}
-
-CWnd* CWnd::GetTopLevelParent() const {
-    WndImpl* impl = Impl();
-    return impl ? impl->TopLevel()->Object() : nullptr;
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
@@ -436,13 +425,6 @@ std::string CWnd::GetAccessibleName() const {
 std::string CWnd::GetToolTipText() const {
     WndImpl* impl = Impl();
     return impl ? Platform::Gui::ToCp932(impl->widget->toolTip()) : std::string();
-}
-
-BOOL CFont::CreatePointFont(int pointSizeTenths, const char* face, BOOL bold) {
-    m_pointSizeTenths = pointSizeTenths > 0 ? pointSizeTenths : 90;
-    m_face = face ? face : "";
-    m_bold = bold != FALSE;
-    return TRUE;
 }
 
 void CWnd::SetFont(CFont* font, BOOL) {
@@ -785,11 +767,6 @@ void CWnd::OnShowWindow(BOOL, UINT) {
 
 void CWnd::MapNotify(UINT code, UINT id, std::function<void(NMHDR*, LRESULT*)> handler) {
     m_notifies.push_back({code, id, id, [h = std::move(handler)](UINT, NMHDR* n, LRESULT* r) { h(n, r); }});
-}
-
-void CWnd::MapNotifyRange(UINT code, UINT first, UINT last,
-                          std::function<void(UINT, NMHDR*, LRESULT*)> handler) {
-    m_notifies.push_back({code, first, last, std::move(handler)});
 }
 
 void CWnd::MapNotifyReflect(UINT code, std::function<BOOL(NMHDR*, LRESULT*)> handler) {

@@ -21,7 +21,6 @@ class CMenu;
 // the system designed for map to the installed Japanese family.
 class PLATFORM_API CFont {
 public:
-    BOOL CreatePointFont(int pointSizeTenths, const char* face, BOOL bold = FALSE);
     std::string m_face = "MS UI Gothic";
     int m_pointSizeTenths = 90;
     bool m_bold = false;
@@ -85,7 +84,6 @@ public:
     // is not a window of this layer.
     static CWnd* FromHandle(HWND window);
     static CWnd* GetFocus();
-    static CWnd* GetActiveWindow();
 
     // A plain child window (a pane, a view, a placeholder); rect in pixels of
     // the parent's client area.
@@ -104,7 +102,6 @@ public:
     int SetDlgCtrlID(int id);
     CWnd* GetParent() const;
     CWnd* GetOwner() const { return GetParent(); }
-    CWnd* GetTopLevelParent() const;
     CWnd* GetDlgItem(int id) const;
     CWnd* GetWindow(UINT cmd) const;
     CWnd* GetNextWindow(UINT cmd = GW_HWNDNEXT) const { return GetWindow(cmd); }
@@ -235,8 +232,6 @@ public:
 
     // ON_NOTIFY(code, id, handler): the handler sets *pResult.
     void MapNotify(UINT code, UINT id, std::function<void(NMHDR*, LRESULT*)> handler);
-    void MapNotifyRange(UINT code, UINT first, UINT last,
-                        std::function<void(UINT, NMHDR*, LRESULT*)> handler);
     // ON_NOTIFY_REFLECT_EX: a handler returning TRUE keeps the notification
     // from the parent.
     void MapNotifyReflect(UINT code, std::function<BOOL(NMHDR*, LRESULT*)> handler);

@@ -22,9 +22,22 @@ TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton) {
         EXPECT_EQ(Platform::DefaultMessageBoxAnswer(c.type), c.answer) << std::hex << c.type;
 }
 
+namespace {
+
+Platform::MessageBoxRequest Request(const std::string& text, UINT type, const char* caption = nullptr) {
+    Platform::MessageBoxRequest request;
+    request.text = text;
+    request.type = type;
+    request.caption = caption ? caption : "";
+    request.defaultCaption = caption == nullptr;
+    return request;
+}
+
+} // namespace
+
 TEST(MessageBox, HeadlessWritesOneLineToStandardErrorAndAnswersTheDefault) {
     testing::internal::CaptureStderr();
-    const int answer = MessageBox(nullptr, "line one\r\nline two", "Caption", MB_YESNO | MB_DEFBUTTON2);
+    const int answer = Platform::ShowMessage(Request("line one\r\nline two", MB_YESNO | MB_DEFBUTTON2, "Caption"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(answer, IDNO);
     // A caption names only the program: every headless box is a failure line.
@@ -36,62 +49,37 @@ TEST(MessageBox, RecorderRecordsAndAnswersFromItsQueueThenRestores) {
     {
         Platform::CMessageBoxRecorder recorder;
         recorder.answers = {IDNO};
-        EXPECT_EQ(AfxMessageBox("first", MB_YESNO), IDNO);
-        EXPECT_EQ(MessageBox(nullptr, "second", nullptr, MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+        EXPECT_EQ(Platform::ShowMessage(Request("first", MB_YESNO, "Own caption")), IDNO);
+        EXPECT_EQ(Platform::ShowMessage("second", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
         ASSERT_EQ(recorder.requests.size(), 2u);
         EXPECT_EQ(recorder.requests[0].text, "first");
-        EXPECT_EQ(recorder.requests[0].caption, "KuvoConfigurator");
+        EXPECT_EQ(recorder.requests[0].caption, "Own caption");
         EXPECT_EQ(recorder.requests[0].type, MB_YESNO);
+        EXPECT_FALSE(recorder.requests[0].defaultCaption);
         // A box given no caption carries the program's name.
         EXPECT_EQ(recorder.requests[1].caption, "KuvoConfigurator");
         EXPECT_TRUE(recorder.requests[1].defaultCaption);
-        EXPECT_FALSE(recorder.requests[0].defaultCaption);
     }
     testing::internal::CaptureStderr();
-    MessageBox(nullptr, "after", "", MB_OK);
-    MessageBox(nullptr, "untitled", nullptr, MB_OK);
-    AfxMessageBox("Error: File x\nMessage: y", MB_OK);
+    Platform::ShowMessage(Request("after", MB_OK, ""));
+    Platform::ShowMessage("untitled", MB_OK);
+    Platform::ShowMessage("Error: File x\nMessage: y", MB_ICONERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: after\nError: untitled\nError: File x Message: y\n");
     Platform::SetApplicationTitle("");
 }
 
-// Every helper ends in the one entry: the recorder, standing behind it, sees
-// each request once and as the window box would be given it.
-TEST(MessageBox, EveryHelperGoesThroughTheOneEntry) {
-    Platform::SetApplicationTitle("KuvoConfigurator");
-    {
-        Platform::CMessageBoxRecorder recorder;
-        Platform::ShowError("broken");
-        Platform::ShowError(""); // nothing to say: no box
-        MessageBox(nullptr, "plain", nullptr, MB_ICONERROR);
-        Platform::MessageBoxRequest request;
-        request.text = "asked";
-        request.type = MB_YESNO;
-        request.defaultCaption = true;
-        recorder.answers = {IDNO};
-        EXPECT_EQ(Platform::ShowMessage(request), IDNO);
-        ASSERT_EQ(recorder.requests.size(), 3u);
-        const Platform::MessageBoxRequest& error = recorder.requests[0];
-        EXPECT_EQ(error.text, "broken");
-        EXPECT_EQ(error.owner, nullptr);
-        EXPECT_EQ(error.type, MB_OK | MB_ICONERROR);
-        EXPECT_EQ(error.caption, "KuvoConfigurator");
-        EXPECT_TRUE(error.defaultCaption);
-        // The error helper asks for exactly the box a reader's caller used to.
-        EXPECT_EQ(recorder.requests[1].type, error.type);
-        EXPECT_EQ(recorder.requests[1].caption, error.caption);
-        EXPECT_EQ(recorder.requests[2].caption, "KuvoConfigurator");
-    }
+// Before the program has a title, a box without a caption says "Error".
+TEST(MessageBox, ABoxBeforeTheTitleIsKnownIsCaptionedError) {
     Platform::SetApplicationTitle("");
-    testing::internal::CaptureStderr();
-    Platform::ShowError("XMLException Error at file \"a.xml\", line 2\n  Message: expected <");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Error: XMLException Error at file \"a.xml\", line 2   Message: expected <\n");
+    Platform::CMessageBoxRecorder recorder;
+    Platform::ShowMessage("early", MB_ICONERROR);
+    ASSERT_EQ(recorder.requests.size(), 1u);
+    EXPECT_EQ(recorder.requests[0].caption, "Error");
 }
 
-// The forms of asking the user give the box the same request: what the
-// Win32-shaped call asked for, the new call and the process's sink ask for.
+// The forms of asking the user give the box the same request: the call with
+// a text, a request of its own and the process's sink.
 TEST(MessageBox, EveryFormOfAskingGivesTheSameRequest) {
     Platform::SetApplicationTitle("KuvoConfigurator");
     const UINT types[] = {MB_OK, MB_ICONERROR | MB_TOPMOST, MB_ICONWARNING | MB_YESNO,
@@ -99,7 +87,7 @@ TEST(MessageBox, EveryFormOfAskingGivesTheSameRequest) {
     for (const UINT type : types) {
         Platform::CMessageBoxRecorder recorder;
         const std::string text = "Cannot read a.tvc\nline 2";
-        MessageBox(nullptr, text.c_str(), nullptr, type);
+        EXPECT_EQ(Platform::ShowMessage(Request(text, type)), Platform::DefaultMessageBoxAnswer(type));
         EXPECT_EQ(Platform::ShowMessage(text, type), Platform::DefaultMessageBoxAnswer(type));
         EXPECT_EQ(Platform::ProcessMessageSink().Ask(text, type), Platform::DefaultMessageBoxAnswer(type));
         Platform::ProcessMessageSink().Report(text, type);

@@ -156,12 +156,6 @@ int CZoltpEditableListBox::AddItem(const std::string& text) {
     return m_list.InsertItem(m_list.GetItemCount(), text.c_str());
 }
 
-BOOL CZoltpEditableListBox::RemoveItem(int index) {
-    if (index < 0 || index >= GetCount())
-        return FALSE;
-    return m_list.DeleteItem(index);
-}
-
 void CZoltpEditableListBox::RemoveAllItems() {
     if (m_list.GetSafeHwnd())
         m_list.DeleteAllItems();

@@ -39,7 +39,6 @@ public:
     void SetItems(const std::vector<std::string>& items);
     // Appended; its index.
     int AddItem(const std::string& text);
-    BOOL RemoveItem(int index);
     void RemoveAllItems();
     // -1 when none is selected.
     int GetSelItem() const;

@@ -122,22 +122,22 @@ TEST(PluginFileAtStart, TheDocumentIsHandedTheObjectsSink) {
 }
 
 // What readers returned reaches the sink of the entry that shows it, as the
-// error box Platform::ShowError asks for, each text once and in order.
+// error box (OK, error icon, no owner, the program's name), each text once
+// and in order; no box of the process opens.
 TEST(PluginFileAtStart, ReadersErrorsAreShownIntoTheSinkGiven) {
     Platform::CMessageBoxRecorder boxes;
-    Platform::ShowError("reference");
     Platform::CMessageRecorder sink;
     ZoltErrors errors = {"first", "", "second"};
     ZoltpShowErrors(errors, sink);
     EXPECT_TRUE(errors.empty());
-    ASSERT_EQ(boxes.requests.size(), 1u) << "only the reference box";
+    EXPECT_TRUE(boxes.requests.empty());
     ASSERT_EQ(sink.requests.size(), 2u);
     EXPECT_EQ(sink.requests[0].text, "first");
     EXPECT_EQ(sink.requests[1].text, "second");
     for (const Platform::MessageBoxRequest& request : sink.requests) {
-        EXPECT_EQ(request.type, boxes.requests[0].type);
-        EXPECT_EQ(request.owner, boxes.requests[0].owner);
-        EXPECT_EQ(request.detail, boxes.requests[0].detail);
+        EXPECT_EQ(request.type, MB_OK | MB_ICONERROR);
+        EXPECT_EQ(request.owner, nullptr);
+        EXPECT_EQ(request.detail, "");
         EXPECT_TRUE(request.defaultCaption);
     }
 }

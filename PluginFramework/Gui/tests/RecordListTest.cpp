@@ -760,7 +760,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordListDeleteKey,
 TEST_F(RecordList, DeleteKeyAsksWhatTheButtonAsks) {
     CItemsView& page = Open();
     page.records.Erase([&page](size_t index) {
-        if (AfxMessageBox("Delete?", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        if (Platform::ShowMessage("Delete?", MB_YESNO | MB_ICONQUESTION) == IDYES)
             page.items.erase(page.items.begin() + long(index));
     });
     boxes.answers = {IDNO, IDYES};

@@ -55,7 +55,7 @@ bool Holds(const std::vector<Object>& list, uint32_t number, Field field) {
 CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_CYC_EDIT, document, parent) {
     const ZoltpField atr = KERNEL_FIELD(cycatr);
-    // The task's rows: three attribute check boxes, the language, then five fields.
+    // The cyclic handler's rows: the ID, three attribute check boxes, the language, then the handler, its information, times and name.
     DeclareRows(DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
                 Join(OnGrid(IdentifierRow(IDC_CYCID, kCycid, KERNEL_FIELD(cycid)), 7, 10),
                      GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),

@@ -30,14 +30,6 @@ int64_t UnitMax(int32_t unit) {
 
 } // namespace
 
-bool AppendDhcpdOptionIfNew(std::vector<DhcpdOption>& options, const DhcpdOption& option) {
-    for (const DhcpdOption& held : options)
-        if (held.code == option.code)
-            return false;
-    options.push_back(option);
-    return true;
-}
-
 const char* DhcpdItemCharacters(int32_t format, int32_t unit) {
     if (format == kDhcpdBinary)
         return unit == 0 ? kHexChars : kDecimalChars;

@@ -43,9 +43,6 @@ struct DhcpdServer {
     std::string memPoolId;
 };
 
-// Appends a copy of the option unless one of the same code is listed; true when it appended.
-bool AppendDhcpdOptionIfNew(std::vector<DhcpdOption>& options, const DhcpdOption& option);
-
 // The rules an option's data follow, the server window's and validation's.
 // unit: the bytes of a decimal number of binary data (1, 2, 4 or 8), 0 for
 // hexadecimal digits (and for the other formats).

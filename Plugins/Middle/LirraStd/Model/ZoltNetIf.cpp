@@ -292,16 +292,5 @@ bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id
     return false;
 }
 
-void CopyPppNetworkingToPage(const CZoltNetIf* netIf, const PppNetworkingRecord& values,
-                             PppNetworkingPageFields& page) {
-    page.netIf = netIf;
-    page.ipMode = values.autoIp;
-    page.dnsMode = values.autoDns;
-    page.ipLocal = values.ipLocal;
-    page.ipRemote = values.ipRemote;
-    page.dnsPrimary = values.dnsPrimary;
-    page.dnsSecondary = values.dnsSecondary;
-}
-
 } // namespace Standard
 } // namespace Lirra

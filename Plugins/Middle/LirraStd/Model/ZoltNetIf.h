@@ -222,20 +222,5 @@ constexpr char kNetIfMaxItem[] = "CFG_LIRRA_IFMAX";
 // Whether the list holds an interface of that ID (exact comparison); false without a list.
 bool HasNetIfId(const std::vector<CZoltNetIf>* interfaces, const std::string& id);
 
-// The working fields of the PPP networking page of the interface dialog.
-struct PppNetworkingPageFields {
-    const CZoltNetIf* netIf = nullptr;
-    int32_t ipMode = 0;
-    int32_t dnsMode = 0;
-    std::string ipLocal;
-    std::string ipRemote;
-    std::string dnsPrimary;
-    std::string dnsSecondary;
-};
-
-// Fills the page's fields; the other direction is CZoltNetDevicePPP::SetNetworking.
-void CopyPppNetworkingToPage(const CZoltNetIf* netIf, const PppNetworkingRecord& values,
-                             PppNetworkingPageFields& page);
-
 } // namespace Standard
 } // namespace Lirra

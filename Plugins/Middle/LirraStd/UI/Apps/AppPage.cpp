@@ -48,14 +48,6 @@ void SetupPageList(CZoltpRecordListBase& list) {
     list.Setup();
 }
 
-bool CAppPage::IsOn() const {
-    CZoltpPageEngine* engine = Engine();
-    const ZoltpBinding* row = engine ? engine->Row(m_spec.useId) : nullptr;
-    DEXML::CZoltDexmlElement* element = row ? engine->Element(*row) : nullptr;
-    DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
-    return use && use->IsEnabled() && IsChecked(m_spec.useId);
-}
-
 void CAppPage::OnUseClicked() {
     UpdateControlStates();
     CLirraNetApp* app = App();
@@ -91,35 +83,4 @@ DEXML::CZoltDexmlElement* CAppPage::RowElement(int id) const {
     CZoltpPageEngine* engine = Engine();
     const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;
     return row ? engine->Element(*row) : nullptr;
-}
-
-DEXML::CZoltDexmlSpinBox* CAppPage::RowSpin(int id) const {
-    DEXML::CZoltDexmlElement* element = RowElement(id);
-    return element ? element->ToSpinBox() : nullptr;
-}
-
-void CAppPage::EnableAsElement(int id) {
-    CZoltpPageEngine* engine = Engine();
-    const ZoltpBinding* row = engine ? engine->Row(id) : nullptr;
-    if (!row)
-        return;
-    bool enabled = true;
-    DEXML::CZoltDexmlElement* element = engine->Element(*row);
-    if (!element)
-        return;
-    if (auto* spin = element->ToSpinBox())
-        enabled = spin->IsEnabled();
-    else if (auto* check = element->ToCheckBox())
-        enabled = check->IsEnabled();
-    else if (auto* radio = element->ToRadioButton())
-        enabled = radio->IsEnabled();
-    else if (auto* combo = element->ToComboBox())
-        enabled = combo->IsEnabled();
-    else if (auto* text = element->ToTextBox())
-        enabled = text->IsEnabled();
-    else
-        return;
-    EnableControl(id, enabled);
-    if (row->spinId)
-        EnableControl(row->spinId, enabled);
 }

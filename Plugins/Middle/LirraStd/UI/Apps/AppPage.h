@@ -68,10 +68,6 @@ public:
     // The application's model; null without one.
     CLirraNetApp* App() const;
 
-    // Whether the application counts as on: the use box's element there and
-    // enabled, and the box checked.
-    bool IsOn() const;
-
     // A click on the use box.
     virtual void OnUseClicked();
 
@@ -98,10 +94,6 @@ protected:
     void ShowControl(int id, bool show);
     // A row's description element, when it is of the kind asked (null otherwise).
     DEXML::CZoltDexmlElement* RowElement(int id) const;
-    // A row's spin box element; null when its element is none or another kind.
-    DEXML::CZoltDexmlSpinBox* RowSpin(int id) const;
-    // A row (with its spin) taking its element's enable flag; kept without the element.
-    void EnableAsElement(int id);
 
 private:
     CLirraStdDocument& m_document;
