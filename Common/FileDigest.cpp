@@ -125,7 +125,7 @@ bool DigestInstalledFile(const std::string& nativePath, std::uint64_t& digest, s
         // check is served the bytes digested here, not a second read.
         Platform::SharedFileBytes bytes;
         if (ranges.empty() && Platform::FileCacheIsOpen() &&
-            Platform::ReadWholeFile(nativePath, bytes) == Platform::FileReadResult::Read) {
+            Platform::ReadWholeOpenFile(fd, nativePath, bytes) == Platform::FileReadResult::Read) {
             CDigest64 state;
             state.Update(bytes->data(), bytes->size());
             digest = state.Final();

@@ -13,28 +13,119 @@
 namespace {
 
 namespace xml = boost::property_tree::xml_parser;
-namespace rx = boost::property_tree::detail::rapidxml;
 using boost::property_tree::ptree;
 
-// Parses pieces of a file with the property-tree library's own parser and
-// turns them into trees as its reader does, so that a tree built piece by
-// piece is the tree that reader builds of the same elements.
-class PieceParser {
-public:
-    PieceParser(const std::string& fileName, std::string_view text)
-        : m_fileName(fileName), m_text(text), m_document(std::make_unique<rx::xml_document<char>>()) {}
+// A value or text with its references replaced.
+std::string Decoded(std::string_view raw) {
+    std::string text;
+    TalXml::AppendDecoded(raw, text);
+    return text;
+}
 
-    // Appends the nodes of a piece (an element, from its '<' to the end of
-    // its end tag) to the target.
-    void Append(std::size_t begin, std::size_t end, std::size_t line, ptree& target) {
-        m_buffer.assign(m_text.data() + begin, end - begin);
-        Convert(line, target);
+// Builds from what the scan reports the tree the property-tree library's
+// reader builds (read_xml, comments kept): each element a child of its
+// parent, its attributes under "<xmlattr>", its text and CDATA joined as its
+// value, each comment a child "<xmlcomment>".
+class TreeSink : public TalXml::ScanSink {
+public:
+    explicit TreeSink(ptree& target) : m_open{&target} {}
+
+    void StartElement(std::string_view name) override {
+        ptree& parent = *m_open.back();
+        m_open.push_back(&parent.push_back(ptree::value_type(std::string(name), ptree()))->second);
+        m_attributes = nullptr;
+    }
+    void Attribute(std::string_view name, std::string_view value) override {
+        if (!m_attributes)
+            m_attributes = &m_open.back()->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
+        m_attributes->push_back(ptree::value_type(std::string(name), ptree(Decoded(value))));
+    }
+    void Text(std::string_view text, bool cdata) override {
+        std::string& data = m_open.back()->data();
+        if (cdata)
+            data.append(text);
+        else
+            TalXml::AppendDecoded(text, data);
+    }
+    void Comment(std::string_view text) override {
+        m_open.back()->push_back(ptree::value_type("<xmlcomment>", ptree(std::string(text))));
+    }
+    void EndElement() override { m_open.pop_back(); }
+
+private:
+    std::vector<ptree*> m_open; // the target, then the elements being built
+    ptree* m_attributes = nullptr;
+};
+
+// The one element of a piece as a flat element (as the tree reader would
+// see it: attribute values with their references replaced, a child's text
+// joined from its text and CDATA, nothing deeper). Views are into the
+// scanned text or the element's joined texts.
+class FlatSink : public TalXml::ScanSink {
+public:
+    explicit FlatSink(TalXmlFlatElement& flat) : m_flat(flat) {
+        flat.name = std::string_view();
+        flat.attributes.clear();
+        flat.children.clear();
+        flat.joined.clear();
     }
 
-    // Appends the nodes of the whole text.
-    void AppendAll(ptree& target) {
-        m_buffer.assign(m_text.data(), m_text.size());
-        Convert(1, target);
+    void StartElement(std::string_view name) override {
+        if (++m_depth == 1) {
+            m_flat.name = name;
+        } else if (m_depth == 2) {
+            m_flat.children.emplace_back(name, std::string_view());
+            m_joined = nullptr;
+        }
+    }
+    void Attribute(std::string_view name, std::string_view value) override {
+        if (m_depth == 1)
+            m_flat.attributes.emplace_back(name, Kept(value));
+    }
+    void Text(std::string_view text, bool cdata) override {
+        if (m_depth != 2)
+            return;
+        const std::string_view piece = cdata ? text : Kept(text);
+        std::string_view& value = m_flat.children.back().second;
+        if (m_joined) {
+            m_joined->append(piece);
+        } else if (value.data() == nullptr) {
+            value = piece;
+            return;
+        } else {
+            m_joined = &m_flat.joined.emplace_back(value);
+            m_joined->append(piece);
+        }
+        value = *m_joined;
+    }
+    void EndElement() override { --m_depth; }
+
+private:
+    // The text itself, or its references replaced in a text of the element's.
+    std::string_view Kept(std::string_view raw) {
+        if (raw.find('&') == std::string_view::npos)
+            return raw;
+        return m_flat.joined.emplace_back(Decoded(raw));
+    }
+
+    TalXmlFlatElement& m_flat;
+    int m_depth = 0;
+    std::string* m_joined = nullptr;
+};
+
+// Reads pieces of a file (an element, from its '<' to the end of its end
+// tag) one at a time, each copied and scanned alone with a sink: the whole
+// file was found well-formed, and so is an element of it. A fault the scan
+// of a piece finds all the same is thrown as the tree reader's error, placed
+// in the file.
+class PieceReader {
+public:
+    PieceReader(const std::string& fileName, std::string_view text) : m_fileName(fileName), m_text(text) {}
+
+    // Appends the nodes of a piece to the target.
+    void Append(std::size_t begin, std::size_t end, std::size_t line, ptree& target) {
+        TreeSink sink(target);
+        Scan(begin, end, line, sink);
     }
 
     // Appends an element made of the start tag of the piece alone (its
@@ -45,43 +136,31 @@ public:
             m_buffer.back() = '/';
             m_buffer.push_back('>');
         }
-        Convert(line, target);
+        TreeSink sink(target);
+        ScanBuffer(line, sink);
         return target.back().second;
     }
 
-    // The element of a piece, parsed; it lives until the next piece is parsed.
-    const rx::xml_node<char>* Parse(std::size_t begin, std::size_t end, std::size_t line) {
-        m_buffer.assign(m_text.data() + begin, end - begin);
-        ParseBuffer(line);
-        for (const rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
-            if (node->type() == rx::node_element)
-                return node;
-        return nullptr;
+    // The element of a piece, flat; its views live until the next piece is read.
+    void Flat(std::size_t begin, std::size_t end, std::size_t line, TalXmlFlatElement& flat) {
+        FlatSink sink(flat);
+        Scan(begin, end, line, sink);
     }
 
 private:
-    void ParseBuffer(std::size_t line) {
-        m_buffer.push_back('\0');
-        // Clearing also gives back what the last piece took from the pool.
-        m_document->clear();
-        try {
-            m_document->parse<rx::parse_comment_nodes>(&m_buffer[0]);
-        } catch (const rx::parse_error& e) {
-            const char* where = e.where<char>();
-            throw xml::xml_parser_error(e.what(), m_fileName,
-                                        line + std::size_t(std::count(m_buffer.c_str(), where, '\n')));
-        }
+    void Scan(std::size_t begin, std::size_t end, std::size_t line, TalXml::ScanSink& sink) {
+        m_buffer.assign(m_text.data() + begin, end - begin);
+        ScanBuffer(line, sink);
     }
 
-    void Convert(std::size_t line, ptree& target) {
-        ParseBuffer(line);
-        for (rx::xml_node<char>* node = m_document->first_node(); node; node = node->next_sibling())
-            xml::read_xml_node(node, target, 0);
+    void ScanBuffer(std::size_t line, TalXml::ScanSink& sink) {
+        TalXml::ScanError error;
+        if (!TalXml::ScanXml(TalXml::TextRef(m_buffer), error, sink))
+            throw xml::xml_parser_error(error.message, m_fileName, line + error.line - 1);
     }
 
     const std::string& m_fileName;
     std::string_view m_text;
-    std::unique_ptr<rx::xml_document<char>> m_document; // large: it holds its first memory block
     std::string m_buffer;
 };
 
@@ -120,43 +199,6 @@ Place PlaceOf(const std::vector<NamePath>& paths, const std::vector<std::string_
         onTheWay = true;
     }
     return onTheWay ? Place::Opened : Place::Whole;
-}
-
-std::string_view ViewOf(const char* text, std::size_t size) {
-    return std::string_view(text, size);
-}
-
-// The element as the tree reader would see it (read_xml_node): attribute
-// values as they stand, and a child's text joined from its text and CDATA
-// nodes, nothing else.
-void Flatten(const rx::xml_node<char>& node, TalXmlFlatElement& flat) {
-    flat.name = ViewOf(node.name(), node.name_size());
-    flat.attributes.clear();
-    flat.children.clear();
-    flat.joined.clear();
-    for (const rx::xml_attribute<char>* a = node.first_attribute(); a; a = a->next_attribute())
-        flat.attributes.emplace_back(ViewOf(a->name(), a->name_size()), ViewOf(a->value(), a->value_size()));
-    for (const rx::xml_node<char>* child = node.first_node(); child; child = child->next_sibling()) {
-        if (child->type() != rx::node_element)
-            continue;
-        std::string_view text;
-        std::string* joined = nullptr;
-        for (const rx::xml_node<char>* part = child->first_node(); part; part = part->next_sibling()) {
-            if (part->type() != rx::node_data && part->type() != rx::node_cdata)
-                continue;
-            const std::string_view piece = ViewOf(part->value(), part->value_size());
-            if (joined) {
-                joined->append(piece);
-            } else if (text.data() == nullptr) {
-                text = piece;
-            } else {
-                joined = &flat.joined.emplace_back(text);
-                joined->append(piece);
-            }
-        }
-        flat.children.emplace_back(ViewOf(child->name(), child->name_size()),
-                                   joined ? std::string_view(*joined) : text);
-    }
 }
 
 bool FindEntry(const std::vector<TalXmlFlatElement::Entry>& entries, std::string_view name,
@@ -274,16 +316,13 @@ bool CTalXmlReader::Read(std::string& errorText) {
     Platform::SharedFileBytes bytes;
     if (!ReadText(bytes, errorText))
         return false;
+    // The scan that checks the file builds its tree.
+    ptree tree;
+    TreeSink sink(tree);
     TalXml::ScanError error;
-    if (!ScanOnce(*bytes, nullptr, error))
+    if (!TalXml::ScanXml(TextOf(*bytes), error, sink))
         return Fail(error.line, error.message, errorText);
-    try {
-        ptree tree;
-        PieceParser(m_fileName, bytes->view()).AppendAll(tree);
-        m_tree.swap(tree);
-    } catch (const xml::xml_parser_error& e) {
-        return Fail(e.line(), e.message(), errorText);
-    }
+    m_tree.swap(tree);
     return true;
 }
 
@@ -334,7 +373,7 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
     bool anyDeferred = false;
     try {
         ptree tree;
-        PieceParser parser(m_fileName, m_text);
+        PieceReader parser(m_fileName, m_text);
         // The element being built at each depth from 1, and its entry in
         // m_deferred (none for the top level).
         struct Open {
@@ -412,6 +451,15 @@ bool CTalXmlReader::HasDeferred(const ptree& element, std::string_view name) con
     return false;
 }
 
+std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view name) const {
+    std::size_t count = 0;
+    for (const DeferredChildren& entry : m_deferred)
+        if (entry.element == &element)
+            for (const Piece& piece : entry.children)
+                count += IsNamed(piece, name) ? 1 : 0;
+    return count;
+}
+
 // Each child of the element that ReadSections left out (of the name, when
 // one is given), parsed in turn by one parser and handed to each(parser,
 // piece); a parse error fails the read.
@@ -422,7 +470,7 @@ bool CTalXmlReader::ForEachDeferredPiece(const ptree& element, std::string_view 
         if (entry.element != &element)
             continue;
         try {
-            PieceParser parser(m_fileName, m_text);
+            PieceReader parser(m_fileName, m_text);
             for (const Piece& piece : entry.children)
                 if (IsNamed(piece, name))
                     each(parser, piece);
@@ -445,7 +493,7 @@ bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
     ptree holder;
     return ForEachDeferredPiece(
         element, name,
-        [&](PieceParser& parser, const Piece& piece) {
+        [&](PieceReader& parser, const Piece& piece) {
             holder.clear();
             parser.Append(piece.begin, piece.end, piece.line, holder);
             visit(holder.front());
@@ -465,11 +513,9 @@ bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view n
     TalXmlFlatElement flat;
     return ForEachDeferredPiece(
         element, name,
-        [&](PieceParser& parser, const Piece& piece) {
-            if (const rx::xml_node<char>* node = parser.Parse(piece.begin, piece.end, piece.line)) {
-                Flatten(*node, flat);
-                visit(flat);
-            }
+        [&](PieceReader& parser, const Piece& piece) {
+            parser.Flat(piece.begin, piece.end, piece.line, flat);
+            visit(flat);
         },
         errorText);
 }

@@ -75,6 +75,8 @@ public:
     // that name only, when one is given).
     bool HasDeferred(const ptree& element) const;
     bool HasDeferred(const ptree& element, std::string_view name) const;
+    // How many of them there are.
+    std::size_t CountDeferred(const ptree& element, std::string_view name) const;
 
     // Calls visit with each child of the element that ReadSections left out,
     // in document order, each a tree of its own that lives for the call.

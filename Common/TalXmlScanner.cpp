@@ -93,12 +93,62 @@ const char* FirstNul(TextRef text) {
     return nul ? static_cast<const char*>(nul) : text.data + text.size;
 }
 
+struct ReferenceFault {
+    const char* where = nullptr;
+    const char* message = nullptr;
+};
+
+// At a '&' in text or an attribute value: past the reference, its
+// replacement appended when asked for. Only a numeric reference can be
+// malformed (null, with where and why); a name the reader does not know is
+// taken as text.
+const char* PastReference(const char* p, std::string* decoded, ReferenceFault& fault) {
+    if (p[1] != '#') {
+        static const std::pair<const char*, char> named[] = {
+            {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}, {"&gt;", '>'}, {"&lt;", '<'}};
+        std::size_t length = 1;
+        char replacement = '&';
+        for (const auto& entity : named) {
+            const std::size_t n = std::strlen(entity.first);
+            if (std::strncmp(p, entity.first, n) == 0) {
+                length = n;
+                replacement = entity.second;
+                break;
+            }
+        }
+        if (decoded)
+            *decoded += replacement;
+        return p + length;
+    }
+    const bool hex = p[2] == 'x';
+    const char* digits = p + (hex ? 3 : 2);
+    const int base = hex ? 16 : 10;
+    const char* first = digits;
+    unsigned long code = 0;
+    // Digits of the entity's base only; past the last code point the
+    // value stays out of range rather than wrapping back into it.
+    for (int digit; (digit = HexDigit(*digits)) >= 0 && digit < base; ++digits)
+        code = std::min<unsigned long>(code * base + static_cast<unsigned long>(digit), 0x110000);
+    if (digits == first || code == 0 || code >= 0x110000) {
+        fault = {p, "invalid numeric character entity"};
+        return nullptr;
+    }
+    if (*digits != ';') {
+        fault = {digits, "expected ;"};
+        return nullptr;
+    }
+    if (decoded)
+        AppendUtf8(*decoded, code);
+    return digits + 1;
+}
+
 class Scanner {
 public:
     Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
-            const std::function<bool(const ElementSpan&)>* opens = nullptr)
+            const std::function<bool(const ElementSpan&)>* opens = nullptr, ScanSink* sink = nullptr)
         : m_text(text.data), m_end(FirstNul(text)), m_error(error), m_spans(spans),
-          m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_lineCursor(m_text) {}
+          m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_sink(sink),
+          m_lineCursor(m_text) {}
 
     // Scans the whole text.
     bool Run() {
@@ -196,11 +246,21 @@ private:
             return StartTag(lt);
         if (m_p[1] == '-' && m_p[2] == '-') {
             m_p += 3;
-            return SkipPast("-->");
+            const char* content = m_p;
+            if (!SkipPast("-->"))
+                return false;
+            if (m_sink)
+                m_sink->Comment(std::string_view(content, std::size_t(m_p - 3 - content)));
+            return true;
         }
         if (std::strncmp(m_p, "![CDATA[", 8) == 0) {
             m_p += 8;
-            return SkipPast("]]>");
+            const char* content = m_p;
+            if (!SkipPast("]]>"))
+                return false;
+            if (m_sink)
+                m_sink->Text(std::string_view(content, std::size_t(m_p - 3 - content)), true);
+            return true;
         }
         if (std::strncmp(m_p, "!DOCTYPE", 8) == 0 && IsSpace(m_p[8])) {
             m_p += 9;
@@ -262,57 +322,30 @@ private:
         }
     }
 
-    // At a '&' in text or an attribute value. Only a numeric reference can be
-    // malformed; a name the reader does not know is taken as text. The
-    // replacement is appended when asked for.
+    // At a '&' in text or an attribute value.
     bool Reference(std::string* decoded) {
-        if (m_p[1] != '#') {
-            static const std::pair<const char*, char> named[] = {
-                {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}, {"&gt;", '>'}, {"&lt;", '<'}};
-            std::size_t length = 1;
-            char replacement = '&';
-            for (const auto& entity : named) {
-                const std::size_t n = std::strlen(entity.first);
-                if (std::strncmp(m_p, entity.first, n) == 0) {
-                    length = n;
-                    replacement = entity.second;
-                    break;
-                }
-            }
-            if (decoded)
-                *decoded += replacement;
-            m_p += length;
-            return true;
-        }
-        const bool hex = m_p[2] == 'x';
-        const char* digits = m_p + (hex ? 3 : 2);
-        const int base = hex ? 16 : 10;
-        const char* first = digits;
-        unsigned long code = 0;
-        // Digits of the entity's base only; past the last code point the
-        // value stays out of range rather than wrapping back into it.
-        for (int digit; (digit = HexDigit(*digits)) >= 0 && digit < base; ++digits)
-            code = std::min<unsigned long>(code * base + static_cast<unsigned long>(digit), 0x110000);
-        if (digits == first || code == 0 || code >= 0x110000)
-            return Fail(m_p, "invalid numeric character entity");
-        if (*digits != ';')
-            return Fail(digits, "expected ;");
-        if (decoded)
-            AppendUtf8(*decoded, code);
-        m_p = digits + 1;
+        ReferenceFault fault;
+        const char* past = PastReference(m_p, decoded, fault);
+        if (!past)
+            return Fail(fault.where, fault.message);
+        m_p = past;
         return true;
     }
 
     // Element text, up to the next '<'.
     bool Text() {
+        const char* run = m_p;
         for (;;) {
             while (!Is(*m_p, kTextStop))
                 ++m_p;
             if (*m_p != '&')
-                return true;
+                break;
             if (!Reference(nullptr))
                 return false;
         }
+        if (m_sink && m_p != run)
+            m_sink->Text(std::string_view(run, std::size_t(m_p - run)), false);
+        return true;
     }
 
     // After the opening quote of an attribute value, past the closing one.
@@ -345,6 +378,8 @@ private:
         const int depth = int(m_open.size()) + 1;
         if (depth > kMaxDepth)
             return Fail(lt, "elements nested more than 256 levels deep", true);
+        if (m_sink)
+            m_sink->StartElement(std::string_view(name, nameLength));
         SkipSpace();
         m_attributeNames.clear();
         if (m_firstAttributes)
@@ -376,8 +411,12 @@ private:
                 m_firstAttributes->push_back({std::string(attribute, attributeLength), std::string()});
                 decoded = &m_firstAttributes->back().value;
             }
+            const char* value = m_p;
             if (!Value(quote, decoded))
                 return false;
+            if (m_sink)
+                m_sink->Attribute(std::string_view(attribute, attributeLength),
+                                  std::string_view(value, std::size_t(m_p - 1 - value)));
             SkipSpace();
         }
         bool empty = false;
@@ -396,6 +435,8 @@ private:
             m_stopped = true;
             return true;
         }
+        if (m_sink && empty)
+            m_sink->EndElement();
         std::size_t span = kNoSpan;
         bool opened = false;
         const bool reported =
@@ -435,6 +476,8 @@ private:
         if (open.span != kNoSpan)
             (*m_spans)[open.span].end = std::size_t(m_p - m_text);
         m_open.pop_back();
+        if (m_sink)
+            m_sink->EndElement();
         return true;
     }
 
@@ -454,6 +497,7 @@ private:
     std::vector<ElementSpan>* m_spans;
     int m_reportDepth;
     const std::function<bool(const ElementSpan&)>* m_opens;
+    ScanSink* m_sink;
     std::vector<Open> m_open;
     std::vector<std::pair<const char*, std::size_t>> m_attributeNames;
     const char* m_lineCursor;
@@ -473,6 +517,30 @@ bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, in
 bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
              const std::function<bool(const ElementSpan&)>& opens) {
     return Scanner(text, error, &spans, 0, &opens).Run();
+}
+
+bool ScanXml(TextRef text, ScanError& error, ScanSink& sink) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink).Run();
+}
+
+void AppendDecoded(std::string_view text, std::string& out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const void* amp = std::memchr(p, '&', std::size_t(end - p));
+        const char* run = amp ? static_cast<const char*>(amp) : end;
+        out.append(p, run);
+        if (run == end)
+            break;
+        ReferenceFault fault;
+        const char* past = PastReference(run, &out, fault);
+        if (!past || past > end) {
+            // Not a text the scan found well-formed: the rest as it stands.
+            out.append(run, end);
+            break;
+        }
+        p = past;
+    }
 }
 
 std::size_t LineOf(std::string_view text, std::size_t offset) {

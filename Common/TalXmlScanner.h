@@ -67,6 +67,30 @@ bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>* spans = n
 bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
              const std::function<bool(const ElementSpan&)>& opens);
 
+// What a scan that builds is told, in document order: each element's start
+// and end, its attributes, each piece of text a tree of it holds (each run of
+// text between markup, blanks included, and the content of each CDATA
+// section: outside every element, only a CDATA section) and each comment.
+// Values and texts are as written: their references are replaced by
+// AppendDecoded. The views live for the call.
+class ScanSink {
+public:
+    virtual ~ScanSink() = default;
+    virtual void StartElement(std::string_view name) = 0;
+    virtual void Attribute(std::string_view name, std::string_view value) = 0;
+    virtual void Text(std::string_view text, bool cdata) = 0;
+    virtual void Comment(std::string_view) {}
+    virtual void EndElement() = 0;
+};
+
+// The same scan, telling the sink what it reads. What it was told of a text
+// found malformed is no document.
+bool ScanXml(TextRef text, ScanError& error, ScanSink& sink);
+
+// Appends a value or text the scan found well-formed with its references
+// replaced, as the readers replace them.
+void AppendDecoded(std::string_view text, std::string& out);
+
 // The line (from 1) of an offset of the text.
 std::size_t LineOf(std::string_view text, std::size_t offset);
 

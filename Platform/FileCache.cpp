@@ -238,6 +238,30 @@ FileCacheScope::~FileCacheScope() {
         store.entries.clear();
 }
 
+namespace {
+
+// Reads the whole of the regular file open at fd (from its start) and keeps
+// it when a scope is open and it did not change while it was read.
+FileReadResult ReadOpenFile(int fd, const struct stat& before, const std::string& nativePath, Store& store,
+                            SharedFileBytes& bytes) {
+    std::shared_ptr<FileBytes> read;
+    const FileReadResult result =
+        FileBytesAccess::ReadAll(fd, before.st_size > 0 ? std::size_t(before.st_size) : 0, read);
+    struct stat after {};
+    const bool unchanged = result == FileReadResult::Read && ::fstat(fd, &after) == 0 &&
+                           StampOf(before) == StampOf(after) && read->size() == std::size_t(before.st_size);
+    if (result != FileReadResult::Read)
+        return result;
+    bytes = std::move(read);
+    // A file written to while it was read is not kept: what was read may be
+    // neither its old nor its new content.
+    if (unchanged)
+        Keep(store, nativePath, StampOf(before), bytes);
+    return FileReadResult::Read;
+}
+
+} // namespace
+
 FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& bytes) {
     bytes.reset();
     Store& store = TheStore();
@@ -257,26 +281,27 @@ FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& byt
         ::close(fd);
         return FileReadResult::NotRegular;
     }
-    std::shared_ptr<FileBytes> read;
     FileReadResult result;
     try {
-        result = FileBytesAccess::ReadAll(fd, before.st_size > 0 ? std::size_t(before.st_size) : 0, read);
+        result = ReadOpenFile(fd, before, nativePath, store, bytes);
     } catch (...) {
         ::close(fd);
         throw;
     }
-    struct stat after {};
-    const bool unchanged = result == FileReadResult::Read && ::fstat(fd, &after) == 0 &&
-                           StampOf(before) == StampOf(after) && read->size() == std::size_t(before.st_size);
     ::close(fd);
-    if (result != FileReadResult::Read)
-        return result;
-    bytes = std::move(read);
-    // A file written to while it was read is not kept: what was read may be
-    // neither its old nor its new content.
-    if (unchanged)
-        Keep(store, nativePath, StampOf(before), bytes);
-    return FileReadResult::Read;
+    return result;
+}
+
+FileReadResult ReadWholeOpenFile(int fd, const std::string& nativePath, SharedFileBytes& bytes) {
+    bytes.reset();
+    struct stat before {};
+    if (::fstat(fd, &before) != 0 || S_ISDIR(before.st_mode))
+        return FileReadResult::CannotOpen;
+    if (!S_ISREG(before.st_mode))
+        return FileReadResult::NotRegular;
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return FileReadResult::ReadError;
+    return ReadOpenFile(fd, before, nativePath, TheStore(), bytes);
 }
 
 SharedFileBytes FindCachedFile(const std::string& nativePath) {

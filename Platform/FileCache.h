@@ -107,6 +107,10 @@ enum class FileReadResult {
 // On failure bytes is null.
 PLATFORM_API FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& bytes);
 
+// The same for a file the caller opened already at that path (read from its
+// start; the descriptor stays open), so that it is not opened again.
+PLATFORM_API FileReadResult ReadWholeOpenFile(int fd, const std::string& nativePath, SharedFileBytes& bytes);
+
 // The kept bytes of the file when the store holds it as it is on disk now;
 // null otherwise. Nothing is read or kept.
 PLATFORM_API SharedFileBytes FindCachedFile(const std::string& nativePath);

@@ -2,23 +2,23 @@
 
 namespace DEXML {
 
-void ReadFileList(ZoltFileList& list, const boost::property_tree::ptree& node) {
-    for (const auto& child : node) {
-        if (child.first == "file") {
-            list.emplace(std::string(), child.second.data());
-        } else if (child.first == "Compiler") {
-            const std::string compiler = child.second.get("<xmlattr>.name", std::string());
-            for (const auto& file : child.second)
-                if (file.first == "file")
-                    list.emplace(compiler, file.second.data());
+void ReadFileList(ZoltFileList& list, const TalXml::Node& node) {
+    for (const TalXml::Node child : node.Children()) {
+        if (child.Name() == "file") {
+            list.emplace(std::string(), std::string(child.Text()));
+        } else if (child.Name() == "Compiler") {
+            const std::string compiler = child.AttributeOr("name", "");
+            for (const TalXml::Node file : child.Children())
+                if (file.Name() == "file")
+                    list.emplace(compiler, std::string(file.Text()));
         }
     }
 }
 
-void ReadFileNames(std::vector<std::string>& names, const boost::property_tree::ptree& node) {
-    for (const auto& child : node)
-        if (child.first == "file")
-            names.push_back(child.second.data());
+void ReadFileNames(std::vector<std::string>& names, const TalXml::Node& node) {
+    for (const TalXml::Node child : node.Children())
+        if (child.Name() == "file")
+            names.emplace_back(child.Text());
 }
 
 } // namespace DEXML

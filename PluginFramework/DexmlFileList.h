@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/property_tree/ptree.hpp>
+#include "Common/TalXmlDocument.h"
 
 #include <map>
 #include <string>
@@ -15,8 +15,8 @@ using ZoltFileList = std::multimap<std::string, std::string>;
 
 // Adds the group's `file` children (every compiler) and the `file` children
 // of its `Compiler` children (under the compiler's `name`).
-void ReadFileList(ZoltFileList& list, const boost::property_tree::ptree& node);
+void ReadFileList(ZoltFileList& list, const TalXml::Node& node);
 // Appends the text of every `file` child, in document order.
-void ReadFileNames(std::vector<std::string>& names, const boost::property_tree::ptree& node);
+void ReadFileNames(std::vector<std::string>& names, const TalXml::Node& node);
 
 } // namespace DEXML

@@ -35,7 +35,8 @@ std::string WithoutComments(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "/*") == 0) {
+        const bool slash = text[i] == '/';
+        if (slash && text.compare(i, 2, "/*") == 0) {
             const size_t end = text.find("*/", i + 2);
             const size_t stop = end == std::string::npos ? text.size() : end + 2;
             for (size_t j = i; j < stop; ++j)
@@ -43,7 +44,7 @@ std::string WithoutComments(const std::string& text) {
                     out += '\n';
             out += ' ';
             i = stop - 1;
-        } else if (text.compare(i, 2, "//") == 0) {
+        } else if (slash && text.compare(i, 2, "//") == 0) {
             while (i < text.size() && text[i] != '\n')
                 ++i;
             if (i < text.size())

@@ -9,17 +9,17 @@ void CZoltDeviceDriver::Reset() {
     m_operations.clear();
 }
 
-void CZoltDeviceDriver::Read(const boost::property_tree::ptree::value_type& element) {
+void CZoltDeviceDriver::Read(const TalXml::Node& element) {
     Reset();
-    for (const auto& child : element.second) {
-        if (child.first == "init")
-            m_initName = child.second.data();
-        else if (child.first == "operation")
-            m_operations.push_back(child.second.data());
-        else if (child.first == "ScriptFiles")
-            DEXML::ReadFileList(m_scriptFiles, child.second);
-        else if (child.first == "CopyFiles")
-            DEXML::ReadFileList(m_copyFiles, child.second);
+    for (const TalXml::Node child : element.Children()) {
+        if (child.Name() == "init")
+            m_initName = child.Text();
+        else if (child.Name() == "operation")
+            m_operations.emplace_back(child.Text());
+        else if (child.Name() == "ScriptFiles")
+            DEXML::ReadFileList(m_scriptFiles, child);
+        else if (child.Name() == "CopyFiles")
+            DEXML::ReadFileList(m_copyFiles, child);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     virtual void Reset();
     // Fills the record from a driver element; resets first.
-    virtual void Read(const boost::property_tree::ptree::value_type& element);
+    virtual void Read(const TalXml::Node& element);
     virtual void Copy(const CZoltDeviceDriver& other);
 
     const std::string& GetInitName() const { return m_initName; }

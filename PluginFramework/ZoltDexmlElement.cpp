@@ -2,10 +2,9 @@
 
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
-#include "Common/TalXmlReader.h"
 #include "Common/XmlErrorText.h"
 #include "Encoding/Babel.h"
-#include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/XmlNodeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <new>
@@ -14,33 +13,23 @@ namespace DEXML {
 
 namespace {
 
-const boost::property_tree::ptree& Attributes(const PtreeNode& node) {
-    static const boost::property_tree::ptree none;
-    auto it = node.second.find("<xmlattr>");
-    return it == node.second.not_found() ? none : it->second;
-}
-
-std::string AttrText(const PtreeNode& node, const char* name, const std::string& defaultValue) {
-    return ReadPtreeText(Attributes(node), name, defaultValue);
+std::string AttrText(const DexmlNode& node, const char* name, const char* defaultValue) {
+    return node.AttributeOr(name, defaultValue);
 }
 
 // A boolean attribute is true only for the exact text "true".
-bool AttrBool(const PtreeNode& node, const char* name, bool defaultValue) {
-    auto value = Attributes(node).get_optional<std::string>(name);
-    return value ? *value == "true" : defaultValue;
+bool AttrBool(const DexmlNode& node, const char* name, bool defaultValue) {
+    std::string_view value;
+    return node.Attribute(name, value) ? value == "true" : defaultValue;
 }
 
-template <class T> T AttrNumber(const PtreeNode& node, const char* name, T defaultValue) {
-    return ReadPtreeNumber<T>(Attributes(node), name, defaultValue);
-}
-
-bool IsMarkup(const std::string& tag) {
-    return tag == "<xmlattr>" || tag == "<xmlcomment>";
+template <class T> T AttrNumber(const DexmlNode& node, const char* name, T defaultValue) {
+    return ReadAttributeNumber<T>(node, name, defaultValue);
 }
 
 // Tags are plain ASCII words: comparing bytes without regard to ASCII
 // letter case never matches a two-byte character.
-bool TagIs(const char* tag, const char* word) {
+bool TagIs(std::string_view tag, const char* word) {
     return EqualsAsciiNoCase(tag, word);
 }
 
@@ -56,7 +45,7 @@ void CZoltDexmlElement::Clear() {
     m_children.clear();
 }
 
-void CZoltDexmlElement::Read(const PtreeNode&, CZoltDexmlElement* owner) {
+void CZoltDexmlElement::Read(const DexmlNode&, CZoltDexmlElement* owner) {
     m_owner = owner;
 }
 
@@ -78,11 +67,11 @@ CZoltDexmlElement* CZoltDexmlElement::FindParameterControl(const std::string& sy
     return parameter ? parameter->FindChild(control) : nullptr;
 }
 
-void CZoltDexmlElement::ReadChildren(const boost::property_tree::ptree& node, const char* onlyTag) {
-    for (const auto& child : node) {
-        if (onlyTag && child.first != onlyTag)
+void CZoltDexmlElement::ReadChildren(const DexmlNode& node, const char* onlyTag) {
+    for (const DexmlNode child : node.Children()) {
+        if (onlyTag && child.Name() != onlyTag)
             continue;
-        CZoltDexmlElement* element = CreateElement(child.first.c_str());
+        CZoltDexmlElement* element = CreateElement(child.Name());
         if (!element)
             continue;
         element->Read(child, this);
@@ -92,8 +81,10 @@ void CZoltDexmlElement::ReadChildren(const boost::property_tree::ptree& node, co
 }
 
 CZoltDexmlElement* CreateElement(const char* tag) {
-    if (!tag)
-        return nullptr;
+    return tag ? CreateElement(std::string_view(tag)) : nullptr;
+}
+
+CZoltDexmlElement* CreateElement(std::string_view tag) {
     if (TagIs(tag, "Category") || TagIs(tag, "SubCategory"))
         return new (std::nothrow) CZoltDexmlCategory;
     if (TagIs(tag, "Parameter"))
@@ -134,31 +125,28 @@ std::string ZoltReaderCause(const std::string& error) {
     return cause;
 }
 
-void ReadDeviceDriver(const PtreeNode& node, CPU::CZoltDeviceDriver& driver) {
+void ReadDeviceDriver(const DexmlNode& node, CPU::CZoltDeviceDriver& driver) {
     driver.Read(node);
 }
 
-void CZoltDexmlCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlCategory::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "");
-    ReadChildren(node.second);
+    ReadChildren(node);
 }
 
-void CZoltDexmlParameter::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlParameter::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_symbol = AttrText(node, "symbol", "");
     m_alias = AttrText(node, "alias", "");
     // Comments do not turn plain text into a control list.
-    bool hasElements = false;
-    for (const auto& child : node.second)
-        hasElements = hasElements || !IsMarkup(child.first);
-    if (hasElements)
-        ReadChildren(node.second);
+    if (node.HasChildren())
+        ReadChildren(node);
     else
-        m_value = node.second.data();
+        m_value = node.Text();
 }
 
-void CZoltDexmlSpinBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlSpinBox::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "SpinBox1");
     m_enable = AttrBool(node, "enable", true);
@@ -167,8 +155,8 @@ void CZoltDexmlSpinBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     m_pos = AttrNumber<int32_t>(node, "pos", 0);
     m_base = AttrNumber<int32_t>(node, "base", 10);
     m_accels.clear();
-    for (const auto& child : node.second) {
-        if (child.first != "Accel")
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() != "Accel")
             continue;
         Accel accel;
         accel.sec = AttrNumber<uint32_t>(child, "sec", 1000);
@@ -179,7 +167,7 @@ void CZoltDexmlSpinBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
         m_accels.push_back(Accel{});
 }
 
-void CZoltDexmlTextBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlTextBox::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "TextBox1");
     m_enable = AttrBool(node, "enable", true);
@@ -187,7 +175,7 @@ void CZoltDexmlTextBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
 }
 
 // The attribute `data` becomes the element's value.
-void CZoltDexmlCheckControl::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlCheckControl::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", m_defaultName);
     m_enable = AttrBool(node, "enable", true);
@@ -196,14 +184,14 @@ void CZoltDexmlCheckControl::Read(const PtreeNode& node, CZoltDexmlElement* owne
     m_value = AttrText(node, "data", "0");
 }
 
-void CZoltDexmlComboBox::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlComboBox::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "ComboBox1");
     m_enable = AttrBool(node, "enable", true);
     m_selectedIndex = AttrNumber<int32_t>(node, "selectedindex", 0);
     m_items.clear();
-    for (const auto& child : node.second) {
-        if (child.first != "Item")
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() != "Item")
             continue;
         Item item;
         item.text = babel::utf8_to_sjis_cp932(AttrText(child, "text", ""));
@@ -225,69 +213,65 @@ const CZoltDexmlComboBox::Item* CZoltDexmlComboBox::GetSelectedItem() const {
     return &m_items[size_t(m_selectedIndex)];
 }
 
-void CZoltDexmlRange::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlRange::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "");
     m_lower = AttrNumber<int32_t>(node, "lower", 0);
     m_upper = AttrNumber<int32_t>(node, "upper", 0);
 }
 
-void CZoltDexmlFixedMemPool::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlFixedMemPool::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "");
     Kernel::Standard::CZoltFixedMemPool pool;
-    pool.Load(node.second, false);
+    pool.LoadFrom(Kernel::CZoltKernelObjNodeSource(node));
     for (const auto& held : m_pools)
         if (held.mpfid() == pool.mpfid())
             return;
     m_pools.push_back(pool);
 }
 
-void CZoltDexmlSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlSettings::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
 }
 
 bool CZoltDexmlSettings::Load(const char* path) {
     m_readError.clear();
-    CTalXmlReader reader(path ? path : "");
+    CTalXmlDocument document(path ? path : "");
     std::string error;
-    if (!CheckDataFileSize(reader.GetFileName(), error)) {
-        m_readError = XmlErrorText(reader.GetFileName(), 0, error);
+    if (!CheckDataFileSize(document.GetFileName(), error)) {
+        m_readError = XmlErrorText(document.GetFileName(), 0, error);
         return false;
     }
-    if (!reader.Read(m_readError))
+    if (!document.Read(m_readError))
         return false;
-    LoadTree(reader.m_tree);
+    LoadDocument(document);
     return true;
 }
 
-void CZoltDexmlSettings::LoadTree(const boost::property_tree::ptree& tree) {
+void CZoltDexmlSettings::LoadDocument(const CTalXmlDocument& document) {
     Clear();
-    m_name = ReadFileVersion(tree, "");
-    for (const auto& top : tree) {
-        if (IsMarkup(top.first))
-            continue;
-        Read(top, this);
-        break;
-    }
+    m_name = ReadFileVersion(document, "");
+    if (const DexmlNode root = document.Root())
+        Read(root, this);
 }
 
-std::string CZoltDexmlSettings::ReadFileVersion(const boost::property_tree::ptree& tree,
+std::string CZoltDexmlSettings::ReadFileVersion(const CTalXmlDocument& document,
                                                 const std::string& defaultValue) {
-    return ReadPtreeText(tree, "Settings.Identity.<xmlattr>.fileversion", defaultValue);
+    return ReadNodeText(document.Top("Settings"), "Identity.<xmlattr>.fileversion", defaultValue);
 }
 
-void CZoltDexmlSourceGen::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlSourceGen::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
     m_name = AttrText(node, "name", "");
     m_core = AttrText(node, "core", "");
     m_scriptFiles.clear();
     m_copyFiles.clear();
-    for (const auto& child : node.second) {
-        if (child.first == "ScriptFiles")
-            ReadFileList(m_scriptFiles, child.second);
-        else if (child.first == "CopyFiles")
-            ReadFileList(m_copyFiles, child.second);
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child);
+        else if (child.Name() == "CopyFiles")
+            ReadFileList(m_copyFiles, child);
     }
 }
 
@@ -302,10 +286,10 @@ void CZoltDexmlSourceGenList::Clear() {
     CZoltDexmlElement::Clear();
 }
 
-void CZoltDexmlSourceGenList::ReadList(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlSourceGenList::ReadList(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
-    for (const auto& child : node.second) {
-        if (child.first != "SourceGeneration")
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() != "SourceGeneration")
             continue;
         auto entry = std::make_unique<CZoltDexmlSourceGen>();
         entry->Read(child, this);

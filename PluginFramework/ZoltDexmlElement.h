@@ -4,7 +4,7 @@
 #include "PluginFramework/ZoltDeviceDriver.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
-#include <boost/property_tree/ptree.hpp>
+#include "Common/TalXmlDocument.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +29,7 @@ class CZoltDexmlRange;
 class CZoltDexmlOther;
 class CZoltDexmlFixedMemPool;
 
-using PtreeNode = boost::property_tree::ptree::value_type; // tag and subtree
+using DexmlNode = TalXml::Node; // an element of the description file
 
 class CZoltDexmlElement {
 public:
@@ -58,7 +58,7 @@ public:
     // Deletes every child, depth first.
     virtual void Clear();
     // Reads the element from its node; sets the owner.
-    virtual void Read(const PtreeNode& node, CZoltDexmlElement* owner);
+    virtual void Read(const DexmlNode& node, CZoltDexmlElement* owner);
     virtual const std::string& GetName() const = 0;
     // Takes ownership of the element when no child of that name exists;
     // otherwise answers false and the caller keeps (and deletes) it.
@@ -77,7 +77,7 @@ public:
 protected:
     // Every child node the factory knows (of the tag onlyTag, exactly, when
     // one is given), in document order; the first element of a name wins.
-    void ReadChildren(const boost::property_tree::ptree& node, const char* onlyTag = nullptr);
+    void ReadChildren(const DexmlNode& node, const char* onlyTag = nullptr);
 
     CZoltDexmlElement* m_owner = nullptr;
     ChildMap m_children;
@@ -88,9 +88,10 @@ protected:
 // it does not know (settings roots and source-generation entries are made
 // by their owners).
 CZoltDexmlElement* CreateElement(const char* tag);
+CZoltDexmlElement* CreateElement(std::string_view tag);
 
 // Reads a driver element into the record, as the record's own Read does.
-void ReadDeviceDriver(const PtreeNode& node, CPU::CZoltDeviceDriver& driver);
+void ReadDeviceDriver(const DexmlNode& node, CPU::CZoltDeviceDriver& driver);
 
 // The cause in the XML reader's error text ("XMLException Error at file
 // "<file>", line <n>\n  Message: <message>"), without the file the caller
@@ -101,7 +102,7 @@ std::string ZoltReaderCause(const std::string& readerError);
 class CZoltDexmlCategory : public CZoltDexmlElement {
 public:
     CZoltDexmlCategory* ToCategory() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
 
 protected:
@@ -112,7 +113,7 @@ class CZoltDexmlParameter : public CZoltDexmlElement {
 public:
     CZoltDexmlParameter* ToParameter() override { return this; }
     // A parameter holds either plain text (its value) or control elements.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_symbol; }
     virtual const std::string& GetAlias() const { return m_alias; }
 
@@ -129,7 +130,7 @@ public:
     };
 
     CZoltDexmlSpinBox* ToSpinBox() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
 
     bool IsEnabled() const { return m_enable; }
@@ -162,7 +163,7 @@ private:
 class CZoltDexmlTextBox : public CZoltDexmlElement {
 public:
     CZoltDexmlTextBox* ToTextBox() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     bool IsEnabled() const { return m_enable; }
     const std::string& GetText() const { return m_text; }
@@ -177,7 +178,7 @@ private:
 // the data it stands for (the element's value, from the attribute `data`).
 class CZoltDexmlCheckControl : public CZoltDexmlElement {
 public:
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     bool IsEnabled() const { return m_enable; }
     const std::string& GetText() const { return m_text; }
@@ -221,7 +222,7 @@ public:
     };
 
     CZoltDexmlComboBox* ToComboBox() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     bool IsEnabled() const { return m_enable; }
     int32_t GetSelectedIndex() const { return m_selectedIndex; }
@@ -240,7 +241,7 @@ class CZoltDexmlOther : public CZoltDexmlElement {
 public:
     CZoltDexmlOther* ToOther() override { return this; }
     // Reads nothing, not even the owner.
-    void Read(const PtreeNode&, CZoltDexmlElement*) override {}
+    void Read(const DexmlNode&, CZoltDexmlElement*) override {}
     const std::string& GetName() const override { return m_name; }
 
 protected:
@@ -250,7 +251,7 @@ protected:
 class CZoltDexmlRange : public CZoltDexmlElement {
 public:
     CZoltDexmlRange* ToRange() override { return this; }
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     int32_t GetLower() const { return m_lower; }
     int32_t GetUpper() const { return m_upper; }
@@ -265,7 +266,7 @@ class CZoltDexmlFixedMemPool : public CZoltDexmlElement {
 public:
     CZoltDexmlFixedMemPool* ToFixedMemPool() override { return this; }
     // The element's attributes and children are one pool record.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     const std::string& GetName() const override { return m_name; }
     const std::vector<Kernel::Standard::CZoltFixedMemPool>& GetPools() const { return m_pools; }
 
@@ -280,7 +281,7 @@ class CZoltDexmlSettings : public CZoltDexmlElement {
 public:
     CZoltDexmlSettings* ToSettings() override { return this; }
     // Sets the owner only; derived settings read their sections.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     // The description's fileversion.
     const std::string& GetName() const override { return m_name; }
     // Reads the file; on success the tree is cleared and read again from the
@@ -289,10 +290,10 @@ public:
     virtual bool Load(const char* path);
     const std::string& GetReadError() const { return m_readError; }
     // What Load does once the file is read: for a reader that has read the
-    // file's tree itself.
-    void LoadTree(const boost::property_tree::ptree& tree);
-    static std::string ReadFileVersion(const boost::property_tree::ptree& tree,
-                                       const std::string& defaultValue);
+    // file itself.
+    void LoadDocument(const CTalXmlDocument& document);
+    // The fileversion of the file's Settings.Identity.
+    static std::string ReadFileVersion(const CTalXmlDocument& document, const std::string& defaultValue);
 
 protected:
     std::string m_name;
@@ -301,7 +302,7 @@ protected:
 
 class CZoltDexmlSourceGen : public CZoltDexmlOther {
 public:
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     // The name followed directly by the core.
     virtual std::string GetKey() const { return m_name + m_core; }
     const std::string& GetCore() const { return m_core; }
@@ -321,7 +322,7 @@ public:
     ~CZoltDexmlSourceGenList() override;
     void Clear() override;
     // Reads every `SourceGeneration` child; the first entry of a key wins.
-    virtual void ReadList(const PtreeNode& node, CZoltDexmlElement* owner);
+    virtual void ReadList(const DexmlNode& node, CZoltDexmlElement* owner);
     const EntryMap& GetEntries() const { return m_entries; }
     CZoltDexmlSourceGen* FindEntry(const std::string& key) const;
 

@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltKernelObjBase.h"
 
 #include "PluginFramework/PtreeValue.h"
+#include "PluginFramework/XmlNodeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 namespace Kernel {
@@ -90,6 +91,10 @@ bool CZoltKernelObjTreeSource::Find(const char* path, std::string_view& value) c
         return false;
     value = child->data();
     return true;
+}
+
+bool CZoltKernelObjNodeSource::Find(const char* path, std::string_view& value) const {
+    return FindNodeValue(m_node, path, value);
 }
 
 bool CZoltKernelObjBase::Load(const boost::property_tree::ptree& node, bool checkOnly) {

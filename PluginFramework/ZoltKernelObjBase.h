@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/TalXmlDocument.h"
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltFields.h"
 
@@ -87,6 +88,16 @@ public:
 
 private:
     const boost::property_tree::ptree& m_node;
+};
+
+// An element of a read-only document (a description) as a source.
+class CZoltKernelObjNodeSource : public CZoltKernelObjSource {
+public:
+    explicit CZoltKernelObjNodeSource(const TalXml::Node& node) : m_node(node) {}
+    bool Find(const char* path, std::string_view& value) const override;
+
+private:
+    TalXml::Node m_node;
 };
 
 // One configured object of the kernel. Objects are plain values: lists own

@@ -192,10 +192,10 @@ bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
     return false;
 }
 
-bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {
+bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error) {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t written = ::write(m_fd, bytes, size);
+        const ssize_t written = ::write(fd, bytes, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -206,6 +206,10 @@ bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {
         size -= std::size_t(written);
     }
     return true;
+}
+
+bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {
+    return ZoltWriteAll(m_fd, data, size, error);
 }
 
 bool CZoltOutputFile::Commit(int& error) {
@@ -250,10 +254,17 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b) {
 }
 
 bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText) {
+    return ZoltWriteOutputFile(
+        path, [text](CZoltOutputFile& file, int& error) { return file.Write(text.data(), text.size(), error); },
+        errorText);
+}
+
+bool ZoltWriteOutputFile(const std::string& path,
+                         const std::function<bool(CZoltOutputFile& file, int& error)>& write,
+                         std::string& errorText) {
     CZoltOutputFile file;
     int error = 0;
-    if (file.Create(ToNativePath(path), error) && file.Write(text.data(), text.size(), error) &&
-        file.Commit(error))
+    if (file.Create(ToNativePath(path), error) && write(file, error) && file.Commit(error))
         return true;
     errorText = path + ": " + SystemErrorText(error);
     return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,15 @@ bool ZoltWrittenSince(const std::string& path, std::uint64_t count);
 // True when both paths (code page 932) name one existing file.
 bool ZoltIsSameFile(const std::string& a, const std::string& b);
 
+// All of size bytes to the open descriptor, through short writes and
+// interruptions; false with errno's code in error.
+bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error);
+
 // The file at path (code page 932) made of text, through a CZoltOutputFile;
 // false with "<path>: <cause>" in errorText.
 bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText);
+// The same for a file written as it is made: write is handed the created
+// file and writes it in pieces; its false (errno's code in error) fails it.
+bool ZoltWriteOutputFile(const std::string& path,
+                         const std::function<bool(CZoltOutputFile& file, int& error)>& write,
+                         std::string& errorText);

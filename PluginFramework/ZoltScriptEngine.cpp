@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -207,9 +208,99 @@ int ZoltGetParamInteger(lua_State* L) {
     return 1;
 }
 
-// Writes the strings of the table at index 2, in order, to the file through
-// a temporary beside it; false with the reason in failure. Raises no Lua
-// error: the pieces are checked to be strings before.
+// A file a writer's text goes to once the writer holds a lot of it, so that
+// a large output is never held whole in memory: made in the output's folder
+// without a name (nothing is left behind by a failure or a signal, and no
+// one else can open it), read back when the output is written.
+//   ZoltSpillFile() -> a spill, or nil where the folder cannot hold one
+//   spill:write(text)
+constexpr const char kSpillType[] = "ZoltSpillFile";
+
+struct Spill {
+    int fd = -1;
+    std::uint64_t size = 0;
+};
+
+Spill* ToSpill(lua_State* L, int index) {
+    void* data = lua_touserdata(L, index);
+    if (!data || !lua_getmetatable(L, index))
+        return nullptr;
+    luaL_getmetatable(L, kSpillType);
+    const bool spill = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return spill ? static_cast<Spill*>(data) : nullptr;
+}
+
+int SpillWrite(lua_State* L) {
+    Spill* spill = ToSpill(L, 1);
+    if (!spill || spill->fd < 0)
+        return luaL_argerror(L, 1, "a spill file expected");
+    size_t length = 0;
+    const char* text = luaL_checklstring(L, 2, &length);
+    int error = 0;
+    if (!ZoltWriteAll(spill->fd, text, length, error))
+        return luaL_error(L, "Cannot write a spill file: %s", std::strerror(error));
+    spill->size += length;
+    return 0;
+}
+
+int SpillClose(lua_State* L) {
+    if (Spill* spill = ToSpill(L, 1); spill && spill->fd >= 0) {
+        ::close(spill->fd);
+        spill->fd = -1;
+    }
+    return 0;
+}
+
+int ZoltSpillFile(lua_State* L) {
+    const std::string& output = EngineOf(L)->GetNativeOutputFile();
+    const std::size_t slash = output.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : output.substr(0, slash + 1);
+    int fd = -1;
+#ifdef O_TMPFILE
+    fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+    if (fd < 0) {
+        lua_pushnil(L);
+        return 1;
+    }
+    Spill* spill = static_cast<Spill*>(lua_newuserdata(L, sizeof(Spill)));
+    spill->fd = fd;
+    spill->size = 0;
+    if (luaL_newmetatable(L, kSpillType)) {
+        lua_pushcfunction(L, &SpillClose);
+        lua_setfield(L, -2, "__gc");
+        lua_newtable(L);
+        lua_pushcfunction(L, &SpillWrite);
+        lua_setfield(L, -2, "write");
+        lua_setfield(L, -2, "__index");
+    }
+    lua_setmetatable(L, -2);
+    return 1;
+}
+
+// The bytes of a spill, in pieces, to the file.
+bool CopySpill(const Spill& spill, CZoltOutputFile& file, int& error) {
+    char block[1 << 16];
+    for (std::uint64_t offset = 0; offset < spill.size;) {
+        const size_t want = size_t(std::min<std::uint64_t>(sizeof block, spill.size - offset));
+        const ssize_t got = ::pread(spill.fd, block, want, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : EIO;
+            return false;
+        }
+        if (!file.Write(block, size_t(got), error))
+            return false;
+        offset += std::uint64_t(got);
+    }
+    return true;
+}
+
+// Writes the pieces of the table at index 2 (strings and spills), in order,
+// to the file through a temporary beside it; false with the reason in
+// failure. Raises no Lua error: the pieces are checked before.
 bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, size_t failureSize) noexcept {
     const char* step = "Cannot open file \"%s\" for writing: %s";
     int error = 0;
@@ -220,9 +311,13 @@ bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, si
             step = "Cannot write file \"%s\": %s";
             for (size_t i = 1; done && i <= count; ++i) {
                 lua_rawgeti(L, 2, int(i));
-                size_t length = 0;
-                const char* text = lua_tolstring(L, -1, &length);
-                done = file.Write(text, length, error);
+                if (const Spill* spill = ToSpill(L, -1)) {
+                    done = CopySpill(*spill, file, error);
+                } else {
+                    size_t length = 0;
+                    const char* text = lua_tolstring(L, -1, &length);
+                    done = file.Write(text, length, error);
+                }
                 lua_pop(L, 1);
             }
         }
@@ -247,7 +342,8 @@ int ZoltWriteFile(lua_State* L) {
     const size_t count = lua_objlen(L, 2);
     for (size_t i = 1; i <= count; ++i) {
         lua_rawgeti(L, 2, int(i));
-        if (lua_type(L, -1) != LUA_TSTRING)
+        const Spill* spill = ToSpill(L, -1);
+        if (lua_type(L, -1) != LUA_TSTRING && !(spill && spill->fd >= 0))
             return luaL_error(L, "ZoltWriteFile: piece %d is a %s, not a string", int(i),
                               luaL_typename(L, -1));
         lua_pop(L, 1);
@@ -386,13 +482,22 @@ int LoadEmbeddedModule(lua_State* L) {
     const char* chunkName = lua_pushfstring(L, "=%s.lua", module->name);
     const char* compiled = nullptr;
     size_t compiledSize = 0;
-    if (FindCompiledModule(module, compiled, compiledSize)) {
-        if (luaL_loadbuffer(L, compiled, compiledSize, chunkName) != 0)
-            return lua_error(L);
-    } else {
-        if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
-            return lua_error(L);
-        KeepCompiledModule(L, module);
+    // The form the build compiled; an interpreter of another build refuses
+    // it, and the text is compiled instead.
+    const bool built = module->compiledSize > 0 &&
+                       luaL_loadbuffer(L, reinterpret_cast<const char*>(module->compiled), module->compiledSize,
+                                       chunkName) == 0;
+    if (!built) {
+        if (module->compiledSize > 0)
+            lua_pop(L, 1); // why it was refused
+        if (FindCompiledModule(module, compiled, compiledSize)) {
+            if (luaL_loadbuffer(L, compiled, compiledSize, chunkName) != 0)
+                return lua_error(L);
+        } else {
+            if (luaL_loadbuffer(L, reinterpret_cast<const char*>(module->text), module->size, chunkName) != 0)
+                return lua_error(L);
+            KeepCompiledModule(L, module);
+        }
     }
     lua_pushstring(L, module->name);
     lua_call(L, 1, 1);
@@ -438,6 +543,7 @@ int OpenState(lua_State* L) {
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
     lua_register(L, "ZoltWriteFile", &ZoltWriteFile);
+    RegisterEngineFunction(L, context->engine, "ZoltSpillFile", &ZoltSpillFile);
     ZoltRegisterProjectFileFunctions(L);
 
     if (context->binder && !RegisterBinder(L, context)) {

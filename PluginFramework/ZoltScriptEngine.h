@@ -23,7 +23,12 @@ class CZoltpLuaBinder;
 //   ZoltWriteFile(path, pieces)    -> writes the strings of the table pieces,
 //                                     in order, to a temporary beside path and
 //                                     renames it over path; a Lua error naming
-//                                     the file and the cause when it cannot
+//                                     the file and the cause when it cannot.
+//                                     A piece may be a spill file too.
+//   ZoltSpillFile()                -> a file without a name in the output's
+//                                     folder that a writer holding much text
+//                                     moves it to (spill:write(text)), or nil
+//                                     where the folder cannot hold one
 // The two queries ask the document's GetParam with mode 0 and no requester,
 // so a document may pass keys it does not know on to the other plug-ins.
 // Keys ending in "_OBJECT" name objects, not values: they are never asked.

@@ -26,27 +26,42 @@
 #   make-project.sh net KIND COUNT > project.tvc
 #   KIND: sockets contents headers commands users ftpusers communities managers
 #         traps routes filters leases certificates
+# With "apps", the same on the project with every application on
+# (tests/generation/data/apps, its files named by absolute paths), so that the
+# SNMP agent's managers or trap destinations, the FTP server's login users, the
+# HTTP client's headers and SSL client private keys (a key of the fuzz seeds
+# under other names) are generated too.
+#   make-project.sh apps KIND COUNT > project.tvc
+#   KIND: managers traps ftpusers headers keys
 set -euo pipefail
-usage="usage: make-project.sh COUNT [KIND] | make-project.sh net KIND COUNT"
-if [ "${1:-}" = net ]; then
+usage="usage: make-project.sh COUNT [KIND] | make-project.sh net|apps KIND COUNT"
+if [ "${1:-}" = net ] || [ "${1:-}" = apps ]; then
+  mode=$1
   kind=${2:?$usage}
   count=${3:?$usage}
-  case "$kind" in
-    sockets) before='<Socket CFG_LIRRA_SOCID="ID_SOC1"' ;;
-    contents) before='</HTTPd>' ;;
-    headers) before='</HTTPc>' ;;
-    commands) before='</Telnetd>' ;;
-    users) before='<CFG_LIRRA_SH_USE_AUTHCBK>' ;;
-    ftpusers) before='</FTPd>' ;;
-    communities | managers | traps) before='</SNMP>' ;;
-    routes | filters) before='</FORWARDING>' ;;
-    leases) before='</DHCPd>' ;;
-    certificates) before='</SSL>' ;;
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  source=$root/samples/RZA2M-Net/KuvoProject.tvc
+  [ "$mode" = net ] || source=$root/tests/generation/data/apps/KuvoProject.tvc
+  case "$mode $kind" in
+    "net sockets") before='<Socket CFG_LIRRA_SOCID="ID_SOC1"' ;;
+    "net contents") before='</HTTPd>' ;;
+    "net commands") before='</Telnetd>' ;;
+    "net users") before='<CFG_LIRRA_SH_USE_AUTHCBK>' ;;
+    "net communities") before='</SNMP>' ;;
+    "net routes" | "net filters") before='</FORWARDING>' ;;
+    "net leases") before='</DHCPd>' ;;
+    "net certificates") before='</SSL>' ;;
+    *" managers" | *" traps") before='</SNMP>' ;;
+    *" ftpusers") before='</FTPd>' ;;
+    *" headers") before='</HTTPc>' ;;
+    "apps keys") before='</SSL>' ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
-  LC_ALL=C exec awk -v kind="$kind" -v count="$count" -v before="$before" '
+  LC_ALL=C exec awk -v kind="$kind" -v count="$count" -v before="$before" -v root="$root" '
     # The part the list belongs to, turned on.
     kind ~ /^(routes|filters)$/ { sub(/<FORWARDING enable="false">/, "<FORWARDING enable=\"true\">") }
+    # The fixture names its files from its own folder.
+    { gsub(/\.\.\/\.\.\/\.\.\/\.\.\//, root "/") }
     kind == "leases" {
       sub(/<DHCPd enable="false">/, "<DHCPd enable=\"true\">")
       sub(/<CFG_LIRRA_DHCPD_USE>false</, "<CFG_LIRRA_DHCPD_USE>true<")
@@ -89,13 +104,15 @@ if [ "${1:-}" = net ]; then
           printf "      <FLT>\n        <CFG_LIRRA_FORWARDING_FLT_PROTO>%d</CFG_LIRRA_FORWARDING_FLT_PROTO>\n        <CFG_LIRRA_FORWARDING_FLT_UNSET>false</CFG_LIRRA_FORWARDING_FLT_UNSET>\n        <CFG_LIRRA_FORWARDING_FLT_ICMP>false</CFG_LIRRA_FORWARDING_FLT_ICMP>\n        <CFG_LIRRA_FORWARDING_FLT_DSTPORT>%d</CFG_LIRRA_FORWARDING_FLT_DSTPORT>\n        <CFG_LIRRA_FORWARDING_FLT_TYPE>0</CFG_LIRRA_FORWARDING_FLT_TYPE>\n        <CFG_LIRRA_FORWARDING_FLT_FWIP>192.168.1.%d</CFG_LIRRA_FORWARDING_FLT_FWIP>\n        <CFG_LIRRA_FORWARDING_FLT_FWPORT>%d</CFG_LIRRA_FORWARDING_FLT_FWPORT>\n      </FLT>\n", i % 2 ? 6 : 17, 1 + (i - 1) % 65535, 2 + i % 250, 1 + (i - 1) % 65535
         else if (kind == "leases")
           printf "          <CFG_LIRRA_DHCPD_RESERV_MAC>74-90-51-%02X-%02X-%02X</CFG_LIRRA_DHCPD_RESERV_MAC>\n", int(i / 65536) % 256, int(i / 256) % 256, i % 256
+        else if (kind == "keys")
+          printf "      <ClientPrivateKeyInfo>\n        <CFG_LIRRA_SSL_VARIABLE_NAME>client_key_%d</CFG_LIRRA_SSL_VARIABLE_NAME>\n        <CFG_LIRRA_SSL_PATH>%s/fuzz/seeds/certificates/rsa-pkcs1.pem</CFG_LIRRA_SSL_PATH>\n        <CFG_LIRRA_SSL_KEY_LENGTH>2048</CFG_LIRRA_SSL_KEY_LENGTH>\n        <CFG_LIRRA_SSL_PUBLIC_EXPONENT>65537</CFG_LIRRA_SSL_PUBLIC_EXPONENT>\n      </ClientPrivateKeyInfo>\n", i, root
         else
           printf "      <ClientCertificateInfo>\n        <CFG_LIRRA_SSL_VARIABLE_NAME>client_cert_%d</CFG_LIRRA_SSL_VARIABLE_NAME>\n        <CFG_LIRRA_SSL_PATH>certs/root-ca.pem</CFG_LIRRA_SSL_PATH>\n        <CFG_LIRRA_SSL_CIPHER_NAME>sha256RSA</CFG_LIRRA_SSL_CIPHER_NAME>\n        <CFG_LIRRA_SSL_KEY_LENGTH>2048</CFG_LIRRA_SSL_KEY_LENGTH>\n        <CFG_LIRRA_SSL_SUBJECT>C=JP, O=Kuvo Sample, CN=RZA2M-EVB Sample Root CA</CFG_LIRRA_SSL_SUBJECT>\n      </ClientCertificateInfo>\n", i
       }
       if (kind == "leases")
         printf "          <CFG_LIRRA_DHCPD_LEASE_PERIOD>86400</CFG_LIRRA_DHCPD_LEASE_PERIOD>\n          <CFG_LIRRA_DHCPD_OPT_USE>false</CFG_LIRRA_DHCPD_OPT_USE>\n          <CFG_LIRRA_DHCPD_OPT_COUNT>0</CFG_LIRRA_DHCPD_OPT_COUNT>\n        </Server>\n"
     }
-    { print }' "$(dirname "$0")/../samples/RZA2M-Net/KuvoProject.tvc"
+    { print }' "$source"
 fi
 count=${1:?$usage}
 kinds=(task semaphore eventflag dataqueue mailbox mutex msgbuffer rendezvous fixedpool variablepool cyclic alarm

@@ -1,21 +1,29 @@
 # Compiles Lua modules into a library as byte arrays, at build time. Run as a
-# script (cmake -P) with -DOUTPUT=<.cpp> -DMODULES=<file;file...>, it defines
+# script (cmake -P) with -DOUTPUT=<.cpp> -DMODULES=<file,file...> and
+# -DCOMPILED=<file,file...> (each module as ZoltLuaCompile wrote it, in the
+# same order), it defines
 #   const ZoltEmbeddedModule* ZoltEmbeddedModules(std::size_t* count);
 # (declared in PluginFramework/ZoltEmbeddedModules.h): each module under the
-# name of its file without ".lua".
+# name of its file without ".lua", with its text and its compiled form.
 
 include(${CMAKE_CURRENT_LIST_DIR}/KuvoByteArray.cmake)
 
 string(REPLACE "," ";" _modules "${MODULES}")
+string(REPLACE "," ";" _compiled "${COMPILED}")
 set(_arrays "")
 set(_list "")
 set(_index 0)
 foreach(_file IN LISTS _modules)
   get_filename_component(_name "${_file}" NAME_WE)
+  list(GET _compiled ${_index} _binary)
   file(READ "${_file}" _hex HEX)
   kuvo_byte_array_lines("${_hex}" _bytes)
-  string(APPEND _arrays "// ${_file}\nconst unsigned char kModule${_index}[] = {\n    ${_bytes}\n};\n\n")
-  string(APPEND _list "    {\"${_name}\", kModule${_index}, sizeof kModule${_index}},\n")
+  file(READ "${_binary}" _hex HEX)
+  kuvo_byte_array_lines("${_hex}" _code)
+  string(APPEND _arrays "// ${_file}\nconst unsigned char kModule${_index}[] = {\n    ${_bytes}\n};\n"
+    "const unsigned char kCompiled${_index}[] = {\n    ${_code}\n};\n\n")
+  string(APPEND _list
+    "    {\"${_name}\", kModule${_index}, sizeof kModule${_index}, kCompiled${_index}, sizeof kCompiled${_index}},\n")
   math(EXPR _index "${_index} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.tmp"

@@ -1,6 +1,7 @@
 #include "Common/TalXmlReader.h"
 
 #include "Common/NativePath.h"
+#include "Common/TalXmlDocument.h"
 #include "Common/TalXmlFile.h"
 #include "Common/TinyXmlFile.h"
 #include "Common/testsupport/HostileXml.h"
@@ -652,4 +653,131 @@ TEST(TalXmlFile, ANotedVersionGoesWithTheBytesItWasReadFrom) {
     WriteBytes(path, "<P");
     EXPECT_EQ(ReadXmlFileVersion(path), -1);
     EXPECT_EQ(ReadXmlFileVersion(path), -1);
+}
+
+namespace {
+
+// Whether an element of the compact form holds what the tree reader's tree
+// of it holds: its attributes in order, its text, its child elements in order
+// (comments aside). Failures name the path.
+void ExpectSameElement(const TalXml::Node& node, const boost::property_tree::ptree& tree,
+                       const std::string& path) {
+    EXPECT_EQ(std::string(node.Text()), tree.data()) << path;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<std::pair<std::string, const boost::property_tree::ptree*>> children;
+    for (const auto& child : tree) {
+        if (child.first == "<xmlattr>") {
+            for (const auto& a : child.second) {
+                attributes.emplace_back(a.first, a.second.data());
+                std::string_view value;
+                EXPECT_TRUE(node.Attribute(a.first, value)) << path << " @" << a.first;
+                EXPECT_EQ(std::string(value), a.second.data()) << path << " @" << a.first;
+            }
+        } else if (child.first != "<xmlcomment>") {
+            children.emplace_back(child.first, &child.second);
+        }
+    }
+    EXPECT_EQ(node.HasAttributes(), !attributes.empty()) << path;
+    std::size_t i = 0;
+    for (TalXml::Node child : node.Children()) {
+        if (i == children.size()) {
+            ADD_FAILURE() << path << ": more children than the tree's";
+            return;
+        }
+        EXPECT_EQ(std::string(child.Name()), children[i].first) << path;
+        ExpectSameElement(child, *children[i].second, path + "/" + children[i].first);
+        ++i;
+    }
+    EXPECT_EQ(i, children.size()) << path;
+}
+
+void ExpectSameDocument(const CTalXmlDocument& document, const boost::property_tree::ptree& tree) {
+    TalXml::Node top = document.Root();
+    for (const auto& child : tree) {
+        if (child.first == "<xmlcomment>")
+            continue;
+        ASSERT_TRUE(top) << document.GetFileName() << ": fewer top-level elements";
+        EXPECT_EQ(std::string(top.Name()), child.first);
+        ExpectSameElement(top, child.second, child.first);
+        top = top.NextSibling();
+    }
+    EXPECT_FALSE(top) << document.GetFileName() << ": more top-level elements";
+}
+
+} // namespace
+
+// The compact form holds what the tree holds, for texts that exercise the
+// reader and for every XML file the installation ships.
+TEST(TalXmlDocument, HoldsWhatTheTreeReaderHolds) {
+    const auto dir = FreshTestFolder("xml-document");
+    std::vector<std::string> files;
+    int n = 0;
+    for (const char* text : kLikeTheLibrary) {
+        files.push_back(dir.string() + "/t" + std::to_string(n++) + ".xml");
+        WriteBytes(files.back(), text);
+    }
+    files.push_back(dir.string() + "/pieces.xml");
+    WriteBytes(files.back(), "<r a=\"&amp;&#x41;\" b=''>\n  <t>a<!-- c -->b<![CDATA[<&amp;>]]><x>in</x>&lt;d&gt;</t>"
+                             "\r\n  <s> </s><e/><e>2</e><cdata><![CDATA[]]></cdata>\n</r>\n");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KUVO_SOURCE_DIR "/Plugins")) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.path().string().find("/data/") != std::string::npos &&
+            (ext == ".dexml" || ext == ".xml" || ext == ".plugin"))
+            files.push_back(entry.path().string());
+    }
+    ASSERT_GT(files.size(), 10u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        CTalXmlReader reader(FromNativePath(file));
+        CTalXmlDocument document(FromNativePath(file));
+        std::string treeError, error;
+        ASSERT_TRUE(reader.Read(treeError)) << treeError;
+        ASSERT_TRUE(document.Read(error)) << error;
+        ExpectSameDocument(document, reader.m_tree);
+    }
+}
+
+TEST(TalXmlDocument, FindsChildrenPathsAndAttributes) {
+    CTalXmlDocument document("text");
+    std::string error;
+    ASSERT_TRUE(document.ReadText("<?xml version=\"1.0\"?>\n<!-- c --><Settings><Identity fileversion=\"7\"/>"
+                                  "<Identity fileversion=\"8\"/><A><B>x</B><B>y</B></A></Settings><Other/>",
+                                  error))
+        << error;
+    EXPECT_EQ(document.Root().Name(), "Settings");
+    EXPECT_EQ(document.Top("Other").Name(), "Other");
+    EXPECT_FALSE(document.Top("None"));
+    EXPECT_EQ(document.Root().Path("Identity").AttributeOr("fileversion", "-"), "7");
+    EXPECT_EQ(document.Root().Path("A.B").Text(), "x");
+    EXPECT_FALSE(document.Root().Path("A.C"));
+    EXPECT_FALSE(document.Root().Path("A.B.C"));
+    EXPECT_EQ(document.Root().Path("A").AttributeOr("none", "fallback"), "fallback");
+    TalXml::Node none;
+    EXPECT_FALSE(none.Child("A"));
+    EXPECT_EQ(none.Text(), "");
+    EXPECT_FALSE(none.HasChildren());
+}
+
+// Faults are the tree reader's, worded and placed alike, and leave nothing read.
+TEST(TalXmlDocument, RefusesWhatTheTreeReaderRefuses) {
+    const auto dir = FreshTestFolder("xml-document-bad");
+    const std::string base = dir.string() + "/";
+    WriteBytes(dir / "unquoted.xml", "<root>\n\n  <a v=1/>\n</root>\n");
+    WriteBytes(dir / "truncated.xml", "<root>\r\n  <a>x</a>\r\n");
+    WriteBytes(dir / "reference.xml", "<root>\n<a>&#0;</a></root>");
+    WriteBytes(dir / "deep.xml", HostileXml::Deep("<r>\n", "</r>"));
+    WriteBytes(dir / "wide.xml", "<?xml version=\"1.0\"?>\n" + HostileXml::Wide("r", "/>"));
+    ASSERT_TRUE(HostileXml::MakePipe(base + "pipe.xml"));
+    for (const std::string& file :
+         {base + "missing.xml", base + "unquoted.xml", base + "truncated.xml", base + "reference.xml",
+          base + "deep.xml", base + "wide.xml", base + "pipe.xml", std::string(HostileXml::kEndlessDevice), base}) {
+        SCOPED_TRACE(file);
+        CTalXmlReader reader(file);
+        CTalXmlDocument document(file);
+        std::string treeError, error;
+        EXPECT_FALSE(reader.Read(treeError));
+        EXPECT_FALSE(document.Read(error));
+        EXPECT_EQ(error, treeError);
+        EXPECT_FALSE(document.Root());
+    }
 }

@@ -145,18 +145,48 @@ local lines = setmetatable({}, {
   end,
 })
 
+-- What a writer holds before its text goes to a spill file (ZoltSpillFile):
+-- a large output costs its spill file, not memory.
+local spill_at = 1048576
+
 -- Collects the text of one output file and writes it in one go.
 function M.writer()
   local parts = {}
   local n = 0
   local chunks = {} -- the pieces joined, some thousand at a time
+  local held = 0 -- their bytes
+  -- Where the chunks went once they held spill_at bytes; false when the
+  -- output's folder could not hold one (then they stay in memory).
+  local spill
+  -- Set by a piece that is no text: it stays in its place for ZoltWriteFile
+  -- to refuse, and nothing after it goes to the spill file ahead of it.
+  local odd = false
   local w = {}
+  local function keep(text)
+    chunks[#chunks + 1] = text
+    if type(text) ~= "string" then
+      odd = true
+      return
+    end
+    held = held + #text
+    if held >= spill_at and spill ~= false and not odd then
+      if spill == nil then
+        spill = ZoltSpillFile and ZoltSpillFile() or false
+      end
+      if spill then
+        for i = 1, #chunks do
+          spill:write(chunks[i])
+        end
+        chunks, held = {}, 0
+      end
+    end
+  end
   -- One line: the format applied to the values, as string.format writes it
   -- (a line without values is a format too: "%" is written "%%").
   function w.line(fmt, ...)
     n = lines[fmt](parts, n, ...)
     if n >= 4096 then
-      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      keep(table.concat(parts, "", 1, n))
       n = 0
     end
   end
@@ -164,18 +194,22 @@ function M.writer()
   -- it is, never copied into a larger text.
   function w.block(text)
     if n > 0 then
-      chunks[#chunks + 1] = table.concat(parts, "", 1, n)
+      keep(table.concat(parts, "", 1, n))
       n = 0
     end
-    chunks[#chunks + 1] = text
-    chunks[#chunks + 1] = "\n"
+    keep(text)
+    keep("\n")
   end
-  -- Writes the lines to an open file.
-  function w.write(file)
-    for i = 1, #chunks do
-      file:write(chunks[i])
+  -- Hands the lines in order to sink:write, a text or the spill file at a
+  -- time (the pieces ZoltWriteFile writes).
+  function w.write(sink)
+    if spill then
+      sink:write(spill)
     end
-    file:write(table.concat(parts, "", 1, n))
+    for i = 1, #chunks do
+      sink:write(chunks[i])
+    end
+    sink:write(table.concat(parts, "", 1, n))
   end
   -- Writes the lines, then those of the other writers given. The file is
   -- made beside its name and put in place only when whole (ZoltWriteFile):

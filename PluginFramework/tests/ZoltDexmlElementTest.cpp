@@ -14,12 +14,12 @@ namespace {
 // list of the framework fixture.
 class CTestSettings : public CZoltDexmlSettings {
 public:
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override {
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override {
         CZoltDexmlSettings::Read(node, owner);
-        if (auto configurations = node.second.get_child_optional("Configurations"))
-            ReadChildren(*configurations);
-        for (const auto& child : node.second)
-            if (child.first == "SourceGenerationList")
+        if (const DexmlNode configurations = node.Child("Configurations"))
+            ReadChildren(configurations);
+        for (const DexmlNode child : node.Children())
+            if (child.Name() == "SourceGenerationList")
                 list.ReadList(child, this);
     }
     void Clear() override {
@@ -236,11 +236,12 @@ TEST(DexmlElement, UIContainerNeverOwns) {
 TEST(DexmlElement, OnlyComboItemTextsAreConvertedFromUtf8) {
     // "優先度表" in UTF-8; the last character's second byte in code page 932 is a backslash.
     const std::string utf8 = "\xE5\x84\xAA\xE5\x85\x88\xE5\xBA\xA6\xE8\xA1\xA8";
-    const auto doc = testxml::Parse("<Parameter symbol=\"CFG_PRI\"><ComboBox name=\"IDC_PRI\"><Item text=\"" +
-                                    utf8 + "\" data=\"0x2\"/></ComboBox><CheckBox name=\"IDC_CHK\" text=\"" +
-                                    utf8 + "\"/></Parameter>");
+    const DexmlNode node =
+        testxml::DescriptionNode("<Parameter symbol=\"CFG_PRI\"><ComboBox name=\"IDC_PRI\"><Item text=\"" + utf8 +
+                                 "\" data=\"0x2\"/></ComboBox><CheckBox name=\"IDC_CHK\" text=\"" + utf8 +
+                                 "\"/></Parameter>");
     CZoltDexmlParameter parameter;
-    parameter.Read(doc.front(), nullptr);
+    parameter.Read(node, nullptr);
     CZoltDexmlComboBox* combo = parameter.FindChild("IDC_PRI")->ToComboBox();
     ASSERT_TRUE(combo);
     ASSERT_EQ(combo->GetItems().size(), 1u);
@@ -250,23 +251,23 @@ TEST(DexmlElement, OnlyComboItemTextsAreConvertedFromUtf8) {
 }
 
 TEST(DexmlElement, FileNamesInDocumentOrder) {
-    const auto doc =
-        testxml::Parse("<Files><file>b.c</file><Compiler name=\"GCC\"><file>g.c</file></Compiler>"
-                       "<file>a.c</file><other>x</other></Files>");
+    const DexmlNode node =
+        testxml::DescriptionNode("<Files><file>b.c</file><Compiler name=\"GCC\"><file>g.c</file></Compiler>"
+                                 "<file>a.c</file><other>x</other></Files>");
     std::vector<std::string> names{"kept"};
-    ReadFileNames(names, doc.front().second);
+    ReadFileNames(names, node);
     EXPECT_EQ(names, (std::vector<std::string>{"kept", "b.c", "a.c"}));
 }
 
 TEST(DeviceDriver, ReadResetsAndCollectsOperationsAndFiles) {
-    const auto doc = testxml::Parse(R"(<Driver>
+    const DexmlNode node = testxml::DescriptionNode(R"(<Driver>
         <init>first_init</init><operation>open</operation><Task CFG_TSKID="ID_X"/>
         <ScriptFiles><file>a.lua</file></ScriptFiles><init>eth_init</init><operation>close</operation>
         <ScriptFiles><Compiler name="GCC"><file>g.lua</file></Compiler><file>b.lua</file></ScriptFiles>
         <CopyFiles><file>eth.c</file></CopyFiles></Driver>)");
     CPU::CZoltDeviceDriver driver;
-    driver.Read(doc.front());
-    driver.Read(doc.front()); // reading again does not double anything
+    driver.Read(node);
+    driver.Read(node); // reading again does not double anything
     EXPECT_EQ(driver.GetInitName(), "eth_init");
     EXPECT_EQ(driver.GetOperations(), (std::vector<std::string>{"open", "close"}));
     std::vector<std::pair<std::string, std::string>> scripts(driver.GetScriptFiles().begin(),
@@ -281,7 +282,7 @@ TEST(DeviceDriver, ReadResetsAndCollectsOperationsAndFiles) {
     EXPECT_EQ(copy.GetScriptFiles().size(), 3u);
 
     CPU::CZoltDeviceDriver none;
-    ReadDeviceDriver(testxml::Parse("<Driver><operation>x</operation></Driver>").front(), none);
+    ReadDeviceDriver(testxml::DescriptionNode("<Driver><operation>x</operation></Driver>"), none);
     EXPECT_EQ(none.GetInitName(), "");
     EXPECT_EQ(none.GetOperations().size(), 1u);
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -164,6 +168,48 @@ TEST_F(ZoltGenTest, BlocksKeepTheirPlaceAmongTheLines) {
                   "for _, text in ipairs(got) do whole = whole or text == 'second' end\n"
                   "assert(whole)\n"),
               "");
+}
+
+// A writer holding a large text moves it to a file without a name as it
+// grows, and the output is the same bytes whether it could or not; nothing is
+// left in the output's folder.
+TEST_F(ZoltGenTest, ALargeTextReachesItsFileWholeThroughASpillFile) {
+    const struct {
+        const char* name;
+        const char* spill; // what ZoltSpillFile is made for the run
+        int made;          // spill files asked for
+    } cases[] = {
+        {"spilled", "local real = ZoltSpillFile\nZoltSpillFile = function() made = made + 1 return real() end\n", 1},
+        {"no spill file to be had", "ZoltSpillFile = function() made = made + 1 return nil end\n", -1},
+        {"small", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int lines = c.made == 0 ? 100 : 40000;
+        EXPECT_EQ(Run(std::string("made = 0\n") + c.spill +
+                      "local gen = require('ZoltGen')\n"
+                      "local w, other, expected = gen.writer(), gen.writer(), {}\n"
+                      "for i = 1, " + std::to_string(lines) + " do\n"
+                      "  w.line('line %05d of the first writer', i)\n"
+                      "  expected[#expected + 1] = string.format('line %05d of the first writer\\n', i)\n"
+                      "  if i % 997 == 0 then w.block('block ' .. i) expected[#expected + 1] = 'block ' .. i .. '\\n' end\n"
+                      "end\n"
+                      "other.line('the other writer')\n"
+                      "w.save(ZoltGetOutputFile(), other)\n"
+                      "expected = table.concat(expected) .. 'the other writer\\n'\n"
+                      "local file = assert(io.open(ZoltGetOutputFile(), 'rb'))\n"
+                      "local got = file:read('*a')\n"
+                      "file:close()\n"
+                      "assert(got == expected, #got .. ' bytes, not ' .. #expected)\n"),
+                  "");
+        EXPECT_EQ(Run("assert(made == " + std::to_string(c.made < 0 ? 1 : c.made) + ", made)\n", "check.lua"), "");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"check.lua", "gen.txt.lua", "out.txt"}));
+        fs::remove(m_folder + "/check.lua");
+    }
 }
 
 TEST_F(ZoltGenTest, IdentifiersAreCNamesThatAreNoKeywords) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Common/TalXmlDocument.h"
+
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <deque>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,22 @@ inline boost::property_tree::ptree Element(const std::string& xml) {
     return Parse(xml).front().second;
 }
 
+// The first element of the text as a description's reader is handed it;
+// its document lives as long as the test program.
+inline TalXml::Node DescriptionNode(const std::string& xml) {
+    static std::deque<CTalXmlDocument> documents;
+    CTalXmlDocument& document = documents.emplace_back("text");
+    std::string error;
+    if (!document.ReadText(xml, error))
+        throw std::runtime_error(error);
+    return document.Root();
+}
+
 // An element of the description model read from a one-element document,
 // as the description reader reads it.
 template <class Element> std::unique_ptr<Element> ReadElement(const std::string& xml) {
     auto element = std::make_unique<Element>();
-    element->Read(Parse(xml).front(), nullptr);
+    element->Read(DescriptionNode(xml), nullptr);
     return element;
 }
 

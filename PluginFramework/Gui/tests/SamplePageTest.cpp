@@ -50,10 +50,10 @@ std::ostream& operator<<(std::ostream& out, const FakeTask& t) {
 
 class CSampleSettings : public DEXML::CZoltDexmlSettings {
 public:
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override {
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override {
         CZoltDexmlSettings::Read(node, owner);
-        if (auto configurations = node.second.get_child_optional("Configurations"))
-            ReadChildren(*configurations);
+        if (const DEXML::DexmlNode configurations = node.Child("Configurations"))
+            ReadChildren(configurations);
     }
 };
 

@@ -7,12 +7,12 @@
 
 namespace {
 
-void readLists(CCortexARSettings::SourceList& list, const boost::property_tree::ptree& node) {
-    for (const auto& child : node) {
-        if (child.first == "ScriptFiles")
-            DEXML::ReadFileList(list.scriptFiles, child.second);
-        else if (child.first == "CopyFiles")
-            DEXML::ReadFileList(list.copyFiles, child.second);
+void readLists(CCortexARSettings::SourceList& list, const DEXML::DexmlNode& node) {
+    for (const DEXML::DexmlNode child : node.Children()) {
+        if (child.Name() == "ScriptFiles")
+            DEXML::ReadFileList(list.scriptFiles, child);
+        else if (child.Name() == "CopyFiles")
+            DEXML::ReadFileList(list.copyFiles, child);
     }
 }
 
@@ -32,13 +32,13 @@ void CCortexARSettings::Clear() {
     CKuvoStdCpuSettingsBase::Clear();
 }
 
-void CCortexARSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+void CCortexARSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) {
     CKuvoStdCpuSettingsBase::Read(node, owner);
     try {
-        ReadChipCategories(node.second);
-        ReadSourceGeneration(node.second);
+        ReadChipCategories(node);
+        ReadSourceGeneration(node);
     } catch (...) {
-        // A description without the common list has no source lists at all.
+        // What was read stays.
     }
 }
 
@@ -46,27 +46,30 @@ bool CCortexARSettings::LoadPeripheralDescriptions(const char*) {
     return true;
 }
 
-void CCortexARSettings::ReadChipCategories(const boost::property_tree::ptree&) {}
+void CCortexARSettings::ReadChipCategories(const DEXML::DexmlNode&) {}
 
-void CCortexARSettings::ReadSourceGeneration(const boost::property_tree::ptree& root) {
+void CCortexARSettings::ReadSourceGeneration(const DEXML::DexmlNode& root) {
     m_commonSources.Clear();
-    readLists(m_commonSources, root.get_child("SourceGeneration.Common"));
+    const DEXML::DexmlNode common = root.Path("SourceGeneration.Common");
+    // A description without the common list has no source lists at all.
+    if (!common)
+        return;
+    readLists(m_commonSources, common);
     m_extraSources.Clear();
-    if (const auto extra = root.get_child_optional("SourceGeneration.Extra")) {
-        m_extraSources.dir = extra->get("<xmlattr>.dir", std::string());
-        readLists(m_extraSources, *extra);
+    if (const DEXML::DexmlNode extra = root.Path("SourceGeneration.Extra")) {
+        m_extraSources.dir = extra.AttributeOr("dir", "");
+        readLists(m_extraSources, extra);
     }
     m_coreSources.clear();
     for (int i = 0; i < GetCoreCount(); ++i) {
         const std::string name = GetCoreName(i);
         // A name holding "." reaches a deeper element, as a path does.
-        const auto element =
-            root.get_child_optional(boost::property_tree::ptree::path_type("SourceGeneration." + name, '.'));
-        if (!element || element->empty())
+        const DEXML::DexmlNode element = root.Path("SourceGeneration." + name);
+        if (!element || !element.HasChildren())
             continue;
         SourceList list;
         list.dir = GetCoreDir(i);
-        readLists(list, *element);
+        readLists(list, element);
         m_coreSources.emplace(name, list);
     }
 }

@@ -6,8 +6,6 @@
 
 #include "PluginFramework/DexmlFileList.h"
 
-#include <boost/property_tree/ptree.hpp>
-
 #include <string>
 #include <unordered_map>
 
@@ -37,13 +35,13 @@ public:
     void Clear() override;
     // The root element: its categories, then its source lists; a part that
     // cannot be read ends the reading silently.
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
 
     // The descriptions beside the chip description; nothing here.
     virtual bool LoadPeripheralDescriptions(const char* chipDescriptionPath);
-    virtual void ReadChipCategories(const boost::property_tree::ptree& root);
+    virtual void ReadChipCategories(const DEXML::DexmlNode& root);
     // `SourceGeneration` > `Common` (which must exist), `Extra` and one list per core.
-    virtual void ReadSourceGeneration(const boost::property_tree::ptree& root);
+    virtual void ReadSourceGeneration(const DEXML::DexmlNode& root);
 
     // The child "MPCore" when it is the multi-core category, else null.
     DEXML::CZoltDexmlMPCore* GetMPCore() const;

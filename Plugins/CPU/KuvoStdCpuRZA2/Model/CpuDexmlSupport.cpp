@@ -3,33 +3,26 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include "Common/PathUtils.h"
-#include "Common/TalXmlReader.h"
+#include "Common/TalXmlDocument.h"
 #include "Common/XmlErrorText.h"
 
 #include "Encoding/Babel.h"
 
 namespace DEXML {
 
-std::string CpuAttribute(const PtreeNode& node, const char* name, const std::string& defaultValue) {
-    const auto attributes = node.second.find("<xmlattr>");
-    if (attributes == node.second.not_found())
-        return defaultValue;
-    const auto value = attributes->second.find(name);
-    return value == attributes->second.not_found() ? defaultValue : value->second.data();
+std::string CpuAttribute(const DexmlNode& node, const char* name, const std::string& defaultValue) {
+    return node.AttributeOr(name, defaultValue);
 }
 
-std::string RequiredCategoryName(const PtreeNode& node) {
-    const auto attributes = node.second.find("<xmlattr>");
-    if (attributes != node.second.not_found()) {
-        const auto value = attributes->second.find("name");
-        if (value != attributes->second.not_found())
-            return value->second.data();
-    }
+std::string RequiredCategoryName(const DexmlNode& node) {
+    std::string_view name;
+    if (node.Attribute("name", name))
+        return std::string(name);
     throw CategoryWithoutName();
 }
 
 CZoltDexmlElement* AddReadElement(CZoltDexmlElement& owner, std::unique_ptr<CZoltDexmlElement> element,
-                                  const PtreeNode& node) {
+                                  const DexmlNode& node) {
     if (!element)
         return nullptr;
     element->Read(node, &owner);
@@ -40,20 +33,19 @@ CZoltDexmlElement* AddReadElement(CZoltDexmlElement& owner, std::unique_ptr<CZol
     return added;
 }
 
-CZoltDexmlElement* AddFactoryElement(CZoltDexmlElement& owner, const std::string& tag,
-                                     const PtreeNode& node) {
-    return AddReadElement(owner, std::unique_ptr<CZoltDexmlElement>(CreateElement(tag.c_str())), node);
+CZoltDexmlElement* AddFactoryElement(CZoltDexmlElement& owner, std::string_view tag, const DexmlNode& node) {
+    return AddReadElement(owner, std::unique_ptr<CZoltDexmlElement>(CreateElement(tag)), node);
 }
 
 void ReadCategoryList(
-    CZoltDexmlElement& owner, const boost::property_tree::ptree& list,
-    const std::function<std::unique_ptr<CZoltDexmlElement>(const PtreeNode&)>& makeCategory) {
+    CZoltDexmlElement& owner, const DexmlNode& list,
+    const std::function<std::unique_ptr<CZoltDexmlElement>(const DexmlNode&)>& makeCategory) {
     try {
-        for (const auto& child : list) {
-            if (child.first == "Category")
+        for (const DexmlNode child : list.Children()) {
+            if (child.Name() == "Category")
                 AddReadElement(owner, makeCategory(child), child);
             else
-                AddFactoryElement(owner, child.first, child);
+                AddFactoryElement(owner, child.Name(), child);
         }
     } catch (...) {
         // The elements read so far stay; the rest of the list is dropped.
@@ -69,44 +61,39 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
         fault.readerError = error;
         return false;
     }
-    CTalXmlReader reader(path);
-    if (!reader.Read(error)) {
+    CTalXmlDocument document(path);
+    if (!document.Read(error)) {
         fault.readerError = ZoltReaderCause(error);
         return false;
     }
-    for (const auto& top : reader.m_tree) {
-        if (!top.first.empty() && top.first[0] == '<')
-            continue; // the declaration and comments
-        if (top.first != "Settings")
-            return false;
-        // The tree just read is the description: the file is not read again.
-        description.LoadTree(reader.m_tree);
-        return true;
-    }
-    return false;
+    if (document.Root().Name() != "Settings")
+        return false;
+    // The document just read is the description: the file is not read again.
+    description.LoadDocument(document);
+    return true;
 }
 
-void CCpuDexmlCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CCpuDexmlCategory::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second)
+    for (const DexmlNode child : node.Children())
         if (!TreatChild(child))
-            AddFactoryElement(*this, child.first, child);
+            AddFactoryElement(*this, child.Name(), child);
 }
 
-template <class T> T LoadKernelObject(const PtreeNode& node) {
+template <class T> T LoadKernelObject(const DexmlNode& node) {
     T object;
-    object.Load(node.second, false);
+    object.LoadFrom(Kernel::CZoltKernelObjNodeSource(node));
     object.set_userinf(babel::utf8_to_sjis_cp932(object.userinf()));
     object.set_name(babel::utf8_to_sjis_cp932(object.name()));
     return object;
 }
 
-template Kernel::Standard::CZoltTask LoadKernelObject(const PtreeNode&);
-template Kernel::Standard::CZoltSemaphore LoadKernelObject(const PtreeNode&);
-template Kernel::Standard::CZoltEventFlag LoadKernelObject(const PtreeNode&);
-template Kernel::Standard::CZoltMailbox LoadKernelObject(const PtreeNode&);
-template Kernel::Standard::CZoltIsr LoadKernelObject(const PtreeNode&);
-template Kernel::Standard::CZoltDev LoadKernelObject(const PtreeNode&);
+template Kernel::Standard::CZoltTask LoadKernelObject(const DexmlNode&);
+template Kernel::Standard::CZoltSemaphore LoadKernelObject(const DexmlNode&);
+template Kernel::Standard::CZoltEventFlag LoadKernelObject(const DexmlNode&);
+template Kernel::Standard::CZoltMailbox LoadKernelObject(const DexmlNode&);
+template Kernel::Standard::CZoltIsr LoadKernelObject(const DexmlNode&);
+template Kernel::Standard::CZoltDev LoadKernelObject(const DexmlNode&);
 
 } // namespace DEXML

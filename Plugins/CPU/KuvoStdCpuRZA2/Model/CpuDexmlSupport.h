@@ -18,18 +18,18 @@ public:
 };
 
 // An attribute's text, or the default when the element has none of that name.
-std::string CpuAttribute(const PtreeNode& node, const char* name, const std::string& defaultValue = "");
+std::string CpuAttribute(const DexmlNode& node, const char* name, const std::string& defaultValue = "");
 // The `name` attribute of a category that must have one.
-std::string RequiredCategoryName(const PtreeNode& node);
+std::string RequiredCategoryName(const DexmlNode& node);
 
 // Adds a new element as a child under its own name, once it has read its
 // node; a name already taken keeps the first element and the new one is
 // deleted. The element read, or null when it was deleted.
 CZoltDexmlElement* AddReadElement(CZoltDexmlElement& owner, std::unique_ptr<CZoltDexmlElement> element,
-                                  const PtreeNode& node);
+                                  const DexmlNode& node);
 // The element the framework's factory makes for the tag, read and added as
 // above; nothing for a tag the factory does not know.
-CZoltDexmlElement* AddFactoryElement(CZoltDexmlElement& owner, const std::string& tag, const PtreeNode& node);
+CZoltDexmlElement* AddFactoryElement(CZoltDexmlElement& owner, std::string_view tag, const DexmlNode& node);
 
 // The children of a category list (`Configurations`): each `Category`
 // becomes the element makeCategory gives for it, any other child what the
@@ -37,18 +37,18 @@ CZoltDexmlElement* AddFactoryElement(CZoltDexmlElement& owner, const std::string
 // exception (a category without the name it needs) ends the list silently:
 // the elements read before stay.
 void ReadCategoryList(
-    CZoltDexmlElement& owner, const boost::property_tree::ptree& list,
-    const std::function<std::unique_ptr<CZoltDexmlElement>(const PtreeNode&)>& makeCategory);
+    CZoltDexmlElement& owner, const DexmlNode& list,
+    const std::function<std::unique_ptr<CZoltDexmlElement>(const DexmlNode&)>& makeCategory);
 
 // A category of a CPU description that treats some children itself; every
 // other child becomes what the framework's factory makes for its tag.
 class CCpuDexmlCategory : public CZoltDexmlCategory {
 public:
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
 
 protected:
     // Whether the category took the child itself.
-    virtual bool TreatChild(const PtreeNode&) { return false; }
+    virtual bool TreatChild(const DexmlNode&) { return false; }
 };
 
 // Why a description file could not be read: the reader's message on one
@@ -69,6 +69,6 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
 
 // A kernel object of a description. Descriptions are UTF-8; the texts shown
 // to the user are held in code page 932 like every other text.
-template <class T> T LoadKernelObject(const PtreeNode& node);
+template <class T> T LoadKernelObject(const DexmlNode& node);
 
 } // namespace DEXML

@@ -12,15 +12,15 @@ namespace DEXML {
 namespace {
 
 // A child that is a kernel object of the given tag, appended to the list.
-template <class T> bool TakeObject(const PtreeNode& child, const char* tag, std::vector<T>& list) {
-    if (child.first != tag)
+template <class T> bool TakeObject(const DexmlNode& child, const char* tag, std::vector<T>& list) {
+    if (child.Name() != tag)
         return false;
     list.push_back(LoadKernelObject<T>(child));
     return true;
 }
 
-bool TakeDriver(const PtreeNode& child, CPU::CZoltDeviceDriver& driver) {
-    if (child.first != "Driver")
+bool TakeDriver(const DexmlNode& child, CPU::CZoltDeviceDriver& driver) {
+    if (child.Name() != "Driver")
         return false;
     ReadDeviceDriver(child, driver);
     return true;
@@ -32,7 +32,7 @@ CZoltDexmlStdINTC::~CZoltDexmlStdINTC() {
     CZoltDexmlStdINTC::Clear();
 }
 
-bool CZoltDexmlStdINTC::TreatChild(const PtreeNode& child) {
+bool CZoltDexmlStdINTC::TreatChild(const DexmlNode& child) {
     return TakeDriver(child, driver);
 }
 
@@ -46,7 +46,7 @@ CZoltDexmlStdTimer::~CZoltDexmlStdTimer() {
     CZoltDexmlStdTimer::Clear();
 }
 
-bool CZoltDexmlStdTimer::TreatChild(const PtreeNode& child) {
+bool CZoltDexmlStdTimer::TreatChild(const DexmlNode& child) {
     return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs);
 }
 
@@ -79,10 +79,10 @@ CZoltDexmlStdUart::Channel::~Channel() {
     Channel::Clear();
 }
 
-bool CZoltDexmlStdUart::Channel::TreatChild(const PtreeNode& child) {
-    if (child.first == "Dev")
+bool CZoltDexmlStdUart::Channel::TreatChild(const DexmlNode& child) {
+    if (child.Name() == "Dev")
         dev = LoadKernelObject<Kernel::Standard::CZoltDev>(child);
-    else if (child.first == "EventFlag")
+    else if (child.Name() == "EventFlag")
         eventFlag = LoadKernelObject<Kernel::Standard::CZoltEventFlag>(child);
     else
         return TakeObject(child, "Semaphore", semaphores) || TakeObject(child, "Isr", isrs);
@@ -111,15 +111,15 @@ CZoltDexmlStdUart::~CZoltDexmlStdUart() {
     CZoltDexmlStdUart::Clear();
 }
 
-void CZoltDexmlStdUart::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlStdUart::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        if (child.first == "Driver") {
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() == "Driver") {
             ReadDeviceDriver(child, driver);
             continue;
         }
-        if (child.first != "Category")
+        if (child.Name() != "Category")
             continue; // parameters belong to the channels
         std::string number;
         if (MatchNumberedName(RequiredCategoryName(child), "UART", false, &number)) {
@@ -149,7 +149,7 @@ CZoltDexmlEther::~CZoltDexmlEther() {
     CZoltDexmlEther::Clear();
 }
 
-bool CZoltDexmlEther::TreatChild(const PtreeNode& child) {
+bool CZoltDexmlEther::TreatChild(const DexmlNode& child) {
     return TakeDriver(child, driver) || TakeObject(child, "Isr", isrs) || TakeObject(child, "Task", tasks) ||
            TakeObject(child, "EventFlag", eventFlags) || TakeObject(child, "Mailbox", mailboxes) ||
            TakeObject(child, "Semaphore", semaphores);
@@ -174,13 +174,13 @@ CZoltDexmlElement* CDexmlPort::FindPinFunctions(int pin) const {
 
 } // namespace DEXML
 
-void CEtherSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+void CEtherSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) {
     m_owner = owner;
-    const auto configurations = node.second.find("Configurations");
-    if (configurations == node.second.not_found())
+    const DEXML::DexmlNode configurations = node.Child("Configurations");
+    if (!configurations)
         return;
     // A category without name is allowed here: it is no channel.
-    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+    DEXML::ReadCategoryList(*this, configurations, [](const DEXML::DexmlNode& child) {
         return DEXML::CpuAttribute(child, "name").compare(0, 8, "Ethernet") == 0
                    ? std::make_unique<DEXML::CZoltDexmlEther>()
                    : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
@@ -218,12 +218,12 @@ std::vector<Kernel::Standard::CZoltMailbox> CEtherSettings::GetMailboxes(int i) 
 
 constexpr const char CGPIOSettings::kPortCharacters[];
 
-void CGPIOSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+void CGPIOSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) {
     m_owner = owner;
-    const auto configurations = node.second.find("Configurations");
-    if (configurations == node.second.not_found())
+    const DEXML::DexmlNode configurations = node.Child("Configurations");
+    if (!configurations)
         return;
-    DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+    DEXML::ReadCategoryList(*this, configurations, [](const DEXML::DexmlNode& child) {
         return MatchNumberedName(DEXML::RequiredCategoryName(child), "PORT", true, nullptr)
                    ? std::make_unique<DEXML::CDexmlPort>()
                    : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));

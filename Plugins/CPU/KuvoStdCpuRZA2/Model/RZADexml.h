@@ -25,7 +25,7 @@ public:
     CZoltDexmlUIContainer controls;
 
 protected:
-    bool TreatChild(const PtreeNode& child) override;
+    bool TreatChild(const DexmlNode& child) override;
 };
 
 // The category "Timer": the OS timer's driver and its routines, one
@@ -47,7 +47,7 @@ public:
     CZoltDexmlUIContainer controls;
 
 protected:
-    bool TreatChild(const PtreeNode& child) override;
+    bool TreatChild(const DexmlNode& child) override;
 };
 
 // The category "UART": its driver and its channels UART0, UART1, ...
@@ -74,12 +74,12 @@ public:
         CZoltDexmlUIContainer controls;
 
     protected:
-        bool TreatChild(const PtreeNode& child) override;
+        bool TreatChild(const DexmlNode& child) override;
     };
 
     ~CZoltDexmlStdUart() override;
     // A category without name ends the reading of the description's whole category list.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
     // The channel at a position of `channels`, or null.
@@ -103,7 +103,7 @@ public:
     CPU::CZoltDeviceDriver driver;
 
 protected:
-    bool TreatChild(const PtreeNode& child) override;
+    bool TreatChild(const DexmlNode& child) override;
 };
 
 // The category "Clock": its parameters are children.
@@ -127,7 +127,7 @@ public:
 // The Ethernet description ("Ethernet.dexml" beside the chip description).
 class CEtherSettings : public DEXML::CZoltDexmlSettings {
 public:
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
 
     // The channel "Ethernet<i>", or null.
     DEXML::CZoltDexmlEther* GetChannel(int i) const;
@@ -146,7 +146,7 @@ public:
     static constexpr const char kPortCharacters[] = "0123456789ABCDEFGHJKLM";
 
     // A category without name ends the reading of the list.
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
 
     // "PORT" and the i-th port character, or null (also for i outside 0 to 21).
     DEXML::CDexmlPort* GetPort(int i) const;

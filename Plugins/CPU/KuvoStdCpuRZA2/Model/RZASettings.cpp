@@ -8,7 +8,6 @@
 
 #include <memory>
 
-namespace pt = boost::property_tree;
 
 namespace {
 
@@ -98,16 +97,16 @@ bool CRZASettings::LoadPeripheralDescriptions(const char* chipDescriptionPath) {
     return result;
 }
 
-void CRZASettings::ReadChipCategories(const pt::ptree& root) {
+void CRZASettings::ReadChipCategories(const DEXML::DexmlNode& root) {
     m_chip.Clear();
     try {
-        const auto chips = root.find("chips");
-        if (chips == root.not_found())
+        const DEXML::DexmlNode chips = root.Child("chips");
+        if (!chips)
             return;
         const std::string selected = GetSelectedChipName();
         bool found = false;
-        for (const auto& chip : chips->second) {
-            if (chip.first == "chip" && DEXML::CpuAttribute(chip, "name") == selected) {
+        for (const DEXML::DexmlNode chip : chips.Children()) {
+            if (chip.Name() == "chip" && DEXML::CpuAttribute(chip, "name") == selected) {
                 m_chip.Read(chip, this);
                 found = true;
                 break;
@@ -116,10 +115,10 @@ void CRZASettings::ReadChipCategories(const pt::ptree& root) {
         if (!found)
             m_chip.SetDefaultPeripherals();
 
-        const auto configurations = root.find("Configurations");
-        if (configurations == root.not_found())
+        const DEXML::DexmlNode configurations = root.Child("Configurations");
+        if (!configurations)
             return;
-        DEXML::ReadCategoryList(*this, configurations->second, [](const DEXML::PtreeNode& child) {
+        DEXML::ReadCategoryList(*this, configurations, [](const DEXML::DexmlNode& child) {
             return MakeCategory(DEXML::RequiredCategoryName(child));
         });
     } catch (...) {

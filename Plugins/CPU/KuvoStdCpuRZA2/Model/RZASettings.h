@@ -19,7 +19,7 @@ public:
     // The selected chip of `chips` (the default counts when it is not listed)
     // and the categories of `Configurations`; a category without name ends
     // the list there, silently.
-    void ReadChipCategories(const boost::property_tree::ptree& root) override;
+    void ReadChipCategories(const DEXML::DexmlNode& root) override;
 
     DEXML::CZoltDexmlStdINTC* GetINTC() const;
     DEXML::CDexmlClock* GetClock() const;

@@ -10,13 +10,13 @@ namespace DEXML {
 
 namespace {
 
-uint32_t AddressAttribute(const PtreeNode& node, const char* name) {
+uint32_t AddressAttribute(const DexmlNode& node, const char* name) {
     return ParseAddress(CpuAttribute(node, name, "0"));
 }
 
 } // namespace
 
-void CZoltDexmlLinker::Read(const PtreeNode& node, CZoltDexmlElement*) {
+void CZoltDexmlLinker::Read(const DexmlNode& node, CZoltDexmlElement*) {
     target = CpuAttribute(node, "target");
     codeStart = AddressAttribute(node, "code_start");
     codeEnd = AddressAttribute(node, "code_end");
@@ -33,53 +33,52 @@ CZoltDexmlChipDual::~CZoltDexmlChipDual() {
     CZoltDexmlChipDual::Clear();
 }
 
-void CZoltDexmlChipDual::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlChipDual::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        const std::string& tag = child.first;
+    for (const DexmlNode child : node.Children()) {
+        const std::string_view tag = child.Name();
         if (tag == "peripheral") {
-            const auto attributes = child.second.find("<xmlattr>");
-            if (attributes == child.second.not_found())
-                continue;
             // A name already counted keeps its first count.
-            for (const auto& attribute : attributes->second)
-                peripherals.emplace(attribute.first, ParseStrictDecimal(attribute.second.data()));
+            for (std::size_t i = 0; i < child.AttributeCount(); ++i) {
+                const auto attribute = child.AttributeAt(i);
+                peripherals.emplace(attribute.first, ParseStrictDecimal(std::string(attribute.second)));
+            }
         } else if (tag == "CopyFiles") {
             copyFiles.clear();
-            ReadFileNames(copyFiles, child.second);
+            ReadFileNames(copyFiles, child);
         } else if (tag == "ScriptFiles") {
             scriptFiles.clear();
-            ReadFileNames(scriptFiles, child.second);
+            ReadFileNames(scriptFiles, child);
         } else if (tag == "target") {
             Target target;
             target.name = CpuAttribute(child, "name");
-            for (const auto& part : child.second) {
-                if (part.first == "init-project") {
-                    target.initProject = part.second.data();
-                } else if (part.first == "CopyFiles") {
+            for (const DexmlNode part : child.Children()) {
+                if (part.Name() == "init-project") {
+                    target.initProject = part.Text();
+                } else if (part.Name() == "CopyFiles") {
                     target.copyFiles.clear();
-                    ReadFileList(target.copyFiles, part.second);
+                    ReadFileList(target.copyFiles, part);
                 }
             }
             targets.push_back(target);
         } else if (tag == "port") {
-            port = child.second.data();
+            port = child.Text();
         } else if (tag == "Core") {
             Core core;
             core.name = CpuAttribute(child, "name");
-            for (const auto& part : child.second) {
-                if (part.first == "flash") {
+            for (const DexmlNode part : child.Children()) {
+                if (part.Name() == "flash") {
                     core.flashLocation = AddressAttribute(part, "location");
                     core.flashSize = AddressAttribute(part, "size");
-                } else if (part.first == "sram") {
+                } else if (part.Name() == "sram") {
                     core.sramLocation = AddressAttribute(part, "location");
                     core.sramSize = AddressAttribute(part, "size");
-                } else if (part.first == "CopyFiles") {
-                    ReadFileList(core.copyFiles, part.second);
-                } else if (part.first == "ScriptFiles") {
-                    ReadFileList(core.scriptFiles, part.second);
-                } else if (part.first == "linker") {
+                } else if (part.Name() == "CopyFiles") {
+                    ReadFileList(core.copyFiles, part);
+                } else if (part.Name() == "ScriptFiles") {
+                    ReadFileList(core.scriptFiles, part);
+                } else if (part.Name() == "linker") {
                     CZoltDexmlLinker linker;
                     linker.Read(part, this);
                     core.linkers.push_back(linker);
@@ -120,12 +119,12 @@ const CZoltDexmlChipDual::Core* CZoltDexmlChipDual::FindCore(const std::string& 
     return nullptr;
 }
 
-void CZoltDexmlMPCore::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlMPCore::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = CpuAttribute(node, "name");
-    for (const auto& child : node.second) {
-        if (child.first != "Category") {
-            AddFactoryElement(*this, child.first, child);
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() != "Category") {
+            AddFactoryElement(*this, child.Name(), child);
             continue;
         }
         if (MatchNumberedName(RequiredCategoryName(child), "Core", false, nullptr)) {
@@ -145,7 +144,7 @@ CZoltDexmlCortexA::~CZoltDexmlCortexA() {
     CZoltDexmlCortexA::Clear();
 }
 
-void CZoltDexmlCortexA::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlCortexA::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CCpuDexmlCategory::Read(node, owner);
     coreName = CpuAttribute(node, "CoreName");
     coreId = ParseStrictDecimal(CpuAttribute(node, "CoreID", "0"));

@@ -23,7 +23,7 @@ public:
     virtual ~CZoltDexmlLinker() = default;
 
     // Reads the attributes of a `linker` element (addresses by the address rule).
-    virtual void Read(const PtreeNode& node, CZoltDexmlElement* chip);
+    virtual void Read(const DexmlNode& node, CZoltDexmlElement* chip);
     virtual void Reset();
 
     std::string target;
@@ -56,7 +56,7 @@ public:
 
     // One `chip` element; counts by the strict decimal rule, addresses by
     // the address rule.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     // Empties the counts, targets, file lists and cores; the name and the
     // GPIO file stay.
     void Clear() override;
@@ -86,7 +86,7 @@ public:
     // Categories whose name matches "\s*(Core)(\d*)\s*" are cores; any other
     // child is read by the framework's factory. A category without name ends
     // the reading of the description's whole category list.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
 
     // The core named "Core" and the decimal index, or null.
     CZoltDexmlCortexA* GetCore(int index) const;
@@ -101,7 +101,7 @@ class CZoltDexmlCortexA : public CCpuDexmlCategory {
 public:
     ~CZoltDexmlCortexA() override;
 
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     void Clear() override;
 
     // The controls of RZAKeys::kCoreControls: those found, looked up while

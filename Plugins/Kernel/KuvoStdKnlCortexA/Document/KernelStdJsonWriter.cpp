@@ -8,6 +8,9 @@ namespace KernelStdJson {
 
 namespace {
 
+// What a writer with a sink holds before it hands the text over.
+constexpr std::size_t kPiece = std::size_t(1) << 16;
+
 // The short escape of a byte that does not stand for itself; null for
 // those written \u00XX.
 const char* EscapeOf(unsigned char c) {
@@ -104,6 +107,11 @@ CKindWriter::CKindWriter(const std::string& prefix, std::size_t count, std::stri
     Begin(prefix, count);
 }
 
+CKindWriter::CKindWriter(const std::string& prefix, std::size_t count, std::string& buffer, Sink sink)
+    : m_out(buffer), m_sink(std::move(sink)) {
+    Begin(prefix, count);
+}
+
 void CKindWriter::Begin(const std::string& prefix, std::size_t count) {
     std::string head = "{\n";
     Member(head, 1, prefix);
@@ -113,8 +121,8 @@ void CKindWriter::Begin(const std::string& prefix, std::size_t count) {
     head += ",\n";
     Member(head, 2, "item");
     head += count == 0 ? "\"\"" : "[\n";
-    // About what an object of the larger kinds takes.
-    const std::size_t expected = head.size() + 128 + count * 400;
+    // About what an object of the larger kinds takes; with a sink, a piece.
+    const std::size_t expected = m_sink ? kPiece + 4096 : head.size() + 128 + count * 400;
     if (m_out.size() < expected)
         m_out.resize(expected);
     Put(head);
@@ -148,7 +156,15 @@ void CKindWriter::CloseItem() {
     Put("            }");
 }
 
+void CKindWriter::Drain() {
+    if (!m_sinkFailed && m_used > 0)
+        m_sinkFailed = !m_sink(std::string_view(m_out.data(), m_used));
+    m_used = 0;
+}
+
 void CKindWriter::BeginItem() {
+    if (m_sink && m_used >= kPiece)
+        Drain();
     if (m_items > 0) {
         CloseItem();
         Put(",\n");
@@ -186,6 +202,12 @@ std::string_view CKindWriter::FinishInBuffer() {
     }
     Put("\n    }\n}\n");
     return std::string_view(m_out.data(), m_used);
+}
+
+bool CKindWriter::FinishToSink() {
+    FinishInBuffer();
+    Drain();
+    return !m_sinkFailed;
 }
 
 std::string CKindWriter::Finish() {

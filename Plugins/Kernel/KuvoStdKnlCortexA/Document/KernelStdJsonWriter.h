@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,11 @@ public:
     // The same, written over the bytes of buffer, which only grows: files
     // written one after another with one buffer reuse its memory.
     CKindWriter(const std::string& prefix, std::size_t count, std::string& buffer);
+    // The same, handed to sink a piece at a time as it grows, so that the
+    // buffer holds a piece and not the file; a false from sink is kept and
+    // nothing more is handed to it.
+    using Sink = std::function<bool(std::string_view text)>;
+    CKindWriter(const std::string& prefix, std::size_t count, std::string& buffer, Sink sink);
     CKindWriter(const CKindWriter&) = delete;
     CKindWriter& operator=(const CKindWriter&) = delete;
 
@@ -45,6 +51,9 @@ public:
     std::string Finish();
     // The whole text, in the buffer given; the writer is spent.
     std::string_view FinishInBuffer();
+    // The rest of the text handed to the sink; false when the sink failed.
+    // The writer is spent.
+    bool FinishToSink();
 
 private:
     void CloseItem();
@@ -55,6 +64,8 @@ private:
     const std::string& Lead(const char* name);
 
     void Begin(const std::string& prefix, std::size_t count);
+    // The text so far to the sink, the buffer emptied.
+    void Drain();
 
     std::string m_own;
     std::string& m_out; // m_used bytes of it are the text
@@ -62,6 +73,8 @@ private:
     std::size_t m_items = 0;
     std::size_t m_members = 0;
     std::vector<std::pair<const char*, std::string>> m_leads;
+    Sink m_sink;
+    bool m_sinkFailed = false;
 };
 
 } // namespace KernelStdJson

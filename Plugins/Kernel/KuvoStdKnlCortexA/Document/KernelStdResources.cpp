@@ -67,16 +67,23 @@ KERNEL_RESOURCE_MEMBERS(CZoltDev, ZOLT_DEV_FIELDS)
 #undef KERNEL_RESOURCE_MEMBERS
 #undef KERNEL_RESOURCE_MEMBER
 
-// The file of a kind, in the buffer.
+// The file of a kind written as it is made, through the buffer.
 template <class T>
-std::string_view FormatKind(const char* prefix, const std::vector<T>& list, std::string& buffer) {
-    CKindWriter writer(prefix, list.size(), buffer);
-    for (const T& obj : list) {
-        writer.BeginItem();
-        Members(writer, obj);
-        Common(writer, obj);
-    }
-    return writer.FinishInBuffer();
+bool WriteKind(const std::string& path, const char* prefix, const std::vector<T>& list, std::string& buffer,
+               std::string& errorText) {
+    return ZoltWriteOutputFile(
+        path,
+        [&](CZoltOutputFile& file, int& error) {
+            CKindWriter writer(prefix, list.size(), buffer,
+                               [&](std::string_view text) { return file.Write(text.data(), text.size(), error); });
+            for (const T& obj : list) {
+                writer.BeginItem();
+                Members(writer, obj);
+                Common(writer, obj);
+            }
+            return writer.FinishToSink();
+        },
+        errorText);
 }
 
 } // namespace
@@ -95,36 +102,36 @@ int CKernelStdDocument::OutputResource(const char* outputDir, LogCallback cb) {
         return kGenerateFailed;
     const CKernelStdConfigs& c = *m_configs;
     const std::string dir = outputDir ? outputDir : "";
-    // Each file is complete before the next one is built, over the bytes of
-    // the one before.
+    // Each file is written as it is made, through one buffer.
     std::string buffer;
     // In the order of ResourceFileNames.
-    const std::function<std::string_view()> texts[] = {
-        [&] { return FormatKind("tasks", c.tasks, buffer); },
-        [&] { return FormatKind("sems", c.semaphores, buffer); },
-        [&] { return FormatKind("flgs", c.eventFlags, buffer); },
-        [&] { return FormatKind("dtqs", c.dataQueues, buffer); },
-        [&] { return FormatKind("mbxs", c.mailboxes, buffer); },
-        [&] { return FormatKind("mtxs", c.mutexes, buffer); },
-        [&] { return FormatKind("mbfs", c.messageBuffers, buffer); },
-        [&] { return FormatKind("pors", c.rendezvousPorts, buffer); },
-        [&] { return FormatKind("mpfs", c.fixedMemPools, buffer); },
-        [&] { return FormatKind("mpls", c.variableMemPools, buffer); },
-        [&] { return FormatKind("cycs", c.cyclicHandlers, buffer); },
-        [&] { return FormatKind("alms", c.alarmHandlers, buffer); },
-        [&] { return FormatKind("inhs", c.intHandlers, buffer); },
-        [&] { return FormatKind("isrs", c.isrs, buffer); },
-        [&] { return FormatKind("devs", c.devs, buffer); },
+    using Write = std::function<bool(const std::string&, std::string&)>;
+    const Write writes[] = {
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "tasks", c.tasks, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "sems", c.semaphores, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "flgs", c.eventFlags, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "dtqs", c.dataQueues, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "mbxs", c.mailboxes, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "mtxs", c.mutexes, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "mbfs", c.messageBuffers, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "pors", c.rendezvousPorts, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "mpfs", c.fixedMemPools, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "mpls", c.variableMemPools, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "cycs", c.cyclicHandlers, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "alms", c.alarmHandlers, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "inhs", c.intHandlers, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "isrs", c.isrs, buffer, e); },
+        [&](const std::string& f, std::string& e) { return WriteKind(f, "devs", c.devs, buffer, e); },
     };
-    static_assert(std::size(texts) == 15, "one text per resource file");
+    static_assert(std::size(writes) == 15, "one writer per resource file");
     // Each file on its own line, as the sources are: the run's summary counts
     // the lines, so every file is tried and listed once.
     const ZoltpResultTexts results = ZoltpLoadResultTexts(IDS_GENERATE_SUCCESS, IDS_GENERATE_FAILURE);
     int status = 0;
-    for (std::size_t i = 0; i < std::size(texts); ++i) {
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
         const std::string file = JoinPath(dir, ResourceFileNames()[i]);
         std::string error;
-        const bool done = ZoltWriteOutputFile(file, texts[i](), error);
+        const bool done = writes[i](file, error);
         LogFileResult(cb, file, done, results.success, results.failure, error);
         if (!done)
             status = kGenerateFailed;

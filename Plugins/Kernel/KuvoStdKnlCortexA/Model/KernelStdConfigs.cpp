@@ -380,6 +380,11 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     Reset();
     CZoltReadScope scope(m_readLog);
     general.Load(*kernel);
+    // Each list takes its objects without growing past them.
+    ForEachSectionKind([&](auto prototype) {
+        using T = decltype(prototype);
+        List<T>().reserve(List<T>().size() + reader.CountDeferred(*kernel, T::kElement));
+    });
     ObjectReader objects(*this, true, &m_readLog);
     // The whole file was checked before anything changed; only the parser
     // disagreeing with that check could fail here.

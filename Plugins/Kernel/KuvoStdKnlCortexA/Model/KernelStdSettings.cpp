@@ -5,7 +5,7 @@
 #include "ParseRadioData.h"
 
 #include "Common/PathUtils.h"
-#include "Common/TalXmlReader.h"
+#include "Common/TalXmlDocument.h"
 #include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -486,61 +486,54 @@ CKernelStdSettings::~CKernelStdSettings() {
     CKernelStdSettings::Clear();
 }
 
-void CKernelStdSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+void CKernelStdSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) {
     CZoltDexmlSettings::Read(node, owner);
     m_missingSection = 0;
-    auto configurations = node.second.get_child_optional("Configurations");
+    const DEXML::DexmlNode configurations = node.Child("Configurations");
     if (!configurations) {
         m_missingSection = IDS_CAUSE_NO_CONFIGURATIONS;
         return;
     }
-    ReadChildren(*configurations, "Category");
+    ReadChildren(configurations, "Category");
     m_scriptFiles.clear();
     m_copyFiles.clear();
-    auto generation = node.second.get_child_optional("SourceGeneration");
+    const DEXML::DexmlNode generation = node.Child("SourceGeneration");
     if (!generation) {
         m_missingSection = IDS_CAUSE_NO_SOURCE_GENERATION;
         return;
     }
-    for (const auto& child : *generation) {
-        if (child.first == "ScriptFiles")
-            ReadFileList(m_scriptFiles, child.second);
-        else if (child.first == "CopyFiles")
-            ReadFileList(m_copyFiles, child.second);
+    for (const DEXML::DexmlNode child : generation.Children()) {
+        if (child.Name() == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child);
+        else if (child.Name() == "CopyFiles")
+            ReadFileList(m_copyFiles, child);
     }
 }
 
 bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fault) {
     Clear();
     fault = LoadFault();
-    CTalXmlReader reader(path);
+    CTalXmlDocument document(path);
     std::string error;
-    if (!CheckDataFileSize(reader.GetFileName(), error) || !reader.Read(error)) {
+    if (!CheckDataFileSize(document.GetFileName(), error) || !document.Read(error)) {
         fault.readerCause = ZoltReaderCause(error);
         return false;
     }
-    const boost::property_tree::ptree* root = nullptr;
-    for (const auto& top : reader.m_tree) {
-        if (!top.first.empty() && top.first[0] == '<')
-            continue; // the declaration and comments
-        if (top.first == "Settings")
-            root = &top.second;
-        break;
-    }
-    const auto configurations = root ? root->get_child_optional("Configurations") : boost::none;
+    DEXML::DexmlNode root = document.Root();
+    if (root.Name() != "Settings")
+        root = DEXML::DexmlNode();
+    const DEXML::DexmlNode configurations = root.Child("Configurations");
     bool kernel = false;
-    if (configurations)
-        for (const auto& category : *configurations)
-            kernel = kernel || (category.first == "Category" &&
-                                category.second.get("<xmlattr>.name", std::string()) == "Kernel");
-    fault.causeId = !root                                           ? unsigned(IDS_CAUSE_NO_SETTINGS)
-                    : !configurations                               ? unsigned(IDS_CAUSE_NO_CONFIGURATIONS)
-                    : !kernel                                       ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
-                    : !root->get_child_optional("SourceGeneration") ? unsigned(IDS_CAUSE_NO_SOURCE_GENERATION)
-                                                                    : 0u;
+    for (const DEXML::DexmlNode category : configurations.Children())
+        kernel = kernel || (category.Name() == "Category" && category.AttributeOr("name", "") == "Kernel");
+    fault.causeId = !root                               ? unsigned(IDS_CAUSE_NO_SETTINGS)
+                    : !configurations                   ? unsigned(IDS_CAUSE_NO_CONFIGURATIONS)
+                    : !kernel                           ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
+                    : !root.Child("SourceGeneration") ? unsigned(IDS_CAUSE_NO_SOURCE_GENERATION)
+                                                        : 0u;
     if (fault.causeId)
         return false;
-    LoadTree(reader.m_tree);
+    LoadDocument(document);
     return true;
 }
 

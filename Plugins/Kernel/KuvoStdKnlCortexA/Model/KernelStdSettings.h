@@ -54,7 +54,7 @@ public:
     // Reads `Configurations` (its `Category` children) and `SourceGeneration`;
     // at a missing section reading stops and the section is noted
     // (MissingSection); nothing is shown.
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
     // Empties the file lists and every control map, then deletes the tree.
     void Clear() override;
 

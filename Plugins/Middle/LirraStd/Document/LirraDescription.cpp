@@ -172,10 +172,10 @@ void CLirraDescription::Clear() {
 }
 
 bool CLirraDescription::Readable(const std::string& path, ExtensionKind kind) {
-    boost::property_tree::ptree tree;
-    const DEXML::PtreeNode* root = nullptr;
+    CTalXmlDocument document(path);
+    TalXml::Node root;
     std::string cause;
-    if (ReadInstalledXml(path, nullptr, tree, root, cause))
+    if (ReadInstalledXml(document, nullptr, root, cause))
         return true;
     m_extensionProblems[kind] = {path, cause};
     return false;

@@ -1,6 +1,5 @@
 #include "DescriptionFile.h"
 
-#include "Common/TalXmlReader.h"
 
 namespace {
 
@@ -22,26 +21,17 @@ std::string CauseOf(const std::string& errorText) {
 
 } // namespace
 
-bool ReadInstalledXml(const std::string& path, const char* root, boost::property_tree::ptree& tree,
-                      const boost::property_tree::ptree::value_type*& element, std::string& cause) {
-    element = nullptr;
+bool ReadInstalledXml(CTalXmlDocument& document, const char* root, TalXml::Node& element, std::string& cause) {
     cause.clear();
-    CTalXmlReader reader(path);
     std::string errorText;
-    if (!reader.Read(errorText)) {
+    if (!document.Read(errorText)) {
+        element = TalXml::Node();
         cause = CauseOf(errorText);
         return false;
     }
-    tree.swap(reader.m_tree);
-    for (const auto& top : tree) {
-        // Declarations and comments are kept under names of their own.
-        if (!top.first.empty() && top.first[0] == '<')
-            continue;
-        if (!root || top.first == root) {
-            element = &top;
-            return true;
-        }
-    }
+    element = root ? document.Top(root) : document.Root();
+    if (element)
+        return true;
     cause = root ? std::string("no ") + root + " element" : "no XML element";
     return false;
 }

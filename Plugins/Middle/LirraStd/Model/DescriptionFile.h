@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/property_tree/ptree.hpp>
+#include "Common/TalXmlDocument.h"
 
 #include <string>
 
@@ -9,8 +9,7 @@
 // box: the document tells of a file that cannot be used, once, when the
 // project needs it.
 
-// The file's tree and its element named root (the first element when root
-// is null): false with the cause ("line 57: unexpected end of data", "no
-// LirraParams element").
-bool ReadInstalledXml(const std::string& path, const char* root, boost::property_tree::ptree& tree,
-                      const boost::property_tree::ptree::value_type*& element, std::string& cause);
+// Reads the document's file and finds its element named root (the first
+// element when root is null): false with the cause ("line 57: unexpected end
+// of data", "no LirraParams element").
+bool ReadInstalledXml(CTalXmlDocument& document, const char* root, TalXml::Node& element, std::string& cause);

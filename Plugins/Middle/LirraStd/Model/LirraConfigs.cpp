@@ -162,11 +162,16 @@ bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::strin
                              ZoltErrors& errors) {
     std::string error;
     // The stack's own section only: the kernel's may be large. Sockets and the
-    // records of the applications' lists come one at a time: a project of
-    // many is never held whole as a tree.
+    // records of every list of the models (the applications', the SSL
+    // certificates and keys, the forwarding's routes and filters) come one
+    // at a time: a project of many is never held whole as a tree.
     std::vector<std::string> deferred = {"Socket"};
     for (const std::string& path : NetAppRecordPaths())
         deferred.push_back("NetApplication/" + path);
+    for (const std::string& child : NetAppRecordChildren(CLirraSSL::Keys()))
+        deferred.push_back("SSL/" + child);
+    for (const std::string& child : NetAppRecordChildren(CLirraForwarding::Keys()))
+        deferred.push_back("FORWARDING/" + child);
     std::vector<std::string> sections = {kSection};
     sections.insert(sections.end(), others.begin(), others.end());
     if (!reader.ReadSections(sections, error, deferred)) {
@@ -288,15 +293,23 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
         return false;
     }
 
+    // A node whose records were all left out is no empty node.
+    const auto holds = [&](const ptree& node) { return !node.empty() || (reader && reader->HasDeferred(node)); };
     auto ssl_ = section.find("SSL");
-    if (ssl_ != section.not_found() && !ssl_->second.empty()) {
+    if (ssl_ != section.not_found() && holds(ssl_->second)) {
         const CZoltReadObject object("SSL");
-        ssl.Load(ssl_->second);
+        ssl.Load(ssl_->second, records ? &*records : nullptr);
     }
     auto forwarding_ = section.find("FORWARDING");
-    if (forwarding_ != section.not_found() && !forwarding_->second.empty()) {
+    if (forwarding_ != section.not_found() && holds(forwarding_->second)) {
         const CZoltReadObject object("Forwarding");
-        forwarding.Load(forwarding_->second);
+        forwarding.Load(forwarding_->second, records ? &*records : nullptr);
+    }
+    if (records && records->Failed()) {
+        ZoltAddError(errors, records->Error());
+        Reset();
+        m_readLog.Clear();
+        return false;
     }
     return true;
 }

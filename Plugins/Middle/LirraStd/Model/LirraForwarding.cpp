@@ -50,6 +50,8 @@ const std::vector<NetAppKey<CLirraForwarding>>& CLirraForwarding::Keys() {
         {nullptr, &M::SaveRoutes},
         NetAppKey<M>::Count("CFG_LIRRA_FORWARDING_FLT_COUNT", &M::filters),
         {nullptr, &M::SaveFilters},
+        // The records, read after the settings.
+        {&M::LoadRecords, nullptr, {"RTE", "FLT"}},
     };
     return keys;
 }
@@ -94,42 +96,63 @@ template <> const std::vector<NetAppKey<ForwardingFilter>>& NetAppRecordKeys<For
 
 namespace {
 
-// The fields operator== compares, joined: records of one text are equal.
-std::string Identity(const ForwardingRoute& route) {
-    return route.ipaddr + '\0' + route.subnet + '\0' + route.gateway + '\0' + route.device;
+// A hash equal for records operator== finds equal.
+std::size_t Combined(std::initializer_list<std::size_t> hashes) {
+    std::size_t h = 0;
+    for (std::size_t part : hashes)
+        h = h * 31 + part;
+    return h;
 }
 
-std::string Identity(const ForwardingFilter& filter) {
-    return filter.proto + '\0' + (filter.unset ? '1' : '0') + (filter.icmp ? '1' : '0') + filter.dstport +
-           '\0' + filter.type + '\0' + filter.fwip + '\0' + filter.fwport;
+std::size_t HashOf(const ForwardingRoute& route) {
+    const std::hash<std::string> text;
+    return Combined({text(route.ipaddr), text(route.subnet), text(route.gateway), text(route.device)});
+}
+
+std::size_t HashOf(const ForwardingFilter& filter) {
+    const std::hash<std::string> text;
+    return Combined({text(filter.proto), std::size_t(filter.unset), std::size_t(filter.icmp), text(filter.dstport),
+                     text(filter.type), text(filter.fwip), text(filter.fwport)});
+}
+
+// Reads the records of one child name into the list, those in the node, then
+// those the reader left out of it; of equal records the first is kept, the
+// records kept found as places in the list, not by a search of it, so that
+// reading stays linear in the records.
+template <class R>
+void LoadList(const ptree& node, const char* child, const char* noun, std::vector<R>& list,
+              CLirraDeferredRecords* deferred) {
+    const auto hash = [&list](std::size_t i) { return HashOf(list[i]); };
+    const auto equal = [&list](std::size_t a, std::size_t b) { return list[a] == list[b]; };
+    std::unordered_set<std::size_t, decltype(hash), decltype(equal)> kept(0, hash, equal);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        kept.insert(i);
+    const auto take = [&](const auto& read) {
+        const CZoltReadObject object(std::string("Forwarding ") + noun + " " + std::to_string(list.size() + 1));
+        read(list.emplace_back());
+        if (!kept.insert(list.size() - 1).second)
+            list.pop_back();
+    };
+    if (deferred)
+        list.reserve(list.size() + deferred->Count(node, child));
+    for (const auto& item : node)
+        if (item.first == child)
+            take([&](R& record) { LoadNetAppKeys(record, NetAppRecordKeys<R>(), item.second); });
+    if (deferred)
+        deferred->ForEachFlat(node, child, [&](const TalXmlFlatElement& element) {
+            take([&](R& record) { LoadNetAppKeysFlat(record, NetAppRecordKeys<R>(), element); });
+        });
 }
 
 } // namespace
 
-void CLirraForwarding::Load(const ptree& node) {
-    LoadNetAppKeys(*this, Keys(), node);
-    // The first of equal records is kept; a set of those kept, not a search
-    // of the list, so that reading stays linear in the records.
-    std::unordered_set<std::string> kept;
-    for (const auto& child : node) {
-        if (child.first != "RTE")
-            continue;
-        ForwardingRoute route;
-        const CZoltReadObject object("Forwarding Route " + std::to_string(routes.size() + 1));
-        LoadRoute(child.second, route);
-        if (kept.insert(Identity(route)).second)
-            routes.push_back(route);
-    }
-    kept.clear();
-    for (const auto& child : node) {
-        if (child.first != "FLT")
-            continue;
-        ForwardingFilter filter;
-        const CZoltReadObject object("Forwarding Filter " + std::to_string(filters.size() + 1));
-        LoadFilter(child.second, filter);
-        if (kept.insert(Identity(filter)).second)
-            filters.push_back(filter);
-    }
+void CLirraForwarding::Load(const ptree& node, CLirraDeferredRecords* deferred) {
+    LoadNetAppKeys(*this, Keys(), node, deferred);
+}
+
+void CLirraForwarding::LoadRecords(const ptree& node, CLirraDeferredRecords* deferred) {
+    LoadList(node, "RTE", "Route", routes, deferred);
+    LoadList(node, "FLT", "Filter", filters, deferred);
 }
 
 void CLirraForwarding::Save(ptree& node) const {

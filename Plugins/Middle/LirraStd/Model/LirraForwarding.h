@@ -54,8 +54,9 @@ public:
     explicit CLirraForwarding(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces = nullptr);
     virtual ~CLirraForwarding() = default;
 
-    // Appends to the lists held; a route or filter equal to one listed is dropped.
-    virtual void Load(const boost::property_tree::ptree& node);
+    // Appends to the lists held; a route or filter equal to one listed is
+    // dropped. With deferred, the records the reader left out of the node too.
+    virtual void Load(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred = nullptr);
     virtual void Save(boost::property_tree::ptree& node) const;
     // Messages 7137 (global interface gone) and 7138 (a route's interface gone).
     virtual void Validate(unsigned version, std::vector<std::string>& errors) const;
@@ -88,6 +89,8 @@ public:
     std::vector<ForwardingFilter> filters;
 
 private:
+    // The routes, then the filters.
+    void LoadRecords(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred);
     // The records of the lists as the table writes them.
     void SaveRoutes(boost::property_tree::ptree& node, bool exporting) const;
     void SaveFilters(boost::property_tree::ptree& node, bool exporting) const;

@@ -22,9 +22,8 @@ template <class M> CLirraNetApp* Make() {
 }
 
 template <class M> void AddRecordLists(const char* name, std::vector<std::string>& paths) {
-    for (const NetAppKey<M>& row : M::Keys())
-        if (row.records)
-            paths.push_back(std::string(name) + "/" + row.records);
+    for (const std::string& child : NetAppRecordChildren(M::Keys()))
+        paths.push_back(std::string(name) + "/" + child);
 }
 
 template <class M> constexpr NetAppMaker Maker(const char* name) {
@@ -113,6 +112,10 @@ void CLirraDeferredRecords::ForEachFlat(const ptree& node, const std::string& na
                                         const std::function<void(const TalXmlFlatElement&)>& visit) {
     if (!m_failed && !m_reader.ForEachDeferredFlat(node, name, visit, m_error))
         m_failed = true;
+}
+
+std::size_t CLirraDeferredRecords::Count(const ptree& node, const std::string& name) const {
+    return m_reader.CountDeferred(node, name);
 }
 
 void CLirraDeferredRecords::ForEachTree(const ptree& node, const std::string& name,

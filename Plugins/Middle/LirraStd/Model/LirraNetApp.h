@@ -30,6 +30,8 @@ public:
                      const std::function<void(const TalXmlFlatElement&)>& visit);
     void ForEachTree(const boost::property_tree::ptree& node, const std::string& name,
                      const std::function<void(const boost::property_tree::ptree&)>& visit);
+    // How many children of that name the reader left out of node.
+    std::size_t Count(const boost::property_tree::ptree& node, const std::string& name) const;
     bool Failed() const { return m_failed; }
     const std::string& Error() const { return m_error; }
 

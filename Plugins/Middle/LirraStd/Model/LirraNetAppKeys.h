@@ -162,6 +162,7 @@ template <class M> struct NetAppKey {
     using Field = std::variant<bool M::*, int32_t M::*, uint32_t M::*, uint8_t M::*, std::string M::*>;
     using Value = std::variant<bool, int32_t, uint32_t, uint8_t, std::string>;
     using LoadList = void (M::*)(const Node& node);
+    using LoadListDeferred = void (M::*)(const Node& node, CLirraDeferredRecords* deferred);
     using LoadRow = std::function<void(M&, const Node&, CLirraDeferredRecords*)>;
     using SaveList = void (M::*)(Node& node, bool exporting) const;
 
@@ -177,6 +178,18 @@ template <class M> struct NetAppKey {
     NetAppKey(LoadList load_, SaveList save_) {
         if (load_)
             load = [load_](M& model, const Node& node, CLirraDeferredRecords*) { (model.*load_)(node); };
+        if (save_)
+            save = [save_](const M& model, Node& node, bool exporting) { (model.*save_)(node, exporting); };
+    }
+
+    // Code of the model's own that reads lists of records, one child of the
+    // node per record, named by children: the project reader may leave
+    // them out of the node, to be read from deferred (NetAppRecordChildren).
+    NetAppKey(LoadListDeferred load_, SaveList save_, std::vector<const char*> children)
+        : ownRecords(std::move(children)) {
+        load = [load_](M& model, const Node& node, CLirraDeferredRecords* deferred) {
+            (model.*load_)(node, deferred);
+        };
         if (save_)
             save = [save_](const M& model, Node& node, bool exporting) { (model.*save_)(node, exporting); };
     }
@@ -213,6 +226,8 @@ template <class M> struct NetAppKey {
                 if (same.same && !held.insert(items.size() - 1).second)
                     items.pop_back();
             };
+            if (deferred)
+                items.reserve(items.size() + deferred->Count(node, name));
             for (const auto& item : node) {
                 if (item.first != name)
                     continue;
@@ -324,6 +339,8 @@ template <class M> struct NetAppKey {
     std::optional<ZoltCRole> role;
     // The child name of a list of records.
     const char* records = nullptr;
+    // The child names of the lists of records code of the model's own reads.
+    std::vector<const char*> ownRecords;
     // Lists and code of the model's own.
     LoadRow load;
     std::function<void(const M&, Node&, bool)> save;
@@ -347,6 +364,19 @@ private:
         };
     }
 };
+
+// The child names of the node's records a table reads, each list's (Records
+// rows and rows of the model's own): the children a project reader may
+// leave out of the node, to be read one at a time.
+template <class M> std::vector<std::string> NetAppRecordChildren(const std::vector<NetAppKey<M>>& keys) {
+    std::vector<std::string> names;
+    for (const NetAppKey<M>& row : keys) {
+        if (row.records)
+            names.emplace_back(row.records);
+        names.insert(names.end(), row.ownRecords.begin(), row.ownRecords.end());
+    }
+    return names;
+}
 
 // The table of a record of an application's list, where a window edits one
 // record; the model's source declares those it has.

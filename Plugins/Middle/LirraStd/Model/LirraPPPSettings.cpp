@@ -1,7 +1,7 @@
 #include "LirraPPPSettings.h"
 
 #include "Common/PathUtils.h"
-#include "Common/TalXmlReader.h"
+#include "Common/TalXmlDocument.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -26,7 +26,7 @@ std::string Numbered(const std::string& text, int device) {
 
 CLirraPPPSettings::~CLirraPPPSettings() = default;
 
-void CLirraPPPSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CLirraPPPSettings::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     if (!m_readingDefinition)
         m_definitionError.clear();
@@ -42,14 +42,14 @@ void CLirraPPPSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
     }
 }
 
-void CLirraPPPSettings::ReadConfigurations(const PtreeNode& node, bool& hasDriverCategory) {
-    auto configurations = node.second.find("Configurations");
-    if (configurations == node.second.not_found())
+void CLirraPPPSettings::ReadConfigurations(const DexmlNode& node, bool& hasDriverCategory) {
+    const DexmlNode configurations = node.Child("Configurations");
+    if (!configurations)
         return;
-    for (const PtreeNode& child : configurations->second) {
+    for (const DexmlNode child : configurations.Children()) {
         CZoltDexmlElement* element = nullptr;
-        const std::string name = ReadPtreeText(child.second, "<xmlattr>.name", "");
-        if (child.first == "Category" && name.compare(0, 3, "PPP") == 0) {
+        const std::string name = child.AttributeOr("name", "");
+        if (child.Name() == "Category" && name.compare(0, 3, "PPP") == 0) {
             if (name == "PPP_DRIVER") {
                 element = new CZoltDexmlPPP_Target;
                 hasDriverCategory = true;
@@ -57,7 +57,7 @@ void CLirraPPPSettings::ReadConfigurations(const PtreeNode& node, bool& hasDrive
                 element = new CZoltDexmlPPP;
             }
         } else {
-            element = CreateElement(child.first.c_str());
+            element = CreateElement(child.Name());
         }
         if (!element)
             continue;
@@ -95,16 +95,13 @@ void CLirraPPPSettings::ReadDriverDefinition() {
     const std::string path = ExpandPath(folder + "/" + definition->GetValue());
     if (!FileExists(path))
         return;
-    CTalXmlReader reader(path);
-    if (!reader.Read(m_definitionError))
+    CTalXmlDocument document(path);
+    if (!document.Read(m_definitionError))
         return;
-    for (const PtreeNode& top : reader.m_tree) {
-        if (top.first == "<xmlcomment>")
-            continue;
+    if (const DexmlNode root = document.Root()) {
         m_readingDefinition = true;
-        Read(top, this);
+        Read(root, this);
         m_readingDefinition = false;
-        break;
     }
 }
 

@@ -17,7 +17,7 @@ public:
     CLirraPPPSettings() = default;
     ~CLirraPPPSettings() override;
 
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
 
     CPU::CZoltDeviceDriver GetDeviceDriver(int device) const;
     DEXML::PppTargetRecord GetTarget(const std::string& name) const;
@@ -43,7 +43,7 @@ public:
     void SetPluginFolder(const std::string& folder) { m_pluginFolder = folder; }
 
 private:
-    void ReadConfigurations(const DEXML::PtreeNode& node, bool& hasDriverCategory);
+    void ReadConfigurations(const DEXML::DexmlNode& node, bool& hasDriverCategory);
     void ChooseVersion();
     void ReadDriverDefinition();
 

@@ -31,50 +31,71 @@ const char* const kCipherControls[CLirraSSL::kCipherCount] = {
     "IDC_CHK_CIPHER_SPEC4", "IDC_CHK_CIPHER_SPEC5", "IDC_CHK_CIPHER_SPEC6",
 };
 
-// Reads the records of one child name into the list, first variable name wins.
+// A record's text, from its tree or from its element read flat; "" when it has none.
+std::string TextOf(const ptree& node, const char* key) {
+    return ReadPtreeText(node, key, "");
+}
+
+std::string TextOf(const TalXmlFlatElement& element, const char* key) {
+    std::string_view value;
+    return element.Child(key, value) ? std::string(value) : std::string();
+}
+
+// Reads the records of one child name into the list, those in the node, then
+// those the reader left out of it; the first variable name wins.
 template <class Record, class Read>
-void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list, Read read) {
-    // The names kept so far: a search of the list for each record would make
-    // reading quadratic.
-    std::unordered_set<std::string> names;
-    for (const Record& record : list)
-        names.insert(record.variableName);
-    for (const auto& child : node) {
-        if (child.first != name)
-            continue;
+void LoadRecords(const ptree& node, const char* name, std::vector<Record>& list, CLirraDeferredRecords* deferred,
+                 Read read) {
+    // The records kept, as places in the list looked up by variable name: a
+    // search of the list for each record would make reading quadratic.
+    const auto hash = [&list](std::size_t i) { return std::hash<std::string>()(list[i].variableName); };
+    const auto same = [&list](std::size_t a, std::size_t b) {
+        return list[a].variableName == list[b].variableName;
+    };
+    std::unordered_set<std::size_t, decltype(hash), decltype(same)> kept(0, hash, same);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        kept.insert(i);
+    const auto take = [&](const auto& source) {
         // What cannot be read is named as validation names the record.
         const std::string object = std::string("SSL ") + name + " " + std::to_string(list.size() + 1);
         CZoltReadObject reading(object);
-        Record record;
-        read(child.second, record);
-        if (names.insert(record.variableName).second)
-            list.push_back(record);
-        else if (CZoltReadScope* scope = CZoltReadScope::Current())
+        read(source, list.emplace_back());
+        if (kept.insert(list.size() - 1).second)
+            return;
+        list.pop_back();
+        if (CZoltReadScope* scope = CZoltReadScope::Current())
             scope->Log().Take(object, CLirraSSL::kPathKey); // a record not kept names no file
-    }
+    };
+    if (deferred)
+        list.reserve(list.size() + deferred->Count(node, name));
+    for (const auto& child : node)
+        if (child.first == name)
+            take(child.second);
+    if (deferred)
+        deferred->ForEachFlat(node, name, [&](const TalXmlFlatElement& element) { take(element); });
 }
 
 // A path code page 932 cannot hold stays as the project holds it (and is
 // reported), never with '?' in its place, which could name another file.
-std::string ReadPath(const ptree& node) {
-    const std::string stored = ReadPtreeText(node, CLirraSSL::kPathKey, "");
+template <class Source> std::string ReadPath(const Source& node) {
+    const std::string stored = TextOf(node, CLirraSSL::kPathKey);
     std::string held;
     return ZoltReadStoredPath(CLirraSSL::kPathKey, stored, held) ? held : stored;
 }
 
-void ReadCertificate(const ptree& node, CertificateInfo& record) {
-    record.variableName = ReadPtreeText(node, CLirraSSL::kVariableNameKey, "");
+template <class Source> void ReadCertificate(const Source& node, CertificateInfo& record) {
+    record.variableName = TextOf(node, CLirraSSL::kVariableNameKey);
     record.path = ReadPath(node);
-    record.cipherName = ReadPtreeText(node, "CFG_LIRRA_SSL_CIPHER_NAME", "");
-    record.keyLength = ReadPtreeText(node, "CFG_LIRRA_SSL_KEY_LENGTH", "");
-    record.subject = ReadPtreeText(node, "CFG_LIRRA_SSL_SUBJECT", "");
+    record.cipherName = TextOf(node, "CFG_LIRRA_SSL_CIPHER_NAME");
+    record.keyLength = TextOf(node, "CFG_LIRRA_SSL_KEY_LENGTH");
+    record.subject = TextOf(node, "CFG_LIRRA_SSL_SUBJECT");
 }
 
-void ReadPrivateKey(const ptree& node, PrivateKeyInfo& record) {
-    record.variableName = ReadPtreeText(node, CLirraSSL::kVariableNameKey, "");
+template <class Source> void ReadPrivateKey(const Source& node, PrivateKeyInfo& record) {
+    record.variableName = TextOf(node, CLirraSSL::kVariableNameKey);
     record.path = ReadPath(node);
-    record.keyLength = ReadPtreeText(node, "CFG_LIRRA_SSL_KEY_LENGTH", "");
-    record.publicExponent = ReadPtreeText(node, "CFG_LIRRA_SSL_PUBLIC_EXPONENT", "");
+    record.keyLength = TextOf(node, "CFG_LIRRA_SSL_KEY_LENGTH");
+    record.publicExponent = TextOf(node, "CFG_LIRRA_SSL_PUBLIC_EXPONENT");
 }
 
 void SaveCertificate(ptree& node, const CertificateInfo& record) {
@@ -181,7 +202,8 @@ const std::vector<NetAppKey<CLirraSSL>>& CLirraSSL::Keys() {
          0,
          {"CFG_LIRRA_SSL_VERSION_MIN", "IDC_CMB_VERSION_MIN"},
          kKeyComboData | kKeyAnswered},
-        {&S::LoadLists, &S::SaveLists},
+        {&S::LoadLists, &S::SaveLists,
+         {"RootCertificateInfo", "ClientCertificateInfo", "ClientPrivateKeyInfo"}},
     };
     return keys;
 }
@@ -198,8 +220,8 @@ void CLirraSSL::ClearLists() {
     clientPrivateKeys.clear();
 }
 
-void CLirraSSL::Load(const ptree& node) {
-    LoadNetAppKeys(*this, Keys(), node);
+void CLirraSSL::Load(const ptree& node, CLirraDeferredRecords* deferred) {
+    LoadNetAppKeys(*this, Keys(), node, deferred);
 }
 
 void CLirraSSL::Save(ptree& node) const {
@@ -218,10 +240,12 @@ void CLirraSSL::SaveCipherSpecs(ptree& node, bool) const {
     }
 }
 
-void CLirraSSL::LoadLists(const ptree& node) {
-    LoadRecords(node, "RootCertificateInfo", rootCertificates, ReadCertificate);
-    LoadRecords(node, "ClientCertificateInfo", clientCertificates, ReadCertificate);
-    LoadRecords(node, "ClientPrivateKeyInfo", clientPrivateKeys, ReadPrivateKey);
+void CLirraSSL::LoadLists(const ptree& node, CLirraDeferredRecords* deferred) {
+    const auto certificate = [](const auto& source, CertificateInfo& record) { ReadCertificate(source, record); };
+    const auto key = [](const auto& source, PrivateKeyInfo& record) { ReadPrivateKey(source, record); };
+    LoadRecords(node, "RootCertificateInfo", rootCertificates, deferred, certificate);
+    LoadRecords(node, "ClientCertificateInfo", clientCertificates, deferred, certificate);
+    LoadRecords(node, "ClientPrivateKeyInfo", clientPrivateKeys, deferred, key);
 }
 
 void CLirraSSL::SaveLists(ptree& node, bool) const {
@@ -263,27 +287,26 @@ void CLirraSSLSettings::Clear() {
     CZoltDexmlSettings::Clear();
 }
 
-void CLirraSSLSettings::Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) {
+void CLirraSSLSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) {
     m_owner = owner;
     try {
-        auto configurations = node.second.find("Configurations");
-        if (configurations == node.second.not_found())
+        const DEXML::DexmlNode configurations = node.Child("Configurations");
+        if (!configurations)
             return;
-        for (const DEXML::PtreeNode& child : configurations->second) {
-            DEXML::CZoltDexmlElement* element =
-                child.first == "Category" && ReadPtreeText(child.second, "<xmlattr>.name", "") == "SSL"
-                    ? new DEXML::CZoltDexmlSSL
-                    : DEXML::CreateElement(child.first.c_str());
+        for (const DEXML::DexmlNode child : configurations.Children()) {
+            DEXML::CZoltDexmlElement* element = child.Name() == "Category" && child.AttributeOr("name", "") == "SSL"
+                                                    ? new DEXML::CZoltDexmlSSL
+                                                    : DEXML::CreateElement(child.Name());
             if (!element)
                 continue;
             element->Read(child, this);
             if (!AddChild({element->GetName(), element}))
                 delete element;
         }
-        auto list = node.second.find("SourceGenerationList");
-        if (list == node.second.not_found())
+        const DEXML::DexmlNode list = node.Child("SourceGenerationList");
+        if (!list)
             return;
-        m_sourceGen.ReadList(*list, this);
+        m_sourceGen.ReadList(list, this);
         m_loaded = true;
     } catch (const std::exception&) {
         // What was read stays.

@@ -38,6 +38,7 @@ template <class It, class Record> It FindPrivateKeyInfo(It first, It last, const
 }
 
 template <class M> struct NetAppKey;
+class CLirraDeferredRecords;
 
 // The SSL settings of the project (node `SSL`). Each setting is one entry of
 // Keys: its key, the value when the key is missing, its description control;
@@ -65,8 +66,9 @@ public:
     void ResetParameters();
     // The certificate and key lists emptied.
     void ClearLists();
-    // Reads the node over the values; records whose variable name is listed are dropped.
-    void Load(const boost::property_tree::ptree& node);
+    // Reads the node over the values; records whose variable name is listed
+    // are dropped. With deferred, the records the reader left out of the node too.
+    void Load(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred = nullptr);
     void Save(boost::property_tree::ptree& node) const;
     // Defaults from the SSL category; nothing without one.
     void ApplyDescription(const DEXML::CZoltDexmlSSL* element);
@@ -94,7 +96,7 @@ public:
 private:
     void LoadCipherSpecs(const boost::property_tree::ptree& node);
     void SaveCipherSpecs(boost::property_tree::ptree& node, bool exporting) const;
-    void LoadLists(const boost::property_tree::ptree& node);
+    void LoadLists(const boost::property_tree::ptree& node, CLirraDeferredRecords* deferred);
     void SaveLists(boost::property_tree::ptree& node, bool exporting) const;
 };
 
@@ -105,7 +107,7 @@ public:
     ~CLirraSSLSettings() override;
 
     void Clear() override;
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
     // The category "SSL", or null.
     DEXML::CZoltDexmlSSL* GetSSL() const;
 

@@ -21,31 +21,37 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 // The string literals of a Lua script's text: '...', "..." and [[...]];
 // comments left out.
-std::vector<std::string> LuaLiterals(const std::string& text) {
+std::vector<std::string> LuaLiterals(std::string_view text) {
     std::vector<std::string> literals;
-    for (size_t i = 0; i < text.size(); ++i) {
+    const size_t size = text.size();
+    const auto pair = [&](size_t i, char c) { return text[i] == c && i + 1 < size && text[i + 1] == c; };
+    for (size_t i = 0; i < size; ++i) {
         const char c = text[i];
-        if (text.compare(i, 2, "--") == 0) {
-            const bool block = text.compare(i + 2, 2, "[[") == 0;
-            const size_t end = text.find(block ? "]]" : "\n", i);
-            if (end == std::string::npos)
+        if (pair(i, '-')) {
+            const bool block = i + 3 < size && pair(i + 2, '[');
+            const size_t end = block ? text.find("]]", i) : text.find('\n', i);
+            if (end == std::string_view::npos)
                 break;
             i = end;
-        } else if (text.compare(i, 2, "[[") == 0) {
+        } else if (pair(i, '[')) {
             const size_t end = text.find("]]", i + 2);
-            if (end == std::string::npos)
+            if (end == std::string_view::npos)
                 break;
-            literals.push_back(text.substr(i + 2, end - i - 2));
+            literals.emplace_back(text.substr(i + 2, end - i - 2));
             i = end + 1;
         } else if (c == '"' || c == '\'') {
-            std::string literal;
+            std::string& literal = literals.emplace_back();
             size_t j = i + 1;
-            for (; j < text.size() && text[j] != c && text[j] != '\n'; ++j) {
-                if (text[j] == '\\' && j + 1 < text.size())
+            for (size_t from = j;; from = ++j) {
+                while (j < size && text[j] != c && text[j] != '\n' && text[j] != '\\')
+                    ++j;
+                literal.append(text.substr(from, j - from));
+                if (j >= size || text[j] != '\\')
+                    break;
+                if (j + 1 < size)
                     ++j;
                 literal += text[j];
             }
-            literals.push_back(std::move(literal));
             i = j;
         }
     }
@@ -122,14 +128,19 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
         if (it->path().extension() == ".lua")
             paths.push_back(JoinPath(scripts, FromNativePath(it->path().filename().string())));
     std::sort(paths.begin(), paths.end());
-    for (const std::string& path : paths)
-        ReadScript(path);
+    // Each script read and split into its literals once, for both uses.
+    std::vector<std::vector<std::string>> literals;
+    literals.reserve(paths.size());
+    for (const std::string& path : paths) {
+        literals.push_back(LuaLiterals(ReadText(path)));
+        ReadScript(path, literals.back());
+    }
     // The headers the scripts name: a template is read with what it includes;
     // a generated one (kernel_id.h, lirra_cfg.h) has its guard here, its IDs
     // are the project's.
     std::vector<std::string> headers;
-    for (const std::string& path : paths)
-        for (const std::string& literal : LuaLiterals(ReadText(path)))
+    for (const std::vector<std::string>& script : literals)
+        for (const std::string& literal : script)
             for (size_t at = literal.find(".h"); at != std::string::npos; at = literal.find(".h", at + 1)) {
                 size_t begin = at;
                 while (begin > 0 && IsWordChar(literal[begin - 1]))
@@ -150,7 +161,7 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
     }
 }
 
-void CLirraSeenNames::ReadScript(const std::string& path) {
+void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std::string>& literals) {
     const std::string origin = OutputOf(path);
     // A file that holds nothing declares "<file>_unused".
     if (origin.find('*') == std::string::npos) {
@@ -159,7 +170,7 @@ void CLirraSeenNames::ReadScript(const std::string& path) {
             unused.begin(), unused.end(), [](char c) { return !IsWordChar(c); }, '_');
         m_own.push_back({unused, origin});
     }
-    for (const std::string& literal : LuaLiterals(ReadText(path))) {
+    for (const std::string& literal : literals) {
         // A prototype: "ER %s(UINT netif, VP arg)".
         if (literal.find("%s(") != std::string::npos)
             for (const std::string& parameter : ZoltCPrototypeParameters(literal))

@@ -43,7 +43,7 @@ private:
         std::string origin;  // the generated file
     };
     const Own* FindOwn(const std::string& name) const;
-    void ReadScript(const std::string& path);
+    void ReadScript(const std::string& path, const std::vector<std::string>& literals);
 
     CZoltCSeenNames m_headers;
     std::vector<Own> m_own;

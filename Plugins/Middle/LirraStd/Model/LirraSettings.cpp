@@ -47,13 +47,13 @@ CLirraSettings::~CLirraSettings() {
 bool CLirraSettings::Load(const char* path) {
     m_path = path ? path : "";
     m_loadError.clear();
-    boost::property_tree::ptree tree;
-    const PtreeNode* root = nullptr;
-    if (!ReadInstalledXml(m_path, nullptr, tree, root, m_loadError))
+    CTalXmlDocument document(m_path);
+    DexmlNode root;
+    if (!ReadInstalledXml(document, nullptr, root, m_loadError))
         return false;
     Clear();
-    m_name = ReadFileVersion(tree, "");
-    Read(*root, this);
+    m_name = ReadFileVersion(document, "");
+    Read(root, this);
     return true;
 }
 
@@ -62,17 +62,17 @@ void CLirraSettings::Clear() {
     CZoltDexmlSettings::Clear();
 }
 
-void CLirraSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CLirraSettings::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     CWaitCursor wait;
     // Each step stops the reading where a part is missing; what was read stays.
-    auto configurations = node.second.find("Configurations");
-    if (configurations == node.second.not_found())
+    const DexmlNode configurations = node.Child("Configurations");
+    if (!configurations)
         return;
-    for (const PtreeNode& child : configurations->second) {
-        CZoltDexmlElement* element =
-            child.first == "Category" ? CreateStackCategory(ReadPtreeText(child.second, "<xmlattr>.name", ""))
-                                      : CreateElement(child.first.c_str());
+    for (const DexmlNode child : configurations.Children()) {
+        CZoltDexmlElement* element = child.Name() == "Category"
+                                         ? CreateStackCategory(child.AttributeOr("name", ""))
+                                         : CreateElement(child.Name());
         if (!element)
             continue;
         element->Read(child, this);
@@ -84,19 +84,19 @@ void CLirraSettings::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
 
     m_scriptFiles.clear();
     m_copyFiles.clear();
-    auto generation = node.second.find("SourceGeneration");
-    if (generation == node.second.not_found())
+    const DexmlNode generation = node.Child("SourceGeneration");
+    if (!generation)
         return;
-    for (const PtreeNode& child : generation->second) {
-        if (child.first == "ScriptFiles")
-            ReadFileList(m_scriptFiles, child.second);
-        else if (child.first == "CopyFiles")
-            ReadFileList(m_copyFiles, child.second);
+    for (const DexmlNode child : generation.Children()) {
+        if (child.Name() == "ScriptFiles")
+            ReadFileList(m_scriptFiles, child);
+        else if (child.Name() == "CopyFiles")
+            ReadFileList(m_copyFiles, child);
     }
-    auto list = node.second.find("SourceGenerationList");
-    if (list == node.second.not_found())
+    const DexmlNode list = node.Child("SourceGenerationList");
+    if (!list)
         return;
-    m_sourceGen.ReadList(*list, this);
+    m_sourceGen.ReadList(list, this);
 }
 
 std::string CLirraSettings::GetPluginFolderPath() const {

@@ -26,7 +26,7 @@ public:
     // The source-generation list, then the children; the presets, net devices
     // and file lists are rebuilt by the next Read.
     void Clear() override;
-    void Read(const DEXML::PtreeNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
 
     DEXML::CZoltDexmlNetAppList* GetNetAppList() const;
     DEXML::CZoltDexmlVersionList* GetVersionList() const;

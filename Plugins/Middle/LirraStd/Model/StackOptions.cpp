@@ -52,14 +52,15 @@ void WriteStackParams(ptree& node, const StackOptions& options) {
 }
 
 bool LoadStackParamFile(StackOptions& options, const std::string& path, std::string* cause) {
-    boost::property_tree::ptree tree;
-    const boost::property_tree::ptree::value_type* root = nullptr;
+    CTalXmlDocument document(path);
+    TalXml::Node root;
     std::string why;
-    if (!ReadInstalledXml(path, "LirraParams", tree, root, why)) {
+    if (!ReadInstalledXml(document, "LirraParams", root, why)) {
         if (cause)
             *cause = why;
         return false;
     }
-    ReadStackParams(root->second, options);
+    // The project's reading of the same groups.
+    ReadStackParams(TalXml::TreeOf(root), options);
     return true;
 }

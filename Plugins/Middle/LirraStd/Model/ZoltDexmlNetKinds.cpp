@@ -3,32 +3,31 @@
 #include "NetNumbers.h"
 
 #include "Common/PathUtils.h"
-#include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
 namespace DEXML {
 
 namespace {
 
-std::string NameOf(const PtreeNode& node) {
-    return ReadPtreeText(node.second, "<xmlattr>.name", "");
+std::string NameOf(const DexmlNode& node) {
+    return node.AttributeOr("name", "");
 }
 
 // Reads the child into the list of the same tag among the named lists.
-bool ReadFileNamesOf(const PtreeNode& child,
+bool ReadFileNamesOf(const DexmlNode& child,
                      std::initializer_list<std::pair<const char*, FileNames*>> lists) {
     for (const auto& list : lists) {
-        if (child.first == list.first) {
-            ReadFileNames(*list.second, child.second);
+        if (child.Name() == list.first) {
+            ReadFileNames(*list.second, child);
             return true;
         }
     }
     return false;
 }
 
-void AppendSocket(std::vector<CZoltSocket>& sockets, const PtreeNode& child, bool unlessPresent) {
+void AppendSocket(std::vector<CZoltSocket>& sockets, const DexmlNode& child, bool unlessPresent) {
     CZoltSocket socket;
-    socket.Load(child.second);
+    socket.Load(TalXml::TreeOf(child));
     if (unlessPresent)
         for (const CZoltSocket& held : sockets)
             if (held.IsSameSocket(socket))
@@ -69,10 +68,10 @@ bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander&
 
 CZoltDexmlNetCategory::~CZoltDexmlNetCategory() = default;
 
-void CZoltDexmlNetCategory::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlNetCategory::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = NameOf(node);
-    for (const PtreeNode& child : node.second)
+    for (const DexmlNode child : node.Children())
         if (!ReadOwnChild(child))
             AddFactoryChild(child);
 }
@@ -82,8 +81,8 @@ void CZoltDexmlNetCategory::Clear() {
     CZoltDexmlElement::Clear();
 }
 
-void CZoltDexmlNetCategory::AddFactoryChild(const PtreeNode& child) {
-    CZoltDexmlElement* element = CreateElement(child.first.c_str());
+void CZoltDexmlNetCategory::AddFactoryChild(const DexmlNode& child) {
+    CZoltDexmlElement* element = CreateElement(child.Name());
     if (!element)
         return;
     element->Read(child, this);
@@ -91,7 +90,7 @@ void CZoltDexmlNetCategory::AddFactoryChild(const PtreeNode& child) {
         delete element;
 }
 
-bool CZoltDexmlNetGeneral::ReadOwnChild(const PtreeNode& child) {
+bool CZoltDexmlNetGeneral::ReadOwnChild(const DexmlNode& child) {
     return m_templates.Read(child, false);
 }
 
@@ -112,14 +111,14 @@ CZoltDexmlNetAppList* CZoltDexmlIPVer::GetNetAppList() const {
     return dynamic_cast<CZoltDexmlNetAppList*>(FindChild("NetApplication"));
 }
 
-bool CZoltDexmlIPVer::ReadOwnChild(const PtreeNode& child) {
-    if (child.first == "Socket") {
+bool CZoltDexmlIPVer::ReadOwnChild(const DexmlNode& child) {
+    if (child.Name() == "Socket") {
         AppendSocket(m_sockets, child, true);
         return true;
     }
     if (ReadFileNamesOf(child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}}))
         return true;
-    if (child.first == "Category" && NameOf(child) == "NetApplication") {
+    if (child.Name() == "Category" && NameOf(child) == "NetApplication") {
         auto* list = new CZoltDexmlNetAppList;
         list->Read(child, this);
         if (!AddChild({list->GetName(), list}))
@@ -135,7 +134,7 @@ void CZoltDexmlIPVer::ClearOwn() {
     m_copyFiles.clear();
 }
 
-bool CZoltDexmlFilesCategory::ReadOwnChild(const PtreeNode& child) {
+bool CZoltDexmlFilesCategory::ReadOwnChild(const DexmlNode& child) {
     return ReadFileNamesOf(
         child, {{"Install", &m_install}, {"CopyFiles", &m_copyFiles}, {"ScriptFiles", &m_scriptFiles}});
 }
@@ -150,15 +149,15 @@ CZoltDexmlNetApp::~CZoltDexmlNetApp() {
     m_sourceGen.Clear();
 }
 
-bool CZoltDexmlNetApp::ReadOwnChild(const PtreeNode& child) {
-    if (child.first == "Core") {
+bool CZoltDexmlNetApp::ReadOwnChild(const DexmlNode& child) {
+    if (child.Name() == "Core") {
         auto* core = new CZoltDexmlNetApp;
         core->Read(child, this);
         if (!AddChild({core->GetName(), core}))
             delete core;
         return true;
     }
-    if (child.first == "Socket") {
+    if (child.Name() == "Socket") {
         AppendSocket(m_sockets, child, false);
         return true;
     }
@@ -167,7 +166,7 @@ bool CZoltDexmlNetApp::ReadOwnChild(const PtreeNode& child) {
     if (CZoltDexmlFilesCategory::ReadOwnChild(child) ||
         ReadFileNamesOf(child, {{"ExtCopyFiles", &m_extCopyFiles}, {"SampleFiles", &m_sampleFiles}}))
         return true;
-    if (child.first == "SourceGenerationList") {
+    if (child.Name() == "SourceGenerationList") {
         m_sourceGen.ReadList(child, this);
         return true;
     }
@@ -187,8 +186,8 @@ unsigned CZoltDexmlVersion::GetVersionNumber() const {
     return unsigned(ZoltParseDataNumber(m_name));
 }
 
-bool CZoltDexmlVersion::ReadOwnChild(const PtreeNode& child) {
-    if (child.first == CZoltSemaphore::kElement) {
+bool CZoltDexmlVersion::ReadOwnChild(const DexmlNode& child) {
+    if (child.Name() == CZoltSemaphore::kElement) {
         m_semaphores.push_back(LoadTemplateObject<CZoltSemaphore>(child));
         return true;
     }
@@ -200,12 +199,12 @@ void CZoltDexmlVersion::ClearOwn() {
     CZoltDexmlFilesCategory::ClearOwn();
 }
 
-bool CZoltDexmlInstallCategory::ReadOwnChild(const PtreeNode& child) {
+bool CZoltDexmlInstallCategory::ReadOwnChild(const DexmlNode& child) {
     return ReadFileNamesOf(child, {{"Install", &m_install}});
 }
 
-bool CZoltDexmlPPP::ReadOwnChild(const PtreeNode& child) {
-    if (child.first == "Driver") {
+bool CZoltDexmlPPP::ReadOwnChild(const DexmlNode& child) {
+    if (child.Name() == "Driver") {
         ReadDeviceDriver(child, m_driver);
         return true;
     }
@@ -218,14 +217,14 @@ void CZoltDexmlPPP::ClearOwn() {
     m_install.clear();
 }
 
-void CZoltDexmlPPP_Target::Read(const PtreeNode& node, CZoltDexmlElement* owner) {
+void CZoltDexmlPPP_Target::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_owner = owner;
     m_name = NameOf(node);
-    auto driver = node.second.find("Driver");
-    if (driver == node.second.not_found())
+    const DexmlNode driver = node.Child("Driver");
+    if (!driver)
         return;
-    for (const PtreeNode& child : driver->second) {
-        if (child.first == "target") {
+    for (const DexmlNode child : driver.Children()) {
+        if (child.Name() == "target") {
             PppTargetRecord target;
             ReadTarget(child, target);
             m_targets.push_back(target);
@@ -235,14 +234,14 @@ void CZoltDexmlPPP_Target::Read(const PtreeNode& node, CZoltDexmlElement* owner)
     }
 }
 
-void CZoltDexmlPPP_Target::ReadTarget(const PtreeNode& node, PppTargetRecord& target) {
+void CZoltDexmlPPP_Target::ReadTarget(const DexmlNode& node, PppTargetRecord& target) {
     target.name = NameOf(node);
-    for (const PtreeNode& child : node.second) {
-        if (child.first == "init-project") {
-            target.initProject = child.second.data();
-        } else if (child.first == "CopyFiles") {
+    for (const DexmlNode child : node.Children()) {
+        if (child.Name() == "init-project") {
+            target.initProject = child.Text();
+        } else if (child.Name() == "CopyFiles") {
             target.copyFiles.clear();
-            ReadFileList(target.copyFiles, child.second);
+            ReadFileList(target.copyFiles, child);
         }
     }
 }
@@ -259,7 +258,7 @@ PppTargetRecord CZoltDexmlPPP_Target::FindTarget(const std::string& name) const 
     return none;
 }
 
-bool CZoltDexmlSSL::ReadOwnChild(const PtreeNode& child) {
+bool CZoltDexmlSSL::ReadOwnChild(const DexmlNode& child) {
     return ReadFileNamesOf(child, {{"Install", &m_install}}) || m_templates.Read(child, true);
 }
 

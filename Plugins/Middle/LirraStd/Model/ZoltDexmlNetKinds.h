@@ -49,9 +49,9 @@ bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlEle
 
 // A template kernel object read from a description: its texts are UTF-8 in
 // the file and code page 932 in memory, as every other text of the project.
-template <class T> T LoadTemplateObject(const PtreeNode& node) {
+template <class T> T LoadTemplateObject(const DexmlNode& node) {
     T object;
-    object.Load(node.second, false);
+    object.LoadFrom(Kernel::CZoltKernelObjNodeSource(node));
     object.set_name(babel::utf8_to_sjis_cp932(object.name()));
     object.set_userinf(babel::utf8_to_sjis_cp932(object.userinf()));
     return object;
@@ -65,13 +65,13 @@ public:
     void Clear() { (Get<Kinds>().clear(), ...); }
     // Reads a child whose tag is the element of one of the kinds; false for
     // other tags. unlessPresent drops a template whose ID is already listed.
-    bool Read(const PtreeNode& child, bool unlessPresent) {
+    bool Read(const DexmlNode& child, bool unlessPresent) {
         return (ReadOne<Kinds>(child, unlessPresent) || ...);
     }
 
 private:
-    template <class T> bool ReadOne(const PtreeNode& child, bool unlessPresent) {
-        if (child.first != T::kElement)
+    template <class T> bool ReadOne(const DexmlNode& child, bool unlessPresent) {
+        if (child.Name() != T::kElement)
             return false;
         const T object = LoadTemplateObject<T>(child);
         std::vector<T>& list = Get<T>();
@@ -90,16 +90,16 @@ private:
 class CZoltDexmlNetCategory : public CZoltDexmlCategory {
 public:
     ~CZoltDexmlNetCategory() override;
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     // The kind's own lists, then the children.
     void Clear() override;
 
 protected:
     // True when the kind took the child; the others go to the factory.
-    virtual bool ReadOwnChild(const PtreeNode&) { return false; }
+    virtual bool ReadOwnChild(const DexmlNode&) { return false; }
     virtual void ClearOwn() {}
     // A child made by the factory and added under its name (dropped when the name is taken).
-    void AddFactoryChild(const PtreeNode& child);
+    void AddFactoryChild(const DexmlNode& child);
 };
 
 // A category with the three file lists of a feature: the files that must be
@@ -113,7 +113,7 @@ public:
     const FileNames& GetScriptFiles() const { return m_scriptFiles; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -148,7 +148,7 @@ public:
     const Templates& GetTemplates() const { return m_templates; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -164,8 +164,8 @@ public:
 
 protected:
     // Only `Category` children, each an Item; every other tag is skipped.
-    bool ReadOwnChild(const PtreeNode& child) override {
-        if (child.first == "Category") {
+    bool ReadOwnChild(const DexmlNode& child) override {
+        if (child.Name() == "Category") {
             Item* item = new Item;
             item->Read(child, this);
             if (AddChild({item->GetName(), item}))
@@ -199,7 +199,7 @@ public:
     CZoltDexmlNetAppList* GetNetAppList() const;
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -229,7 +229,7 @@ public:
     const CZoltDexmlSourceGenList& GetSourceGenList() const { return m_sourceGen; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -248,7 +248,7 @@ public:
     const std::vector<CZoltSemaphore>& GetSemaphores() const { return m_semaphores; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -268,7 +268,7 @@ public:
     const FileNames& GetInstall() const { return m_install; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override { m_install.clear(); }
 
 private:
@@ -290,7 +290,7 @@ public:
     const FileNames& GetInstall() const { return m_install; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:
@@ -311,10 +311,10 @@ struct PppTargetRecord {
 class CZoltDexmlPPP_Target : public CZoltDexmlNetCategory {
 public:
     // Reads the targets and other elements of the child `Driver`.
-    void Read(const PtreeNode& node, CZoltDexmlElement* owner) override;
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
     // The target of that name, else the one named "-", else an empty record with the name.
     PppTargetRecord FindTarget(const std::string& name) const;
-    static void ReadTarget(const PtreeNode& node, PppTargetRecord& target);
+    static void ReadTarget(const DexmlNode& node, PppTargetRecord& target);
     const std::vector<PppTargetRecord>& GetTargets() const { return m_targets; }
 
 protected:
@@ -332,7 +332,7 @@ public:
     const Templates& GetTemplates() const { return m_templates; }
 
 protected:
-    bool ReadOwnChild(const PtreeNode& child) override;
+    bool ReadOwnChild(const DexmlNode& child) override;
     void ClearOwn() override;
 
 private:

@@ -2,21 +2,9 @@
 
 #include "DescriptionFile.h"
 
-#include "PluginFramework/PtreeValue.h"
 
 namespace Lirra {
 namespace Standard {
-
-namespace {
-
-bool HasChildElements(const boost::property_tree::ptree& node) {
-    for (const auto& child : node)
-        if (child.first != "<xmlattr>" && child.first != "<xmlcomment>")
-            return true;
-    return false;
-}
-
-} // namespace
 
 void CZoltNetDevice::Reset() {
     CZoltNetObjBase::Reset();
@@ -35,19 +23,19 @@ void CZoltNetDevice::Copy(const CZoltNetDevice& other) {
 }
 
 bool CZoltNetDevice::LoadFile(const std::string& path, std::string* cause) {
-    boost::property_tree::ptree tree;
-    const boost::property_tree::ptree::value_type* root = nullptr;
+    CTalXmlDocument document(path);
+    TalXml::Node root;
     std::string why;
-    if (!ReadInstalledXml(path, "NetDevice", tree, root, why)) {
+    if (!ReadInstalledXml(document, "NetDevice", root, why)) {
         if (cause)
             *cause = why;
         return false;
     }
-    m_name = ReadPtreeText(root->second, "<xmlattr>.name", "");
-    for (const auto& child : root->second) {
-        if (child.first == "Driver")
+    m_name = root.AttributeOr("name", "");
+    for (const TalXml::Node child : root.Children()) {
+        if (child.Name() == "Driver")
             DEXML::ReadDeviceDriver(child, m_driver);
-        else if (HasChildElements(child.second))
+        else if (child.HasChildren())
             m_templates.Read(child, true);
     }
     return true;

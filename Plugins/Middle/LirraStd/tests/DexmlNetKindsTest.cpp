@@ -8,14 +8,12 @@
 #include <gtest/gtest.h>
 
 using namespace DEXML;
-using lirratest::Node;
 
 namespace {
 
 template <class Kind> std::unique_ptr<Kind> ReadKind(const std::string& xml) {
     auto element = std::make_unique<Kind>();
-    const auto node = Node(xml);
-    element->Read(node, nullptr);
+    element->Read(lirratest::Element(xml), nullptr);
     return element;
 }
 

@@ -9,6 +9,7 @@
 #include "LirraServerApps.h"
 #include "LirraStdResourceTable.h"
 
+#include "Common/TalXmlReader.h"
 #include "Encoding/Babel.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/testsupport/LanguageTest.h"
@@ -208,6 +209,79 @@ TEST(LirraSection, WithoutSslOrForwardingTheyKeepTheirResetValues) {
     ASSERT_TRUE(p.configs.Load(path.c_str(), nullptr, ignored));
     EXPECT_EQ(p.configs.ssl.maxSession, 3);
     EXPECT_EQ(p.configs.forwarding.lifeTimeTcp, 600u);
+}
+
+// The forwarding's and the SSL's records are left out of the reader's tree
+// and read one at a time, by the rules of a read from the tree: the first of
+// equal routes or filters, the first of a variable name, references, CDATA
+// and comments, a node that holds records only.
+TEST(LirraSection, SslAndForwardingRecordsReadOneAtATimeAsFromTheTree) {
+    const std::string route = "<RTE><CFG_LIRRA_FORWARDING_RTE_IPADDR>10.0.0.0</CFG_LIRRA_FORWARDING_RTE_IPADDR>"
+                              "<CFG_LIRRA_FORWARDING_RTE_DEVICE>ID_A</CFG_LIRRA_FORWARDING_RTE_DEVICE></RTE>";
+    const std::string filter = "<FLT><CFG_LIRRA_FORWARDING_FLT_PROTO>UDP</CFG_LIRRA_FORWARDING_FLT_PROTO><!-- c -->"
+                               "<CFG_LIRRA_FORWARDING_FLT_FWIP>1.2.<![CDATA[3]]>.4</CFG_LIRRA_FORWARDING_FLT_FWIP>"
+                               "</FLT>";
+    const std::string root = "<RootCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>ca</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                             "<CFG_LIRRA_SSL_PATH>/\xE8\xA8\xBC/a&amp;b.pem</CFG_LIRRA_SSL_PATH></RootCertificateInfo>";
+    const std::string client = "<ClientCertificateInfo><CFG_LIRRA_SSL_VARIABLE_NAME>c</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                               "<CFG_LIRRA_SSL_SUBJECT>CN=&lt;x&gt;</CFG_LIRRA_SSL_SUBJECT></ClientCertificateInfo>";
+    const std::string key = "<ClientPrivateKeyInfo><CFG_LIRRA_SSL_VARIABLE_NAME>k</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                            "<CFG_LIRRA_SSL_KEY_LENGTH>2048</CFG_LIRRA_SSL_KEY_LENGTH></ClientPrivateKeyInfo>";
+    const std::string otherKey = "<ClientPrivateKeyInfo><CFG_LIRRA_SSL_VARIABLE_NAME>k</CFG_LIRRA_SSL_VARIABLE_NAME>"
+                                 "<CFG_LIRRA_SSL_KEY_LENGTH>1024</CFG_LIRRA_SSL_KEY_LENGTH></ClientPrivateKeyInfo>";
+    const struct {
+        const char* name;
+        std::string forwarding;
+        std::string ssl;
+        std::size_t routes, filters, roots, clients, keys;
+    } cases[] = {
+        {"records only", "<FORWARDING>" + route + filter + "</FORWARDING>", "<SSL>" + root + client + key + "</SSL>",
+         1, 1, 1, 1, 1},
+        {"repeats dropped",
+         "<FORWARDING enable=\"true\">" + route + route + filter + filter + "</FORWARDING>",
+         "<SSL>" + key + otherKey + root + root + "</SSL>", 1, 1, 1, 0, 1},
+        {"settings between records",
+         "<FORWARDING enable=\"true\">" + filter +
+             "<CFG_LIRRA_FORWARDING_NATTBL_SIZE>20</CFG_LIRRA_FORWARDING_NATTBL_SIZE>" + route +
+             "</FORWARDING>",
+         "<SSL enable=\"true\">" + client + "<CFG_LIRRA_SSL_MAX_SESSION>5</CFG_LIRRA_SSL_MAX_SESSION>" + client +
+             "</SSL>",
+         1, 1, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p;
+        const std::string section =
+            "<Middle-Lirra><General/><NetApplication/>" + c.ssl + c.forwarding + "</Middle-Lirra>";
+        const std::string path = p.WithSection(section);
+        CLirraConfigs fromFile(&p.description);
+        ASSERT_TRUE(fromFile.Load(path.c_str(), nullptr, ignored));
+        CLirraConfigs fromTree(&p.description);
+        ASSERT_TRUE(fromTree.LoadSection(testxml::Element(section), nullptr));
+        EXPECT_EQ(fromFile.forwarding.routes.size(), c.routes);
+        EXPECT_EQ(fromFile.forwarding.filters.size(), c.filters);
+        EXPECT_EQ(fromFile.ssl.rootCertificates.size(), c.roots);
+        EXPECT_EQ(fromFile.ssl.clientCertificates.size(), c.clients);
+        EXPECT_EQ(fromFile.ssl.clientPrivateKeys.size(), c.keys);
+        EXPECT_EQ(testxml::Compact(fromFile.SavedSection(&p.version), "Middle-Lirra"),
+                  testxml::Compact(fromTree.SavedSection(&p.version), "Middle-Lirra"));
+
+        // None of the records is held in the reader's tree.
+        CTalXmlReader reader(path);
+        ZoltErrors errors;
+        ASSERT_TRUE(CLirraConfigs::ReadFile(reader, {}, errors));
+        const auto& read = reader.m_tree.get_child("KuvoProject.Middle-Lirra");
+        const auto expectLeftOut = [&](const char* nodeName, const std::vector<const char*>& names) {
+            const auto& node = read.get_child(nodeName);
+            for (const char* name : names) {
+                EXPECT_EQ(node.count(name), 0u) << name;
+                const bool written = section.find(std::string("<") + name + ">") != std::string::npos;
+                EXPECT_EQ(reader.HasDeferred(node, name), written) << name;
+            }
+        };
+        expectLeftOut("FORWARDING", {"RTE", "FLT"});
+        expectLeftOut("SSL", {"RootCertificateInfo", "ClientCertificateInfo", "ClientPrivateKeyInfo"});
+    }
 }
 
 TEST(LirraSection, SocketsAreBoundToTheDeviceOfTheInterfaceTheyName) {
@@ -448,7 +522,7 @@ TEST(LirraSslModel, NodeLayoutRecordsAndDescriptionDefaults) {
 
     auto element = std::make_unique<DEXML::CZoltDexmlSSL>();
     element->Read(
-        lirratest::Node(
+        lirratest::Element(
             "<Category name=\"SSL\">"
             "<Parameter symbol=\"CFG_LIRRA_SSL_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/>"
             "</Parameter><Parameter symbol=\"CFG_LIRRA_SSL_VERSION\"><ComboBox name=\"IDC_CMB_VERSION\" "

@@ -17,10 +17,15 @@ namespace lirratest {
 
 using boost::property_tree::ptree;
 
-// The one element of the XML text, with its tag: what Read of a description element takes.
+// The one element of the XML text, with its tag: what a model's Load takes.
 inline ptree::value_type Node(const std::string& xml) {
     ptree doc = testxml::Parse(xml);
     return doc.front();
+}
+
+// The same as Read of a description element takes it.
+inline TalXml::Node Element(const std::string& xml) {
+    return testxml::DescriptionNode(xml);
 }
 
 // Description elements of the named applications, each installed (its one

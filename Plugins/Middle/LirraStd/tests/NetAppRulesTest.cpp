@@ -36,8 +36,8 @@ struct Apps {
     bool sslInstalled = false;
 
     explicit Apps(const std::vector<std::string>& names, const std::string& extra = "") {
-        description->Read(Node("<Category name=\"NetApplication\">" + lirratest::InstalledApps(names, extra) +
-                               "</Category>"),
+        description->Read(lirratest::Element("<Category name=\"NetApplication\">" +
+                                             lirratest::InstalledApps(names, extra) + "</Category>"),
                           nullptr);
         list.Build(*description);
         list.SetInterfaces(&interfaces);

@@ -126,7 +126,7 @@ TEST(NetAppTable, Utf8TextsRoundTripInCodePage932) {
 TEST(NetAppTable, DescriptionDefaultsTakeOnlyControlsOfTheRightKind) {
     auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
     element->Read(
-        Node(
+        lirratest::Element(
             "<Category name=\"TestServer\">"
             "<Parameter symbol=\"CFG_TEST_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
             "<Parameter symbol=\"CFG_TEST_SESSION\"><CheckBox name=\"IDC_ED_SESSION\" "
@@ -159,7 +159,7 @@ struct AppDescription {
         const std::string folder = testsupport::TestWorkFolder();
         testsupport::WriteFile(folder + "/server.c", "");
         const std::string installed = "<Install><file>" + folder + "/server.c</file></Install>";
-        list->Read(Node("<Category name=\"NetApplication\">"
+        list->Read(lirratest::Element("<Category name=\"NetApplication\">"
                         "<Category name=\"Unknown\">" +
                         installed +
                         "</Category>"

@@ -130,7 +130,7 @@ TEST(ValueCheck, AFindingIsReportedByTheCheckOfItsKey) {
 // of a parameter's radio buttons; nothing for a text box or no control.
 TEST(ValueCheck, ControlLimits) {
     auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
-    element->Read(lirratest::Node(R"(<Category name="X">
+    element->Read(lirratest::Element(R"(<Category name="X">
         <Parameter symbol="SPIN"><SpinBox name="IDC_SPIN" lower="8" upper="10" pos="9"/></Parameter>
         <Parameter symbol="COMBO"><ComboBox name="IDC_COMBO"><Item text="a" data="0x01"/>
           <Item text="b" data="4"/></ComboBox></Parameter>
@@ -167,7 +167,7 @@ TEST(ValueCheck, ControlLimits) {
 // lists each an object of its own.
 TEST(ValueCheck, ApplicationTablesAgainstTheirControls) {
     auto element = std::make_unique<DEXML::CZoltDexmlNetApp>();
-    element->Read(lirratest::Node(R"(<Category name="HTTPd"><Parameter symbol="CFG_LIRRA_HTTPD_SESSION">
+    element->Read(lirratest::Element(R"(<Category name="HTTPd"><Parameter symbol="CFG_LIRRA_HTTPD_SESSION">
         <SpinBox name="IDC_ED_SESSIONMAX" lower="1" upper="8" pos="1"/></Parameter>
         <Parameter symbol="CFG_LIRRA_HTTPD_CONTENT_EXT"><ComboBox name="IDC_EXT_LIST">
           <Item text="a" data="0x01"/><Item text="b" data="0x02"/></ComboBox></Parameter></Category>)"),
