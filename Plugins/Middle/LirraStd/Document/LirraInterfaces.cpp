@@ -11,8 +11,10 @@
 #include "PluginFramework/AdapterInfo.h"
 #include "PluginFramework/TalIPv4Address.h"
 
+#include "Platform/NumberReader.h"
+
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 using namespace Lirra::Standard;
 using namespace DEXML;
@@ -160,10 +162,18 @@ std::vector<std::string> CLirraStdDocument::GetEtherDriverOps(int index) const {
                 operations.push_back(operation);
         }
     };
+    // The device number as the text after the kind's name begins with one;
+    // 0 when it begins with none.
+    auto number = [](std::string_view text) {
+        int64_t n = 0;
+        return Platform::ParseLeadingInteger(text, INT32_MIN, INT32_MAX, n) == Platform::LeadingNumber::kNone ? 0
+                                                                                                         : int(n);
+    };
     if (device.compare(0, 8, "Ethernet") == 0) {
-        askCpu(std::atoi(device.c_str() + 8));
+        askCpu(number(std::string_view(device).substr(8)));
     } else if (device.compare(0, 11, "WirelessLAN") == 0) {
-        askCpu(device.size() > 11 ? std::atoi(device.substr(11, 1).c_str()) : 0);
+        // Exactly one character after the name: WirelessLAN12 is device 1.
+        askCpu(number(std::string_view(device).substr(11, 1)));
     } else if (device.compare(0, 3, "PPP") == 0) {
         operations = m_ppp.GetDeviceDriver(ParsePppDeviceNumber(device)).GetOperations();
     } else {
