@@ -1,5 +1,7 @@
 #include "Platform/HostNetwork.h"
 
+#include "Platform/NumberReader.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -8,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -188,13 +191,14 @@ std::vector<std::pair<std::string, std::string>> ParseDefaultGateways(const std:
         std::string name, destination, gateway, flags, refCount, use, metric, mask;
         if (!(fields >> name >> destination >> gateway >> flags >> refCount >> use >> metric >> mask))
             continue;
-        char* end = nullptr;
-        const unsigned long flagBits = std::strtoul(flags.c_str(), &end, 16);
+        int64_t flagBits = 0;
         // Only 0.0.0.0/0 is the default route: a VPN's 0.0.0.0/1 half is not.
-        if (*end || destination != "00000000" || mask != "00000000" || !(flagBits & 0x2)) // RTF_GATEWAY
+        if (!Platform::ParseInteger(flags, 0, UINT32_MAX, flagBits, Platform::NumberSyntax::kHex) ||
+            destination != "00000000" || mask != "00000000" || !(flagBits & 0x2)) // RTF_GATEWAY
             continue;
-        const unsigned long value = std::strtoul(gateway.c_str(), &end, 16);
-        if (*end || gateway.size() != 8)
+        int64_t value = 0;
+        if (gateway.size() != 8 ||
+            !Platform::ParseInteger(gateway, 0, UINT32_MAX, value, Platform::NumberSyntax::kHex))
             continue;
         bool known = false;
         for (const auto& entry : gateways)
