@@ -543,14 +543,6 @@ void AppendDecoded(std::string_view text, std::string& out) {
     }
 }
 
-std::size_t LineOf(std::string_view text, std::size_t offset) {
-    const std::size_t end = offset < text.size() ? offset : text.size();
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < end; ++i)
-        line += text[i] == '\n';
-    return line;
-}
-
 int ReadFirstStartTag(TextRef text, std::string& name, std::vector<Attribute>& attributes) {
     ScanError error;
     Scanner scanner(text, error, nullptr, 0);

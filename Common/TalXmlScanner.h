@@ -91,9 +91,6 @@ bool ScanXml(TextRef text, ScanError& error, ScanSink& sink);
 // replaced, as the readers replace them.
 void AppendDecoded(std::string_view text, std::string& out);
 
-// The line (from 1) of an offset of the text.
-std::size_t LineOf(std::string_view text, std::size_t offset);
-
 struct Attribute {
     std::string name;
     std::string value; // character references replaced

@@ -201,12 +201,9 @@ public:
     uintptr_t GetItemData(int index) const;
     BOOL SetItemState(int index, UINT state, UINT mask);
     UINT GetItemState(int index, UINT mask) const;
-    BOOL GetItem(LVITEM* item) const;
-    BOOL SetItem(const LVITEM* item);
     int GetNextItem(int start, int flags) const;
     int GetSelectedCount() const;
     int GetSelectionMark() const;
-    int SetSelectionMark(int index);
     BOOL GetCheck(int index) const;
     BOOL SetCheck(int index, BOOL check = TRUE);
     BOOL EnsureVisible(int index, BOOL partialOk);
@@ -215,14 +212,6 @@ public:
     int SubItemHitTest(LVHITTESTINFO* info) const;
     BOOL GetItemRect(int index, RECT* rect, UINT code) const;
     BOOL GetSubItemRect(int index, int subItem, int area, RECT* rect) const;
-    int GetTopIndex() const;
-    // Colours of the whole control and of one cell (CLR_DEFAULT: the control's).
-    BOOL SetTextColor(COLORREF colour);
-    COLORREF GetTextColor() const;
-    BOOL SetTextBkColor(COLORREF colour);
-    COLORREF GetTextBkColor() const;
-    BOOL SetBkColor(COLORREF colour);
-    COLORREF GetBkColor() const;
     void SetCellColors(int index, int subItem, COLORREF text, COLORREF background);
     void SetCellBold(int index, int subItem, BOOL bold);
     // A check box drawn in a cell of any column (display only; the owner

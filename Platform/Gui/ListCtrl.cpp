@@ -1244,31 +1244,6 @@ UINT CListCtrl::GetItemState(int index, UINT mask) const {
     return l ? l->GetState(index, mask) : 0;
 }
 
-BOOL CListCtrl::GetItem(LVITEM* item) const {
-    ListViewImpl* l = ListOf(this);
-    if (!l || !item || !l->model->Has(item->iItem))
-        return FALSE;
-    if (item->mask & LVIF_TEXT)
-        GetItemText(item->iItem, item->iSubItem, item->pszText, item->cchTextMax);
-    if (item->mask & LVIF_PARAM)
-        item->lParam = LPARAM(GetItemData(item->iItem));
-    if (item->mask & LVIF_STATE)
-        item->state = GetItemState(item->iItem, item->stateMask);
-    return TRUE;
-}
-
-BOOL CListCtrl::SetItem(const LVITEM* item) {
-    if (!item || !ListOf(this) || !ListOf(this)->model->Has(item->iItem))
-        return FALSE;
-    if (item->mask & LVIF_TEXT)
-        SetItemText(item->iItem, item->iSubItem, item->pszText);
-    if (item->mask & LVIF_PARAM)
-        SetItemData(item->iItem, uintptr_t(item->lParam));
-    if (item->mask & LVIF_STATE)
-        SetItemState(item->iItem, item->state, item->stateMask);
-    return TRUE;
-}
-
 int CListCtrl::GetNextItem(int start, int flags) const {
     ListViewImpl* l = ListOf(this);
     return l ? l->NextItem(start, flags) : -1;
@@ -1282,12 +1257,6 @@ int CListCtrl::GetSelectedCount() const {
 int CListCtrl::GetSelectionMark() const {
     ListViewImpl* l = ListOf(this);
     return l && l->tree->currentIndex().isValid() ? l->tree->currentIndex().row() : -1;
-}
-
-int CListCtrl::SetSelectionMark(int index) {
-    const int old = GetSelectionMark();
-    SetItemState(index, LVIS_FOCUSED, LVIS_FOCUSED);
-    return old;
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
@@ -1343,66 +1312,6 @@ BOOL CListCtrl::GetSubItemRect(int index, int subItem, int area, RECT* rect) con
     const QRect r = l->CellRect(index, subItem, area);
     *rect = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     return TRUE;
-}
-
-int CListCtrl::GetTopIndex() const {
-    ListViewImpl* l = ListOf(this);
-    if (!l)
-        return 0;
-    const QModelIndex top = l->tree->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
-
-BOOL CListCtrl::SetTextColor(COLORREF colour) {
-    ListViewImpl* l = ListOf(this);
-    if (!l)
-        return FALSE;
-    l->textColour = colour;
-    QPalette pal = l->tree->palette();
-    pal.setColor(QPalette::Text,
-                 colour == CLR_DEFAULT ? QApplication::palette().color(QPalette::Text) : ToColour(colour));
-    l->tree->setPalette(pal);
-    return TRUE;
-}
-
-COLORREF CListCtrl::GetTextColor() const {
-    ListViewImpl* l = ListOf(this);
-    return l ? (l->textColour == CLR_DEFAULT ? FromColour(l->tree->palette().color(QPalette::Text))
-                                             : l->textColour)
-             : 0;
-}
-
-BOOL CListCtrl::SetTextBkColor(COLORREF colour) {
-    ListViewImpl* l = ListOf(this);
-    if (!l)
-        return FALSE;
-    l->textBkColour = colour;
-    return TRUE;
-}
-
-COLORREF CListCtrl::GetTextBkColor() const {
-    ListViewImpl* l = ListOf(this);
-    return l ? l->textBkColour : CLR_DEFAULT;
-}
-
-BOOL CListCtrl::SetBkColor(COLORREF colour) {
-    ListViewImpl* l = ListOf(this);
-    if (!l)
-        return FALSE;
-    l->bkColour = colour;
-    QPalette pal = l->tree->palette();
-    pal.setColor(QPalette::Base, colour == CLR_DEFAULT || colour == CLR_NONE
-                                     ? QApplication::palette().color(QPalette::Base)
-                                     : ToColour(colour));
-    l->tree->setPalette(pal);
-    return TRUE;
-}
-
-COLORREF CListCtrl::GetBkColor() const {
-    ListViewImpl* l = ListOf(this);
-    return l ? (l->bkColour == CLR_DEFAULT ? FromColour(l->tree->palette().color(QPalette::Base))
-                                           : l->bkColour)
-             : 0;
 }
 
 void CListCtrl::SetCellColors(int index, int subItem, COLORREF text, COLORREF background) {

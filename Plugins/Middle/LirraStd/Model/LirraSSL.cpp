@@ -122,10 +122,6 @@ void TakeCheck(const DEXML::CZoltDexmlSSL& element, const std::string& key, cons
 
 } // namespace
 
-const char* CLirraSSL::CipherName(int n) {
-    return n >= 0 && n < kCipherCount ? kCipherNames[n] : "";
-}
-
 const char* CLirraSSL::CipherKey(int n) {
     return n >= 0 && n < kCipherCount ? kCipherKeys[n] : nullptr;
 }

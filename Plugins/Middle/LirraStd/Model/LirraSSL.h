@@ -46,8 +46,6 @@ class CLirraDeferredRecords;
 class CLirraSSL {
 public:
     static constexpr int kCipherCount = 7;
-    // The suites in flag order, as the project file names them.
-    static const char* CipherName(int n);
     // Suite n's key (its description parameter) and its description check box; null past the suites.
     static const char* CipherKey(int n);
     static const char* CipherControl(int n);
