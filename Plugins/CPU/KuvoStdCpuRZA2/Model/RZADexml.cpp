@@ -5,7 +5,11 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltDexmlChipDual.h"
 
+#include "Platform/NumberReader.h"
+
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace DEXML {
 
@@ -62,12 +66,25 @@ CZoltDexmlUIContainer& CZoltDexmlStdTimer::GetControls() {
     return controls;
 }
 
+namespace {
+constexpr std::string_view kTimerIsrPrefix = "ID_ISR_TIM";
+}
+
 const Kernel::Standard::CZoltIsr* CZoltDexmlStdTimer::FindIsr(int index) const {
-    const std::string id = "ID_ISR_TIM" + std::to_string(index);
+    const std::string id = std::string(kTimerIsrPrefix) + std::to_string(index);
     for (const auto& isr : isrs)
         if (isr.isrid() == id)
             return &isr;
     return nullptr;
+}
+
+int CZoltDexmlStdTimer::ChannelOf(const std::string& isrid) {
+    const std::string_view id = isrid;
+    int64_t channel = -1;
+    if (id.substr(0, kTimerIsrPrefix.size()) != kTimerIsrPrefix ||
+        !Platform::ParseInteger(id.substr(kTimerIsrPrefix.size()), 0, INT32_MAX, channel))
+        return -1;
+    return int(channel);
 }
 
 Kernel::Standard::CZoltIsr CZoltDexmlStdTimer::GetIsr(int index) const {

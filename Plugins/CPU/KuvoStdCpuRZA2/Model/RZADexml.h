@@ -41,6 +41,9 @@ public:
     Kernel::Standard::CZoltIsr GetIsr(int index) const;
     // The routine "ID_ISR_TIM<index>", or null.
     const Kernel::Standard::CZoltIsr* FindIsr(int index) const;
+    // The channel a routine's ID names: the whole rest after "ID_ISR_TIM" as
+    // a number ("ID_ISR_TIM1x" names none); -1 for none.
+    static int ChannelOf(const std::string& isrid);
 
     std::vector<Kernel::Standard::CZoltIsr> isrs;
     CPU::CZoltDeviceDriver driver;

@@ -13,10 +13,7 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
-#include "Platform/NumberReader.h"
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -117,13 +114,7 @@ CRZADriverObjects RZADriverObjects(const CRZASettings& settings, const CRZAConfi
                      : std::vector{Enable(false)};
     if (const DEXML::CZoltDexmlStdTimer* description = settings.GetTimer())
         for (const CZoltIsr& isr : description->isrs) {
-            // The channel is the whole rest of the ID: ID_ISR_TIM1x names none.
-            int64_t channel = -1;
-            const std::string& id = isr.isrid();
-            const std::string prefix = "ID_ISR_TIM";
-            if (id.compare(0, prefix.size(), prefix) != 0 ||
-                !Platform::ParseInteger(std::string_view(id).substr(prefix.size()), 0, INT32_MAX, channel))
-                channel = -1;
+            const int channel = DEXML::CZoltDexmlStdTimer::ChannelOf(isr.isrid());
             if (timer.enable && channel == timer.channel)
                 continue;
             take(false, {Made(CRZADriverSetting::kTimer, channel, isr)}, "Timer", timerOff, nullptr);

@@ -232,3 +232,13 @@ TEST(RZADriverObjectCheck, AKernelThatDoesNotAnswerIsNotCompared) {
     EXPECT_TRUE(project.Document()->Validate(project.Document()->GetLog()));
     EXPECT_EQ(project.Frame().Texts(), std::vector<std::string>{});
 }
+
+// A timer routine names a channel only when the rest of its ID is a number.
+TEST(TimerIsr, TheChannelIsTheWholeRestOfTheId) {
+    const std::pair<const char*, int> cases[] = {
+        {"ID_ISR_TIM0", 0}, {"ID_ISR_TIM12", 12}, {"ID_ISR_TIM1x", -1}, {"ID_ISR_TIM", -1},
+        {"ID_ISR_TIM-1", -1}, {"ID_ISR_UART0", -1}, {"", -1},
+    };
+    for (const auto& [id, channel] : cases)
+        EXPECT_EQ(DEXML::CZoltDexmlStdTimer::ChannelOf(id), channel) << id;
+}
