@@ -47,6 +47,11 @@ inline constexpr ZoltCRole kObjectRole = ZoltCRole::String();
 inline constexpr ZoltCRole kNameRole = ZoltCRole::String();
 inline constexpr ZoltCRole kExtnlRole = ZoltCRole::Choice();
 
+// General settings the other plug-ins ask: the tick in milliseconds (the
+// CPU's timer counts it), the highest task ID.
+inline constexpr ZoltKernelKey kTick{"CFG_TICK", kUintRole};
+inline constexpr ZoltKernelKey kTskidMax{"CFG_TSKID_MAX", kIntRole};
+
 // Overrun handler.
 inline constexpr ZoltKernelKey kOvrhdr{"CFG_OVRHDR", ZoltCRole::Name()};
 inline constexpr ZoltKernelKey kOvratr{"CFG_OVRATR", kAtrRole};

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,66 @@ inline size_t ExpectRowsTakeTheirEntries(const std::filesystem::path& plugin, co
                                           std::sregex_iterator()));
         }
     return named;
+}
+
+// --- Keys one plug-in asks of another ----------------------------------------
+// A key one plug-in answers and another asks is declared once, in the
+// framework (PluginFramework/ZoltKernelKeys.h, ZoltCpuKeys.h), and both take
+// it from there.
+
+// The key names ("CFG_...") a text writes as whole literals, an element's
+// attribute path ("<xmlattr>.CFG_...") included.
+inline std::set<std::string> WrittenKeyLiterals(const std::string& text) {
+    static const std::regex literal("\"(?:<xmlattr>\\.)?(CFG_[A-Z0-9_]+)\"");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+
+// The plug-in folders below <source>/Plugins: each <kind>/<name> with a Model/ layer.
+inline std::vector<std::filesystem::path> PluginFolders(const std::filesystem::path& source) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> plugins;
+    for (const fs::directory_entry& kind : fs::directory_iterator(source / "Plugins"))
+        if (kind.is_directory())
+            for (const fs::directory_entry& plugin : fs::directory_iterator(kind.path()))
+                if (fs::is_directory(plugin.path() / "Model"))
+                    plugins.push_back(plugin.path());
+    std::sort(plugins.begin(), plugins.end());
+    return plugins;
+}
+
+// A failure for each key literal a non-test source of the plug-in writes
+// that the framework's shared declarations or another plug-in's non-test
+// sources write too; the number of such keys known.
+inline size_t ExpectNoKeyOfAnotherPlugin(const std::filesystem::path& source,
+                                         const std::filesystem::path& plugin) {
+    namespace fs = std::filesystem;
+    // Each key of another, with the file that writes it.
+    std::map<std::string, std::string> foreign;
+    for (const char* shared : {"PluginFramework/ZoltKernelKeys.h", "PluginFramework/ZoltCpuKeys.h"})
+        for (const std::string& name : WrittenKeyLiterals(SourceText(source / shared)))
+            foreign.emplace(name, shared);
+    for (const fs::path& other : PluginFolders(source)) {
+        if (fs::equivalent(other, plugin))
+            continue;
+        for (const char* layer : {"Model", "Document", "UI"})
+            if (fs::is_directory(other / layer))
+                for (const fs::path& file : LayerSources(other, layer))
+                    for (const std::string& name : WrittenKeyLiterals(SourceText(file)))
+                        foreign.emplace(name, fs::relative(file, source).generic_string());
+    }
+    for (const char* layer : {"Model", "Document", "UI"})
+        if (fs::is_directory(plugin / layer))
+            for (const fs::path& file : LayerSources(plugin, layer))
+                for (const std::string& name : WrittenKeyLiterals(SourceText(file)))
+                    if (const auto known = foreign.find(name); known != foreign.end())
+                        ADD_FAILURE() << fs::relative(file, source).generic_string() << " writes \"" << name
+                                      << "\", which " << known->second
+                                      << " writes too: declare it once in the framework and take it from there";
+    return foreign.size();
 }
 
 } // namespace testsupport

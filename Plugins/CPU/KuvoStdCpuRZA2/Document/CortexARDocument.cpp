@@ -57,12 +57,12 @@ const ZoltCRole* CCortexARDocument::RoleOf(const char* key) const {
     if (!key)
         return nullptr;
     for (const auto& range : kRanges)
-        if (std::strcmp(key, range.answer.query) == 0)
+        if (std::strcmp(key, range.answer.key) == 0)
             return &range.answer.role;
     if (std::strcmp(key, RZAKeys::kLowPowerSleep.QueryKey()) == 0)
         return &RZAKeys::kLowPowerSleep.role;
     for (const RZAKeys::Answer* answer : kCoreAnswers)
-        if (std::strcmp(key, answer->query) == 0)
+        if (std::strcmp(key, answer->key) == 0)
             return &answer->role;
     return nullptr;
 }
@@ -71,7 +71,7 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
     if (!key)
         return 0;
     for (const auto& range : kRanges) {
-        if (std::strcmp(key, range.answer.query) != 0)
+        if (std::strcmp(key, range.answer.key) != 0)
             continue;
         const CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, core->*range.field) : 0;
@@ -84,13 +84,13 @@ int CCortexARDocument::GetCpuParam(const char* key, int, int index, int, void* v
 }
 
 int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value) {
-    if (std::strcmp(key, RZAKeys::kExceptionCount.query) == 0) {
+    if (std::strcmp(key, RZAKeys::kExceptionCount.key) == 0) {
         const CPU::Standard::CZoltCpuCortexA* core = GetCore(index);
         return core ? AnswerInteger(value, int(core->exceptions.size())) : 0;
     }
-    const bool number = std::strcmp(key, RZAKeys::kExceptionNumber.query) == 0;
-    const bool type = std::strcmp(key, RZAKeys::kExceptionType.query) == 0;
-    const bool routine = std::strcmp(key, RZAKeys::kExceptionRoutine.query) == 0;
+    const bool number = std::strcmp(key, RZAKeys::kExceptionNumber.key) == 0;
+    const bool type = std::strcmp(key, RZAKeys::kExceptionType.key) == 0;
+    const bool routine = std::strcmp(key, RZAKeys::kExceptionRoutine.key) == 0;
     if (!number && !type && !routine)
         return 0;
     // The core in the high 16 bits, the handler in the low 16 bits.
@@ -105,7 +105,7 @@ int CCortexARDocument::GetExceptionParam(const char* key, int index, void* value
 }
 
 int CCortexARDocument::GetEtherParam(const char* key, int, int, int, void*) {
-    return key && std::strcmp(key, RZAKeys::kNetBufferSize.query) == 0 ? 1 : 0;
+    return key && std::strcmp(key, RZAKeys::kNetBufferSize.key) == 0 ? 1 : 0;
 }
 
 void CCortexARDocument::SyncExceptionObjects(int core) {

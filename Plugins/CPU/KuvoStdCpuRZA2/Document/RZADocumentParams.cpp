@@ -26,7 +26,7 @@ const CKuvoStdCpuBase* CpuPlugin(const CZoltpDocument& document) {
 }
 
 bool Is(const char* key, const RZAKeys::Answer& answer) {
-    return Is(key, answer.query);
+    return Is(key, answer.key);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
         if (setting->HasRole() && *setting->QueryKey() && Is(key, setting->QueryKey()))
             return &setting->role;
     for (const RZAKeys::Answer* answer : RZAKeys::kAnswers)
-        if (answer->hasRole && Is(key, *answer))
+        if (answer->written && Is(key, *answer))
             return &answer->role;
     return CCortexARDocument::RoleOf(key);
 }

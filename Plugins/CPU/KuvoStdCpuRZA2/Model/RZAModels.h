@@ -27,7 +27,7 @@ template <class Model> struct RZANumber {
         : setting(&entry), key(entry.key), role(entry.role), wide(number), queryKey(entry.QueryKey()) {}
     // A value computed from the settings, answered by its key.
     RZANumber(const RZAKeys::Answer& answer, uint64_t Model::*number)
-        : key(answer.query), role(answer.role), wide(number), queryKey(answer.query) {}
+        : key(answer.key), role(answer.role), wide(number), queryKey(answer.key) {}
 
     const RZAKeys::Setting* setting = nullptr; // null for a computed value
     const char* key;

@@ -14,6 +14,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/PluginResourceTable.h"
 
 #include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -131,12 +133,9 @@ private:
 
 // A key the document answers that is no setting of the project: the chip's
 // identity and counts, the drivers' names, the clocks computed from the
-// settings; the C the generators make of it where they write one.
-struct Answer {
-    const char* query;
-    ZoltCRole role = ZoltCRole::Integer(ZoltCType::kInt32);
-    bool hasRole = true;
-};
+// settings; the C the generators make of it where they write one. Those
+// the other plug-ins ask are the framework's (ZoltCpuKeys.h).
+using Answer = ZoltAnswerKey;
 
 // The C types the generated files hold the values in.
 inline constexpr ZoltCRole kByteRole = ZoltCRole::Integer(ZoltCType::kUInt8);
@@ -228,11 +227,11 @@ inline constexpr Setting kTimerLevel{
 inline constexpr Setting kTimerClockIn{
     "", "CFG_TIM_CLKIN",     "IDC_ED_CLKIN", Type::kWide, kUnsignedRole, kNoRole, 1,
     0,  IDS_RZA_TIMER_CLOCK, &kTimerUse,     ""};
-inline constexpr Answer kTimerInit{"CFG_TIM_INIT", {}, false};
+inline constexpr Answer kTimerInit = Answer::Unwritten("CFG_TIM_INIT");
 // The timer's controls the description is asked for.
 inline constexpr const Setting* kTimerControls[] = {&kTimerUse, &kTimerChannel, &kTimerLevel, &kTimerClockIn};
 // The kernel's tick (in milliseconds) the timer counts, asked of the kernel.
-inline constexpr const char* kKernelTick = "CFG_TICK";
+inline constexpr const char* kKernelTick = ZoltKernelKeys::kTick.key;
 
 // --- UART (SCIF) channels: the level and the FIFO triggers are bytes of the
 // channel's table; the buffer sizes and the flow-control levels are #defines
@@ -272,12 +271,12 @@ inline constexpr Setting kUartRtsTrigger{
 // The description's register block of the channel: an unsigned long
 // constant, none when the description gives none.
 inline constexpr const char* kUartRegister = "CFG_UART_REG";
-inline constexpr Answer kUartCount{"CFG_UART_COUNT"};
-inline constexpr Answer kUartChannels{"CFG_PERIPH_UART"};
-inline constexpr Answer kUartInUse{"CFG_PERIPH_UART_USE"};
-inline constexpr Answer kUartDeviceAnswer{"CFG_PERIPH_UARTID", ZoltCRole::IdName()};
+inline constexpr Answer kUartCount{"CFG_UART_COUNT", kSignedRole};
+inline constexpr Answer kUartChannels = ZoltCpuKeys::kUartChannels;
+inline constexpr Answer kUartInUse = ZoltCpuKeys::kUartInUse;
+inline constexpr Answer kUartDeviceAnswer = ZoltCpuKeys::kUartDevice;
 inline constexpr Answer kUartRegisterAnswer{kUartRegister, ZoltCRole::OptionalAddress()};
-inline constexpr Answer kUartInit{"CFG_UART_INIT", {}, false};
+inline constexpr Answer kUartInit = Answer::Unwritten("CFG_UART_INIT");
 // A channel's controls the description is asked for.
 inline constexpr const Setting* kUartControls[] = {&kUartUse,       &kUartLevel,     &kUartTxBuffer,
                                                    &kUartRxBuffer,  &kUartXoff,      &kUartXon,
@@ -334,16 +333,16 @@ inline constexpr Setting kEtherReceivePriority{"CFG_ETHER_RCVTASKPRI", nullptr, 
 inline constexpr Setting kEtherControlStack{"CFG_ETHER_CTLTASKSTK", nullptr, nullptr, Type::kInt};
 inline constexpr Setting kEtherSendStack{"CFG_ETHER_SNDTASKSTK", nullptr, nullptr, Type::kInt};
 inline constexpr Setting kEtherReceiveStack{"CFG_ETHER_RCVTASKSTK", nullptr, nullptr, Type::kInt};
-inline constexpr Answer kEtherChannels{"CFG_PERIPH_ETHER"};
-inline constexpr Answer kEtherInUse{"CFG_PERIPH_ETHER_USE"};
-inline constexpr Answer kEtherReceiveBuffers{"CFG_PERIPH_ETHER_RXBUFFER", kHalfRole};
-inline constexpr Answer kEtherName{"CFG_PERIPH_ETHER_NAME", {}, false};
-inline constexpr Answer kEtherOperationCount{"CFG_PERIPH_ETHER_OPS_COUNT", {}, false};
-inline constexpr Answer kEtherOperation{"CFG_PERIPH_ETHER_OPS_FUNC", {}, false};
-inline constexpr Answer kEtherVlan{"CFG_PERIPH_ETHER_VLAN", {}, false};
-inline constexpr Answer kEtherHardwareOs{"CFG_PERIPH_ETHER_NET_HW_OS", {}, false};
+inline constexpr Answer kEtherChannels = ZoltCpuKeys::kEtherChannels;
+inline constexpr Answer kEtherInUse = ZoltCpuKeys::kEtherInUse;
+inline constexpr Answer kEtherReceiveBuffers = ZoltCpuKeys::kEtherReceiveBuffers;
+inline constexpr Answer kEtherName = ZoltCpuKeys::kEtherName;
+inline constexpr Answer kEtherOperationCount = ZoltCpuKeys::kEtherOperationCount;
+inline constexpr Answer kEtherOperation = ZoltCpuKeys::kEtherOperation;
+inline constexpr Answer kEtherVlan = Answer::Unwritten("CFG_PERIPH_ETHER_VLAN");
+inline constexpr Answer kEtherHardwareOs = ZoltCpuKeys::kEtherHardwareOs;
 // Asked with a value: sets a channel's use (the channel 0xFFFF: none).
-inline constexpr Answer kEtherSetUse{"CFG_PERIPH_ETHER_SET_USE", {}, false};
+inline constexpr Answer kEtherSetUse = ZoltCpuKeys::kEtherSetUse;
 
 // --- GPIO pins: the lists and the check box every pin of every port shares.
 // The generators ask a pin's values as bytes of the pins' table under keys of
@@ -372,37 +371,37 @@ inline constexpr Setting kPinInterrupt{
     "",      "CFG_ISEL",        "IDC_CHK_ISEL", Type::kFlag, kByteRole, 0, 1, 0, IDS_RZA_USE_AS_INTERRUPT_PIN,
     nullptr, "CFG_RZ_PORT_ISEL"};
 // The ports' and functions' counts the chip gives.
-inline constexpr Answer kPortCount{"CFG_RZ_PORT_COUNT"};
-inline constexpr Answer kFunctionCount{"CFG_RZ_FUNC_COUNT"};
+inline constexpr Answer kPortCount{"CFG_RZ_PORT_COUNT", kSignedRole};
+inline constexpr Answer kFunctionCount{"CFG_RZ_FUNC_COUNT", kSignedRole};
 
 // --- The chip's identity and counts are #defines compared with ints; the
 // core's names are written as text a comment holds.
-inline constexpr Answer kCpuId{"CFG_CPUID"};
-inline constexpr Answer kCoreCount{"CFG_CPU_CORE_COUNT"};
-inline constexpr Answer kCoreId{"CFG_CPU_COREID"};
-inline constexpr Answer kCoreName{"CFG_CPU_CORE_NAME", ZoltCRole::String()};
-inline constexpr Answer kCore{"CFG_CPU_CORE", ZoltCRole::String()};
-inline constexpr Answer kTarget{"CFG_CPU_TARGET", {}, false};
-inline constexpr Answer kCoreDirectory{"CFG_CPU_CORE_DIR", {}, false};
-inline constexpr Answer kIntcInit{"CFG_INTC_INIT", {}, false};
+inline constexpr Answer kCpuId = ZoltCpuKeys::kCpuId;
+inline constexpr Answer kCoreCount = ZoltCpuKeys::kCoreCount;
+inline constexpr Answer kCoreId = ZoltCpuKeys::kCoreId;
+inline constexpr Answer kCoreName = ZoltCpuKeys::kCoreName;
+inline constexpr Answer kCore = ZoltCpuKeys::kCore;
+inline constexpr Answer kTarget = Answer::Unwritten("CFG_CPU_TARGET");
+inline constexpr Answer kCoreDirectory = ZoltCpuKeys::kCoreDirectory;
+inline constexpr Answer kIntcInit = Answer::Unwritten("CFG_INTC_INIT");
 // The core's ranges and flags are #defines compared with ints; an exception
 // handler's number is a 32-bit unsigned field of the table, its kind a
 // comment's text, its routine a name the table declares or an address it
 // casts (both C expressions), none when empty.
-inline constexpr Answer kIntNoMin{"CFG_INTNOMIN"};
-inline constexpr Answer kIntNoMax{"CFG_INTNOMAX"};
-inline constexpr Answer kIntNoStep{"CFG_INTNOINC"};
-inline constexpr Answer kLevelMin{"CFG_IMASK_MIN"};
-inline constexpr Answer kLevelMax{"CFG_IMASK_MAX"};
-inline constexpr Answer kLevelStep{"CFG_IMASK_INC"};
-inline constexpr Answer kExceptionCount{"CFG_CPU_EXC_COUNT"};
+inline constexpr Answer kIntNoMin = ZoltCpuKeys::kIntNoMin;
+inline constexpr Answer kIntNoMax = ZoltCpuKeys::kIntNoMax;
+inline constexpr Answer kIntNoStep = ZoltCpuKeys::kIntNoStep;
+inline constexpr Answer kLevelMin = ZoltCpuKeys::kLevelMin;
+inline constexpr Answer kLevelMax = ZoltCpuKeys::kLevelMax;
+inline constexpr Answer kLevelStep = ZoltCpuKeys::kLevelStep;
+inline constexpr Answer kExceptionCount{"CFG_CPU_EXC_COUNT", kSignedRole};
 inline constexpr Answer kExceptionNumber{"CFG_CPU_EXCNO", kUnsignedRole};
 inline constexpr Answer kExceptionType{"CFG_CPU_EXCTYP", ZoltCRole::String()};
 inline constexpr Answer kExceptionRoutine{"CFG_CPU_EXCHDR", ZoltCRole::OptionalExpression()};
 // Answered (1) without a value, so that the stack plug-in takes its own.
-inline constexpr Answer kNetBufferSize{"CFG_PERIPH_NETBUF_SIZE", {}, false};
+inline constexpr Answer kNetBufferSize = ZoltCpuKeys::kNetBufferSize;
 // A request for a peripheral's count (or, for "ether", to set every channel's use).
-inline constexpr Answer kPeripheral{"CFG_PERIPH", {}, false};
+inline constexpr Answer kPeripheral = ZoltCpuKeys::kPeripheral;
 
 // Every key the document answers the generators, in the order its role is
 // looked up: the settings by their query keys, then the other answers.

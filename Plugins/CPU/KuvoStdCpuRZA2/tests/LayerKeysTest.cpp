@@ -146,3 +146,8 @@ TEST(CpuLayerKeys, EveryPinOfTheFunctionFamilyHasItsOwnControl) {
     EXPECT_FALSE(family.Has(-1));
     EXPECT_FALSE(family.Has(family.kCount));
 }
+
+TEST(CpuLayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
+    const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
+    EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
+}

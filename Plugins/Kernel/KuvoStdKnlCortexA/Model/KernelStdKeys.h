@@ -14,6 +14,7 @@
 // here takes its key and C role from there.
 
 #include "KernelStdFormTexts.h"
+#include "PluginFramework/ZoltCpuKeys.h"
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
@@ -168,10 +169,10 @@ inline constexpr KernelStdKey kMaxtskpri =
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_TSKPRI_MAX);
 inline constexpr KernelStdKey kTick =
-    KernelStdKey{"CFG_TICK", "IDC_ED_TICK"}
+    KernelStdKey{ZoltKernelKeys::kTick.key, "IDC_ED_TICK"}
         .Is(KernelStdType::kNumber)
         .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
-        .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
+        .Role(ZoltKernelKeys::kTick.role)
         .Labelled(IDS_SYS_TICK);
 inline constexpr KernelStdKey kSsbNum =
     KernelStdKey{"CFG_SSB_NUM", "IDC_ED_SSB_NUM"}
@@ -210,10 +211,10 @@ inline constexpr KernelStdKey kAddheader = KernelStdKey{"CFG_ADDHEADER", "IDC_ED
                                                .Role(ZoltCRole::Header())
                                                .Labelled(IDS_SYS_ADD_HEADER);
 inline constexpr KernelStdKey kTskidMax =
-    KernelStdKey{"CFG_TSKID_MAX", "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"}
+    KernelStdKey{ZoltKernelKeys::kTskidMax.key, "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"}
         .Is(KernelStdType::kNumber)
         .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
-        .Role(ZoltCRole::Integer(ZoltCType::kInt32))
+        .Role(ZoltKernelKeys::kTskidMax.role)
         .Labelled(IDS_SYS_IDMAX_ROW + 0);
 inline constexpr KernelStdKey kSemidMax =
     KernelStdKey{"CFG_SEMID_MAX", "IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR"}
@@ -330,12 +331,12 @@ inline constexpr KernelStdKey kKnlversion =
 
 // The CPU plug-in's interrupt numbers and masks: their bounds and steps,
 // asked through the host.
-inline constexpr KernelStdKey kIntnomin = KernelStdKey{"CFG_INTNOMIN"};
-inline constexpr KernelStdKey kIntnomax = KernelStdKey{"CFG_INTNOMAX"};
-inline constexpr KernelStdKey kIntnoinc = KernelStdKey{"CFG_INTNOINC"};
-inline constexpr KernelStdKey kImaskMin = KernelStdKey{"CFG_IMASK_MIN"};
-inline constexpr KernelStdKey kImaskMax = KernelStdKey{"CFG_IMASK_MAX"};
-inline constexpr KernelStdKey kImaskInc = KernelStdKey{"CFG_IMASK_INC"};
+inline constexpr KernelStdKey kIntnomin = KernelStdKey{ZoltCpuKeys::kIntNoMin.key};
+inline constexpr KernelStdKey kIntnomax = KernelStdKey{ZoltCpuKeys::kIntNoMax.key};
+inline constexpr KernelStdKey kIntnoinc = KernelStdKey{ZoltCpuKeys::kIntNoStep.key};
+inline constexpr KernelStdKey kImaskMin = KernelStdKey{ZoltCpuKeys::kLevelMin.key};
+inline constexpr KernelStdKey kImaskMax = KernelStdKey{ZoltCpuKeys::kLevelMax.key};
+inline constexpr KernelStdKey kImaskInc = KernelStdKey{ZoltCpuKeys::kLevelStep.key};
 
 // The overrun handler.
 inline constexpr KernelStdKey kOvrhdr = KernelStdField(ZoltKernelKeys::kOvrhdr, "IDC_ED_OVRHDR")

@@ -175,3 +175,8 @@ TEST(KernelLayerKeys, EveryRowTakesItsLabelFromTheEntry) {
     EXPECT_EQ(found, std::multiset<std::string>{});
     EXPECT_GT(rowsNamingAnEntry, 40u) << "the windows' sources are not where the test looks: " << kPlugin;
 }
+
+TEST(KernelLayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
+    const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
+    EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
+}

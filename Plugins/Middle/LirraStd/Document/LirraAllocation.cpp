@@ -14,6 +14,9 @@
 #include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
+#include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltKernelKeys.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -166,7 +169,7 @@ void CLirraAllocation::ChangeCore(int oldCore, int newCore) {
     for (const CZoltNetDevice& device : m_settings.GetNetDevices())
         if (IsNetDeviceUsed(device))
             SetNetDeviceKernelObjects(device, false, oldCore);
-    Host().SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", int(uint16_t(oldCore)), 0);
+    Host().SetValue(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherSetUse.key, int(uint16_t(oldCore)), 0);
     SetGeneralKernelObjects(false, oldCore);
     RunAppSteps(AppStep::CoreRemove);
     m_configs.initTask.clear();
@@ -209,7 +212,7 @@ void CLirraAllocation::UpdateCpuEtherUse(int core, int etherIndex) {
     }
     const bool used = (etherIndex == -1 || indexUsed) && etherLike >= 1;
     const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
-    Host().SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, used ? 1 : 0);
+    Host().SetValue(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherSetUse.key, index, used ? 1 : 0);
 }
 
 void CLirraAllocation::UpdatePPPKernelObjects() {
@@ -379,7 +382,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         return;
     // Without a kernel that answers there is nothing to compare with.
     int tasks = 0;
-    if (!Host().AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", 0, tasks))
+    if (!Host().AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskCount.key, 0, tasks))
         return;
 
     const std::vector<LirraCheck::StackName> names = LirraCheck::StackNames(m_document);
@@ -422,7 +425,7 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const Reason pool{
             "General",
             {buffers,
-             {"CFG_PERIPH_ETHER_RXBUFFER", std::to_string(m_document.GetCpuEtherRxBufferCount())},
+             {ZoltCpuKeys::kEtherReceiveBuffers.key, std::to_string(m_document.GetCpuEtherRxBufferCount())},
              {NetAppKeyNameOf(&CZoltNetIf::m_mtu), std::to_string(m_document.GetMaxInterfaceMtu())}}};
         needed.reasonOf = [&](int kind, const std::string&) {
             return kind == CZoltFixedMemPool::kKind ? pool : use;
@@ -515,10 +518,11 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
             for (NeededObject& object : needed.objects)
                 if (object.image.kind == CZoltTask::kKind && object.image.id == server.receiveTaskId) {
                     auto& fields = object.image.fields;
-                    fields.erase(
-                        std::remove_if(fields.begin(), fields.end(),
-                                       [](const auto& field) { return field.first == "CFG_TSKEXINF"; }),
-                        fields.end());
+                    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                                [](const auto& field) {
+                                                    return field.first == ZoltKernelKeys::kTskexinf.key;
+                                                }),
+                                 fields.end());
                 }
         }
 

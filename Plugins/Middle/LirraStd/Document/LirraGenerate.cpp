@@ -10,6 +10,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCpuKeys.h"
 #include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -308,7 +309,7 @@ bool CLirraStdDocument::GenerateMultiCore(const std::string& compiler, const std
     allDone = CopySourceGenerationFiles(compiler, cb, coreDir, m_settings.GetCopyFiles(), true) && allDone;
 
     std::string coreName;
-    m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_NAME", 0, coreName);
+    m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kCoreName.key, 0, coreName);
     const std::string key = "Generic" + coreName + "_" + selected->coreName;
     allDone = RunSourceGenEntry(m_settings.GetSourceGenList().FindEntry(key), compiler, coreDir, cb, true) &&
               allDone;
@@ -408,7 +409,7 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
     }
     const int crypto = GetCpuCryptoCount();
     std::string core;
-    m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", 0, core, true);
+    m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kCore.key, 0, core, true);
     bool allDone = RunSourceGenEntry(entries.FindEntry("Common"), compiler, outputDir, cb, false);
     if (crypto == 0) {
         allDone =
@@ -418,7 +419,7 @@ bool CLirraStdDocument::GenerateSSL(const std::string& compiler, const std::stri
     }
     const std::string count = crypto > 1 ? "_" + std::to_string(crypto) : std::string();
     std::string family;
-    if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_FAMILY", 0, family, true)) {
+    if (m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kFamily.key, 0, family, true)) {
         if (const CZoltDexmlSourceGen* entry = entries.FindEntry(family + count + core))
             return RunSourceGenEntry(entry, compiler, outputDir, cb, false) && allDone;
     }

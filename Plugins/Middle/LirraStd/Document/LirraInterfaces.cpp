@@ -10,6 +10,8 @@
 
 #include "PluginFramework/AdapterInfo.h"
 #include "PluginFramework/TalIPv4Address.h"
+#include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 
 #include "Platform/NumberReader.h"
 
@@ -153,12 +155,12 @@ std::vector<std::string> CLirraStdDocument::GetEtherDriverOps(int index) const {
     const std::string& device = m_configs.interfaces[size_t(index)].devname();
     auto askCpu = [&](int n) {
         int count = 0;
-        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_COUNT", n, count))
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherOperationCount.key, n, count))
             return;
         for (int i = 0; i < count; ++i) {
             std::string operation;
             const int key = int((uint32_t(n) << 16) | uint16_t(i));
-            if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_OPS_FUNC", key, operation))
+            if (m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherOperation.key, key, operation))
                 operations.push_back(operation);
         }
     };
@@ -166,8 +168,9 @@ std::vector<std::string> CLirraStdDocument::GetEtherDriverOps(int index) const {
     // 0 when it begins with none.
     auto number = [](std::string_view text) {
         int64_t n = 0;
-        return Platform::ParseLeadingInteger(text, INT32_MIN, INT32_MAX, n) == Platform::LeadingNumber::kNone ? 0
-                                                                                                         : int(n);
+        return Platform::ParseLeadingInteger(text, INT32_MIN, INT32_MAX, n) == Platform::LeadingNumber::kNone
+                   ? 0
+                   : int(n);
     };
     if (device.compare(0, 8, "Ethernet") == 0) {
         askCpu(number(std::string_view(device).substr(8)));
@@ -229,18 +232,20 @@ std::string CLirraStdDocument::GetInitTaskName() const {
         return "";
     const int coreWord = int(uint32_t(uint16_t(m_configs.coreId)) << 16);
     int count = 0;
-    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskCount.key, coreWord, count))
         return "";
     for (int task = 0; task < count; ++task) {
         const int index = coreWord | int(uint16_t(task));
         int external = 0;
-        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskextnl.key, index, external) ||
+            external != 0)
             continue;
         std::string id;
-        if (!m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id) || id != m_configs.initTask)
+        if (!m_host.AskText(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskid.key, index, id) ||
+            id != m_configs.initTask)
             continue;
         std::string function;
-        if (m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TASK", index, function))
+        if (m_host.AskText(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTask.key, index, function))
             return function;
     }
     return "";

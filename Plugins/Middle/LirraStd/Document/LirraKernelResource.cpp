@@ -1,20 +1,26 @@
 #include "LirraKernelResource.h"
 
 #include "LirraHost.h"
+#include "PluginFramework/ZoltKernelKeys.h"
 
 namespace {
 
 // The keys of each kind, in the order of the lists.
 const char* const kCountKeys[] = {
-    "CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT", "CFG_SEM_COUNT",
-    "CFG_DTQ_COUNT", "CFG_MTX_COUNT", "CFG_MBF_COUNT", "CFG_POR_COUNT", "CFG_MPL_COUNT", "CFG_CYC_COUNT",
-    "CFG_ALM_COUNT", "CFG_OVR_COUNT", "CFG_INH_COUNT", "CFG_DEV_COUNT", "CFG_EXC_COUNT",
+    ZoltKernelKeys::kTskCount.key, ZoltKernelKeys::kMbxCount.key, ZoltKernelKeys::kMpfCount.key,
+    ZoltKernelKeys::kFlgCount.key, ZoltKernelKeys::kIsrCount.key, ZoltKernelKeys::kSemCount.key,
+    ZoltKernelKeys::kDtqCount.key, ZoltKernelKeys::kMtxCount.key, ZoltKernelKeys::kMbfCount.key,
+    ZoltKernelKeys::kPorCount.key, ZoltKernelKeys::kMplCount.key, ZoltKernelKeys::kCycCount.key,
+    ZoltKernelKeys::kAlmCount.key, ZoltKernelKeys::kOvrCount.key, ZoltKernelKeys::kInhCount.key,
+    ZoltKernelKeys::kDevCount.key, ZoltKernelKeys::kExcCount.key,
 };
 const char* const kObjectKeys[] = {
-    "CFG_TSK_OBJECT", "CFG_MBX_OBJECT", "CFG_MPF_OBJECT", "CFG_FLG_OBJECT", "CFG_ISR_OBJECT",
-    "CFG_SEM_OBJECT", "CFG_DTQ_OBJECT", "CFG_MTX_OBJECT", "CFG_MBF_OBJECT", "CFG_POR_OBJECT",
-    "CFG_MPL_OBJECT", "CFG_CYC_OBJECT", "CFG_ALM_OBJECT", "CFG_OVR_OBJECT", "CFG_INH_OBJECT",
-    "CFG_DEV_OBJECT", "CFG_EXC_OBJECT",
+    ZoltKernelKeys::kTskObject.key, ZoltKernelKeys::kMbxObject.key, ZoltKernelKeys::kMpfObject.key,
+    ZoltKernelKeys::kFlgObject.key, ZoltKernelKeys::kIsrObject.key, ZoltKernelKeys::kSemObject.key,
+    ZoltKernelKeys::kDtqObject.key, ZoltKernelKeys::kMtxObject.key, ZoltKernelKeys::kMbfObject.key,
+    ZoltKernelKeys::kPorObject.key, ZoltKernelKeys::kMplObject.key, ZoltKernelKeys::kCycObject.key,
+    ZoltKernelKeys::kAlmObject.key, ZoltKernelKeys::kOvrObject.key, ZoltKernelKeys::kInhObject.key,
+    ZoltKernelKeys::kDevObject.key, ZoltKernelKeys::kExcObject.key,
 };
 static_assert(sizeof kCountKeys / sizeof kCountKeys[0] == std::tuple_size<CLirraKernelResource::Lists>::value,
               "one count key per kind");

@@ -4,6 +4,9 @@
 #include "LirraHost.h"
 #include "LirraStdDocument.h"
 
+#include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltKernelKeys.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -18,21 +21,22 @@ int CpuInteger(const CLirraHost& host, const char* key, int index, int fallback,
 
 // The control request about the CPU's crypto unit.
 LRESULT CryptoRequest(const CLirraHost& host, int mode, void* value) {
-    ZoltpControlRequest request{"CFG_PERIPH", ZOLTP_VALUE_INT, 0, mode, value, host.Requester(), "cryp"};
+    ZoltpControlRequest request{
+        ZoltCpuKeys::kPeripheral.key, ZOLTP_VALUE_INT, 0, mode, value, host.Requester(), "cryp"};
     return host.Send(UM_PLUGIN_REQUEST, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
 // The cores from first on; nothing unless the CPU plug-in counts more than first.
 void AppendCpuCores(const CLirraHost& host, std::vector<CpuCoreInfo>& cores, int first) {
     int count = 0;
-    if (!host.AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_CORE_COUNT", 0, count, true) || count < first + 1)
+    if (!host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kCoreCount.key, 0, count, true) || count < first + 1)
         return;
     for (int i = first; i < count; ++i) {
         // Whatever is not answered stays 0 or empty.
         CpuCoreInfo core;
-        host.AskInteger(ZOLTP_KIND_CPU, "CFG_CPU_COREID", i, core.coreId, true);
-        host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE", i, core.coreName, true);
-        host.AskText(ZOLTP_KIND_CPU, "CFG_CPU_CORE_DIR", i, core.coreFolder, true);
+        host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kCoreId.key, i, core.coreId, true);
+        host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kCore.key, i, core.coreName, true);
+        host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kCoreDirectory.key, i, core.coreFolder, true);
         cores.push_back(core);
     }
 }
@@ -41,38 +45,39 @@ void AppendCpuCores(const CLirraHost& host, std::vector<CpuCoreInfo>& cores, int
 
 int CLirraStdDocument::GetKernelTaskIdMax() const {
     int value = 0;
-    return m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKID_MAX", 0, value) ? value : -1;
+    return m_host.AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskidMax.key, 0, value) ? value : -1;
 }
 
 int CLirraStdDocument::GetPeripheralCount(const std::string& peripheral) const {
-    return CpuInteger(m_host, ("CFG_PERIPH_" + peripheral).c_str(), 0, -1);
+    return CpuInteger(m_host, (std::string(ZoltCpuKeys::kPeripheral.key) + "_" + peripheral).c_str(), 0, -1);
 }
 
 int CLirraStdDocument::GetUartCount() const {
-    return CpuInteger(m_host, "CFG_PERIPH_UART", 0, -1);
+    return CpuInteger(m_host, ZoltCpuKeys::kUartChannels.key, 0, -1);
 }
 
 int CLirraStdDocument::GetCpuId() const {
-    return CpuInteger(m_host, "CFG_CPUID", 0, 0);
+    return CpuInteger(m_host, ZoltCpuKeys::kCpuId.key, 0, 0);
 }
 
 int CLirraStdDocument::GetCpuEtherNetHwOs() const {
-    return CpuInteger(m_host, "CFG_PERIPH_ETHER_NET_HW_OS", 0, 0);
+    return CpuInteger(m_host, ZoltCpuKeys::kEtherHardwareOs.key, 0, 0);
 }
 
 void CLirraStdDocument::GetKernelTaskIds(std::vector<std::string>& ids, int core) const {
     ids.clear();
     const int coreWord = int(uint32_t(uint16_t(core)) << 16);
     int count = 0;
-    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSK_COUNT", coreWord, count) || count < 1)
+    if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskCount.key, coreWord, count) || count < 1)
         return;
     for (int i = 0; i < count; ++i) {
         const int index = coreWord | int(uint16_t(i));
         int external = 0;
-        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, "CFG_TSKEXTNL", index, external) || external != 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskextnl.key, index, external) ||
+            external != 0)
             continue;
         std::string id;
-        if (m_host.AskText(ZOLTP_KIND_KERNEL, "CFG_TSKID", index, id))
+        if (m_host.AskText(ZOLTP_KIND_KERNEL, ZoltKernelKeys::kTskid.key, index, id))
             ids.push_back(id);
     }
 }
@@ -80,11 +85,11 @@ void CLirraStdDocument::GetKernelTaskIds(std::vector<std::string>& ids, int core
 void CLirraStdDocument::GetEtherDeviceNames(std::vector<std::string>& names) const {
     names.clear();
     int count = 0;
-    if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherChannels.key, 0, count))
         return;
     for (int i = 0; i < count; ++i) {
         std::string name;
-        if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_NAME", i, name))
+        if (m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherName.key, i, name))
             names.push_back(name);
     }
 }
@@ -94,17 +99,17 @@ void CLirraStdDocument::GetUartIds(std::vector<std::string>& ids) const {
     const int count = GetUartCount();
     for (int i = 0; i < count; ++i) {
         int use = 0;
-        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_UART_USE", i, use) || use == 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kUartInUse.key, i, use) || use == 0)
             continue;
         std::string id;
-        if (m_host.AskText(ZOLTP_KIND_CPU, "CFG_PERIPH_UARTID", i, id))
+        if (m_host.AskText(ZOLTP_KIND_CPU, ZoltCpuKeys::kUartDevice.key, i, id))
             ids.push_back(id);
     }
 }
 
 LRESULT CLirraStdDocument::SetCpuEtherUse(bool use, int core, int etherIndex) const {
     const int index = int((uint32_t(uint16_t(etherIndex)) << 16) | uint16_t(core));
-    return m_host.SetValue(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_SET_USE", index, use ? 1 : 0);
+    return m_host.SetValue(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherSetUse.key, index, use ? 1 : 0);
 }
 
 void CLirraStdDocument::SetCpuCryptoUse(bool use) const {
@@ -120,23 +125,23 @@ int CLirraStdDocument::GetCpuCryptoCount() const {
 
 int CLirraStdDocument::GetCpuEtherRxBufferCount() const {
     int count = 0;
-    if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER", 0, count))
+    if (!m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherChannels.key, 0, count))
         return 0;
     int sum = 0;
     for (int i = 0; i < count; ++i) {
         int use = 0;
-        if (!m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_USE", i, use) || use == 0)
+        if (!m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherInUse.key, i, use) || use == 0)
             continue;
         int buffers = 0;
-        if (m_host.AskInteger(ZOLTP_KIND_CPU, "CFG_PERIPH_ETHER_RXBUFFER", i, buffers))
+        if (m_host.AskInteger(ZOLTP_KIND_CPU, ZoltCpuKeys::kEtherReceiveBuffers.key, i, buffers))
             sum += buffers;
     }
     return sum;
 }
 
 LRESULT CLirraStdDocument::GetCpuCoreName(char* buffer) const {
-    ZoltpParamRequest request{"CFG_CPU_CORE",   ZOLTP_VALUE_TEXT, 0,
-                              ZOLTP_MODE_QUERY, buffer,           m_host.Requester()};
+    ZoltpParamRequest request{ZoltCpuKeys::kCore.key, ZOLTP_VALUE_TEXT, 0,
+                              ZOLTP_MODE_QUERY,       buffer,           m_host.Requester()};
     return m_host.Send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request));
 }
 
@@ -150,8 +155,8 @@ uint32_t CLirraStdDocument::GetMaxInterfaceMtu() const {
 int CLirraStdDocument::GetNetBufferSize() const {
     const uint32_t mtu = GetMaxInterfaceMtu();
     int answer = int(mtu);
-    ZoltpParamRequest request{"CFG_PERIPH_NETBUF_SIZE", ZOLTP_VALUE_INT, 0,
-                              ZOLTP_MODE_QUERY,         &answer,         m_host.Requester()};
+    ZoltpParamRequest request{
+        ZoltCpuKeys::kNetBufferSize.key, ZOLTP_VALUE_INT, 0, ZOLTP_MODE_QUERY, &answer, m_host.Requester()};
     const bool answered =
         m_host.Send(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&request)) == 1;
     // In 64 bits: an MTU no target has (validation names it) must not wrap round to a small buffer.

@@ -51,3 +51,8 @@ TEST(LayerKeys, NoLayerWritesAKeyOrControlNameOfTheModel) {
     const size_t declared = testsupport::ExpectNoLayerWritesAModelKey(kPlugin, OptionKeys());
     EXPECT_GT(declared, 100u) << "the model's sources are not where the test looks: " << kPlugin;
 }
+
+TEST(LayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
+    const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
+    EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
+}
