@@ -106,6 +106,12 @@ struct ZoltCRole {
     std::string Describe() const;
 };
 
+// The role an entry of a setting table states: it has no default, so that an
+// entry leaving its role out does not compile.
+struct ZoltStatedRole : ZoltCRole {
+    constexpr ZoltStatedRole(ZoltCRole role) : ZoltCRole(role) {}
+};
+
 // The range of a C type.
 int64_t ZoltCTypeLowest(ZoltCType type);
 int64_t ZoltCTypeHighest(ZoltCType type);

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace RZAKeys {
 
@@ -53,8 +54,9 @@ struct Setting {
     const char* parameter;
     const char* control;
     Type type = Type::kNone;
-    // What the generators make of the value the document answers.
-    ZoltCRole role = ZoltCRole::Integer(ZoltCType::kInt32);
+    // What the generators make of the value the document answers (every
+    // entry states it, kNoRole among its flags where none is written).
+    ZoltStatedRole role;
     unsigned flags = 0;
     // The values validation takes where the description's control gives none
     // (its spin's range, its combo's or radio buttons' data); lowest > highest:
@@ -106,17 +108,7 @@ template <int Count> struct Family : Setting {
     static constexpr int kCount = Count;
 
     constexpr Family(const Setting& shared, const char* parameterStem, const char* controlStem)
-        : Setting(shared), m_parameters{}, m_controls{}, m_members{} {
-        parameter = nullptr;
-        control = nullptr;
-        for (int k = 0; k < Count; ++k) {
-            m_parameters[k] = NumberedName(parameterStem, k);
-            m_controls[k] = NumberedName(controlStem, k);
-            m_members[k] = shared;
-            m_members[k].parameter = m_parameters[k].text;
-            m_members[k].control = m_controls[k].text;
-        }
-    }
+        : Family(shared, parameterStem, controlStem, std::make_integer_sequence<int, Count>{}) {}
     // The members point into the family: it is never copied.
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
@@ -126,6 +118,21 @@ template <int Count> struct Family : Setting {
     constexpr const Setting& operator[](int k) const { return m_members[k]; }
 
 private:
+    // Each member starts as the shared setting, then takes its place's names.
+    template <int... K>
+    constexpr Family(const Setting& shared, const char* parameterStem, const char* controlStem,
+                     std::integer_sequence<int, K...>)
+        : Setting(shared), m_parameters{}, m_controls{}, m_members{((void)K, shared)...} {
+        parameter = nullptr;
+        control = nullptr;
+        for (int k = 0; k < Count; ++k) {
+            m_parameters[k] = NumberedName(parameterStem, k);
+            m_controls[k] = NumberedName(controlStem, k);
+            m_members[k].parameter = m_parameters[k].text;
+            m_members[k].control = m_controls[k].text;
+        }
+    }
+
     NumberedName m_parameters[Count];
     NumberedName m_controls[Count];
     Setting m_members[Count];
@@ -327,12 +334,12 @@ inline constexpr Setting kEtherBufferSize{"CFG_ETHER_BUFFERSIZE",
                                           1,
                                           kInt32Max,
                                           IDS_RZA_ETH_BUFSIZE};
-inline constexpr Setting kEtherControlPriority{"CFG_ETHER_CTLTASKPRI", nullptr, nullptr, Type::kInt};
-inline constexpr Setting kEtherSendPriority{"CFG_ETHER_SNDTASKPRI", nullptr, nullptr, Type::kInt};
-inline constexpr Setting kEtherReceivePriority{"CFG_ETHER_RCVTASKPRI", nullptr, nullptr, Type::kInt};
-inline constexpr Setting kEtherControlStack{"CFG_ETHER_CTLTASKSTK", nullptr, nullptr, Type::kInt};
-inline constexpr Setting kEtherSendStack{"CFG_ETHER_SNDTASKSTK", nullptr, nullptr, Type::kInt};
-inline constexpr Setting kEtherReceiveStack{"CFG_ETHER_RCVTASKSTK", nullptr, nullptr, Type::kInt};
+inline constexpr Setting kEtherControlPriority{"CFG_ETHER_CTLTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherSendPriority{"CFG_ETHER_SNDTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherReceivePriority{"CFG_ETHER_RCVTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherControlStack{"CFG_ETHER_CTLTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherSendStack{"CFG_ETHER_SNDTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherReceiveStack{"CFG_ETHER_RCVTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
 inline constexpr Answer kEtherChannels = ZoltCpuKeys::kEtherChannels;
 inline constexpr Answer kEtherInUse = ZoltCpuKeys::kEtherInUse;
 inline constexpr Answer kEtherReceiveBuffers = ZoltCpuKeys::kEtherReceiveBuffers;
