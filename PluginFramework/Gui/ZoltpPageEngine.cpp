@@ -593,6 +593,29 @@ void CZoltpPageEngine::SaveData() {
     }
 }
 
+namespace {
+
+// What a checked attribute button adds to its attribute: the value it is
+// loaded by (a bit, a value of the whole attribute), so that a button saved
+// checked loads checked; a choice by the element's data, that data. A button
+// whose element the description lacks (or is no button) adds nothing.
+uint64_t CheckedValue(const ZoltpBinding& row, DEXML::CZoltDexmlElement* element, bool checked) {
+    const std::string* data = checked ? ChoiceData(element) : nullptr;
+    if (!data)
+        return 0;
+    switch (row.choice) {
+    case ZoltpChoice::BitSet:
+    case ZoltpChoice::ValueIs:
+        return row.bits;
+    case ZoltpChoice::DataEquals:
+        return DEXML::ParseItemDataUnsigned(*data);
+    default: // the clear bit, every other value: nothing of its own
+        return 0;
+    }
+}
+
+} // namespace
+
 void CZoltpPageEngine::SaveField(const ZoltpBinding& row, CWnd& field, void* model, BitFields& bits) {
     CWnd* control = &field;
     auto& attributes = bits.attributes;
@@ -642,9 +665,7 @@ void CZoltpPageEngine::SaveField(const ZoltpBinding& row, CWnd& field, void* mod
             it = attributes.emplace(key, BitFields::Accumulated{&f, 0}).first;
             order.push_back(key);
         }
-        const std::string* data = checked ? ChoiceData(Element(row)) : nullptr;
-        if (data)
-            it->second.value |= DEXML::ParseItemDataUnsigned(*data);
+        it->second.value |= CheckedValue(row, Element(row), checked);
         break;
     }
     case ZoltpControl::Combo: {

@@ -1,6 +1,6 @@
 // Rows of the engine that the kernel's object dialogs need beyond the task
 // dialog's: a choice loaded from fixed values (with one button for every
-// other value) and saved from the elements' data, a number shown and read in
+// other value) and saved as the same values, a number shown and read in
 // hexadecimal, a flag shown as a yes/no pair of radio buttons, and a number
 // whose range comes from elsewhere than its element (which then only enables
 // it).
@@ -129,7 +129,7 @@ protected:
 
 } // namespace
 
-TEST_F(AttributeRows, AChoiceLoadsFromFixedValuesAndSavesTheElementsData) {
+TEST_F(AttributeRows, AChoiceLoadsAndSavesFixedValues) {
     struct Case {
         uint32_t in;
         int checked;
@@ -142,7 +142,7 @@ TEST_F(AttributeRows, AChoiceLoadsFromFixedValuesAndSavesTheElementsData) {
         {1, IDC_TPRI, none, 1},
         {2, IDC_INHERIT, none, 2},
         {3, IDC_CEILING, none, 3},
-        {7, IDC_TFIFO, none, 0}, // no word of its own: TA_TFIFO, whose data is saved
+        {7, IDC_TFIFO, none, 0}, // no word of its own: TA_TFIFO, which saves 0
         {2, IDC_INHERIT, [](CDialog& d) { T::Click(d.GetDlgItem(IDC_CEILING)->GetSafeHwnd()); }, 3},
     };
     for (const Case& c : cases) {
@@ -157,6 +157,54 @@ TEST_F(AttributeRows, AChoiceLoadsFromFixedValuesAndSavesTheElementsData) {
         dialog.SaveData();
         EXPECT_EQ(model.mtxatr, c.out);
         dialog.DestroyWindow();
+    }
+}
+
+// The value a button is loaded by is the value it saves, whatever data the
+// description gives its word: a box saved checked opens checked again.
+TEST_F(AttributeRows, AButtonSavesTheValueItIsLoadedBy) {
+    struct Case {
+        const char* word;
+        const char* data; // the description's data of the word; null: no element
+        int clicked;
+        uint32_t out;
+    };
+    const Case cases[] = {
+        {"TA_CEILING", "0x7", IDC_CEILING, 3},
+        {"TA_TPRI", "0x10", IDC_TPRI, 1},
+        {"TA_TFIFO", "5", IDC_TFIFO, 0},
+        {"TA_INHERIT", nullptr, IDC_INHERIT, 0}, // no element: adds nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        DEXML::CZoltDexmlUIContainer own;
+        std::vector<std::unique_ptr<DEXML::CZoltDexmlElement>> elements;
+        const std::pair<const char*, const char*> words[] = {
+            {"TA_TFIFO", "0"}, {"TA_TPRI", "1"}, {"TA_INHERIT", "2"}, {"TA_CEILING", "3"}};
+        for (const auto& [word, usual] : words) {
+            const bool changed = std::string(word) == c.word;
+            if (changed && !c.data)
+                continue;
+            const std::string xml = "<RadioButton name=\"" + std::string(word) + "\" data=\"" +
+                                    (changed ? c.data : usual) + "\"/>";
+            own.Add(word, testxml::ReadElementInto<DEXML::CZoltDexmlRadioButton>(elements, xml));
+        }
+        FakeObject model;
+        model.mtxatr = 2;
+        {
+            CAttributeDialog dialog(model, own);
+            ASSERT_TRUE(dialog.CreateIndirect(&kDialog, nullptr));
+            T::Click(dialog.GetDlgItem(c.clicked)->GetSafeHwnd());
+            dialog.SaveData();
+            dialog.DestroyWindow();
+        }
+        EXPECT_EQ(model.mtxatr, c.out);
+        CAttributeDialog reopened(model, own);
+        ASSERT_TRUE(reopened.CreateIndirect(&kDialog, nullptr));
+        if (c.data) {
+            EXPECT_EQ(reopened.IsDlgButtonChecked(c.clicked), BST_CHECKED);
+        }
+        reopened.DestroyWindow();
     }
 }
 
