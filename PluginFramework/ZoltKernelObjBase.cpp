@@ -2,7 +2,10 @@
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/XmlNodeValue.h"
+#include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltSettingReading.h"
+
+#include <initializer_list>
 
 namespace Kernel {
 
@@ -15,58 +18,52 @@ void AppendWord(std::string& text, const char* word) {
     text += word;
 }
 
+// The word of a bit's two that the value holds.
+const char* Either(const ZoltKernelAttribute& clear, const ZoltKernelAttribute& set, uint32_t value) {
+    return set.HeldBy(value) ? set.word : clear.word;
+}
+
+// The words of the bits the value holds, in the order given.
+void AppendHeld(std::string& text, uint32_t value, std::initializer_list<const ZoltKernelAttribute*> words) {
+    for (const ZoltKernelAttribute* word : words)
+        if (word->HeldBy(value))
+            AppendWord(text, word->word);
+}
+
 } // namespace
 
 std::string ZoltAttrWords(ZoltAttrFamily family, uint32_t value) {
+    namespace A = ZoltKernelAttributes;
     std::string text;
     switch (family) {
     case ZoltAttrFamily::kQueueOrder:
-        return (value & 0x01) ? "TA_TPRI" : "TA_TFIFO";
+        return Either(A::kTfifo, A::kTpri, value);
     case ZoltAttrFamily::kEventFlag:
         // The blanks are part of the stored export texts.
-        text = (value & 0x01) ? "TA_TPRI " : "TA_TFIFO ";
-        text += (value & 0x02) ? "| TA_WMUL " : "| TA_WSGL ";
-        if (value & 0x04)
-            text += "| TA_CLR";
+        text =
+            std::string(Either(A::kTfifo, A::kTpri, value)) + " | " + Either(A::kWsgl, A::kWmul, value) + " ";
+        if (A::kClr.HeldBy(value))
+            text += std::string("| ") + A::kClr.word;
         return text;
     case ZoltAttrFamily::kMailbox:
-        text = (value & 0x01) ? "TA_TPRI " : "TA_TFIFO ";
-        text += (value & 0x02) ? "| TA_MPRI" : "| TA_MFIFO";
-        return text;
-    case ZoltAttrFamily::kMutex: {
-        static const char* const kWords[] = {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"};
-        return value < 4 ? kWords[value] : "";
-    }
+        return std::string(Either(A::kTfifo, A::kTpri, value)) + " | " + Either(A::kMfifo, A::kMpri, value);
+    case ZoltAttrFamily::kMutex:
+        for (const ZoltKernelAttribute* protocol : A::kMutexProtocols)
+            if (protocol->HeldBy(value))
+                return protocol->word;
+        return "";
     case ZoltAttrFamily::kTask:
-        if (value & 0x02)
-            AppendWord(text, "TA_ACT");
-        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
-        if (value & 0x10)
-            AppendWord(text, "TA_USR");
-        if (value & 0x20)
-            AppendWord(text, "TA_DSP");
-        if (value & 0x40)
-            AppendWord(text, "TA_FPU");
-        if (value & 0x80)
-            AppendWord(text, "TA_VPU");
+        AppendHeld(text, value, {&A::kAct});
+        AppendWord(text, Either(A::kHlng, A::kAsm, value));
+        AppendHeld(text, value, {&A::kUsr, &A::kDsp, &A::kFpu, &A::kVpu});
         return text;
     case ZoltAttrFamily::kCyclic:
-        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
-        if (value & 0x02)
-            AppendWord(text, "TA_STA");
-        if (value & 0x04)
-            AppendWord(text, "TA_PHS");
-        if (value & 0x40)
-            AppendWord(text, "TA_FPU");
-        if (value & 0x80)
-            AppendWord(text, "TA_VPU");
+        AppendWord(text, Either(A::kHlng, A::kAsm, value));
+        AppendHeld(text, value, {&A::kSta, &A::kPhs, &A::kFpu, &A::kVpu});
         return text;
     case ZoltAttrFamily::kHandler:
-        AppendWord(text, (value & 0x01) ? "TA_ASM" : "TA_HLNG");
-        if (value & 0x40)
-            AppendWord(text, "TA_FPU");
-        if (value & 0x80)
-            AppendWord(text, "TA_VPU");
+        AppendWord(text, Either(A::kHlng, A::kAsm, value));
+        AppendHeld(text, value, {&A::kFpu, &A::kVpu});
         return text;
     case ZoltAttrFamily::kNumber:
         break;

@@ -7,6 +7,7 @@
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -180,9 +181,9 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                                  {}}
                        : Failure{};
         });
-        // A mutex's ceiling is a task priority (TA_CEILING: 3).
+        // A mutex's ceiling is a task priority.
         FirstFailing(c.mutexes, messages, [tskpriMax](const CZoltMutex& o) {
-            return o.mtxatr() == 3 && o.ceilpri() > tskpriMax
+            return ZoltKernelAttributes::kCeiling.HeldBy(o.mtxatr()) && o.ceilpri() > tskpriMax
                        ? Failure{o.GetObjectName(),
                                  {{kCeilpri.key, Number(o.ceilpri())}, {kMaxtskpri.key, Number(tskpriMax)}},
                                  0,

@@ -15,6 +15,7 @@
 
 #include "KernelStdFormTexts.h"
 #include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
 
@@ -122,6 +123,11 @@ struct KernelStdKey {
         k.enabledWhen = when;
         k.enablingValue = value;
         return k;
+    }
+    // Its row enabled only while the attribute by holds the word.
+    constexpr KernelStdKey EnabledWhile(const KernelStdKey& by, const ZoltKernelAttribute& word) const {
+        return EnabledWhile(by, word.IsWholeValue() ? KernelStdWhen::kIs : KernelStdWhen::kHasBits,
+                            word.value);
     }
     constexpr KernelStdKey Role(ZoltCRole role) const {
         KernelStdKey k = *this;
@@ -453,7 +459,7 @@ inline constexpr KernelStdKey kMaxmpri =
         .Is(KernelStdType::kNumber)
         .Limits(Kernel::Standard::CZoltMailbox::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
         .Labelled(IDS_DLG_MAXMPRI)
-        .EnabledWhile(kMbxatr, KernelStdWhen::kHasBits, 0x02);
+        .EnabledWhile(kMbxatr, ZoltKernelAttributes::kMpri);
 inline constexpr KernelStdKey kMbxCount = KernelStdField(ZoltKernelKeys::kMbxCount);
 inline constexpr KernelStdKey kMbxname = KernelStdField(ZoltKernelKeys::kMbxname);
 inline constexpr KernelStdKey kMbxextnl = KernelStdField(ZoltKernelKeys::kMbxextnl);
@@ -471,7 +477,7 @@ inline constexpr KernelStdKey kCeilpri =
         .Is(KernelStdType::kNumber)
         .Limits(Kernel::Standard::CZoltMutex::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kPri)
         .Labelled(IDS_DLG_CEILPRI)
-        .EnabledWhile(kMtxatr, KernelStdWhen::kIs, 3);
+        .EnabledWhile(kMtxatr, ZoltKernelAttributes::kCeiling);
 inline constexpr KernelStdKey kMtxCount = KernelStdField(ZoltKernelKeys::kMtxCount);
 inline constexpr KernelStdKey kMtxname = KernelStdField(ZoltKernelKeys::kMtxname);
 inline constexpr KernelStdKey kMtxextnl = KernelStdField(ZoltKernelKeys::kMtxextnl);

@@ -6,6 +6,7 @@
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlDocument.h"
+#include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltSettingReading.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -17,6 +18,7 @@
 using namespace DEXML;
 using namespace Kernel::Standard;
 using namespace KernelStdKeys;
+namespace A = ZoltKernelAttributes;
 
 namespace {
 
@@ -135,8 +137,8 @@ template <> struct Dialog<CZoltTask> {
         return Join<T>(
             {{Take<kTskid>(&T::set_tskid), Take<kTask>(&T::set_task), Take<kItskpri>(&T::set_itskpri),
               Take<kTskexinf>(&T::set_exinf), Take<kStksz>(&T::set_stksz)},
-             Attrs<T>(kTskatr2.key, {"TA_ACT", "TA_USR", "TA_FPU"}),
-             Attrs<T>(kTskatr1.key, {"TA_HLNG", "TA_ASM"})});
+             Attrs<T>(kTskatr2.key, {A::kAct.word, A::kUsr.word, A::kFpu.word}),
+             Attrs<T>(kTskatr1.key, {A::kHlng.word, A::kAsm.word})});
     }
 };
 
@@ -147,7 +149,7 @@ template <> struct Dialog<CZoltSemaphore> {
     static std::vector<Row<T>> Rows() {
         return Join<T>(
             {{Take<kSemid>(&T::set_semid), Take<kIsemcnt>(&T::set_isemcnt), Take<kMaxsem>(&T::set_maxsem)},
-             Attrs<T>(kSematr.key, {"TA_TFIFO", "TA_TPRI"})});
+             Attrs<T>(kSematr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -157,7 +159,8 @@ template <> struct Dialog<CZoltEventFlag> {
     static constexpr const char* kCategory = "EventFlag";
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kFlgid>(&T::set_flgid), Take<kIflgptn>(&T::set_iflgptn)},
-                        Attrs<T>(kFlgatr.key, {"TA_TFIFO", "TA_TPRI", "TA_WSGL", "TA_WMUL", "TA_CLR"})});
+                        Attrs<T>(kFlgatr.key, {A::kTfifo.word, A::kTpri.word, A::kWsgl.word, A::kWmul.word,
+                                               A::kClr.word})});
     }
 };
 
@@ -167,7 +170,7 @@ template <> struct Dialog<CZoltDataQueue> {
     static constexpr const char* kCategory = "DataQueue";
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kDtqid>(&T::set_dtqid), Take<kDtqcnt>(&T::set_dtqcnt)},
-                        Attrs<T>(kDtqatr.key, {"TA_TFIFO", "TA_TPRI"})});
+                        Attrs<T>(kDtqatr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -176,8 +179,9 @@ template <> struct Dialog<CZoltMailbox> {
     static constexpr KernelStdControls kMap = kControlsMailbox;
     static constexpr const char* kCategory = "Mailbox";
     static std::vector<Row<T>> Rows() {
-        return Join<T>({{Take<kMbxid>(&T::set_mbxid), Take<kMaxmpri>(&T::set_mbxmpri)},
-                        Attrs<T>(kMbxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_MFIFO", "TA_MPRI"})});
+        return Join<T>(
+            {{Take<kMbxid>(&T::set_mbxid), Take<kMaxmpri>(&T::set_mbxmpri)},
+             Attrs<T>(kMbxatr.key, {A::kTfifo.word, A::kTpri.word, A::kMfifo.word, A::kMpri.word})});
     }
 };
 
@@ -187,7 +191,8 @@ template <> struct Dialog<CZoltMutex> {
     static constexpr const char* kCategory = "Mutex";
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kMtxid>(&T::set_mtxid), Take<kCeilpri>(&T::set_ceilpri)},
-                        Attrs<T>(kMtxatr.key, {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})});
+                        Attrs<T>(kMtxatr.key,
+                                 {A::kMtxTfifo.word, A::kMtxTpri.word, A::kInherit.word, A::kCeiling.word})});
     }
 };
 
@@ -198,7 +203,7 @@ template <> struct Dialog<CZoltMessageBuffer> {
     static std::vector<Row<T>> Rows() {
         return Join<T>(
             {{Take<kMbfid>(&T::set_mbfid), Take<kMaxmsz>(&T::set_maxmsz), Take<kMbfsz>(&T::set_mbfsz)},
-             Attrs<T>(kMbfatr.key, {"TA_TFIFO", "TA_TPRI"})});
+             Attrs<T>(kMbfatr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -209,7 +214,7 @@ template <> struct Dialog<CZoltRendezvous> {
     static std::vector<Row<T>> Rows() {
         return Join<T>(
             {{Take<kPorid>(&T::set_porid), Take<kMaxcmsz>(&T::set_maxcmsz), Take<kMaxrmsz>(&T::set_maxrmsz)},
-             Attrs<T>(kPoratr.key, {"TA_TFIFO", "TA_TPRI"})});
+             Attrs<T>(kPoratr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -221,7 +226,7 @@ template <> struct Dialog<CZoltFixedMemPool> {
         return Join<T>({{Take<kMpfid>(&T::set_mpfid), Take<kBlkcnt>(&T::set_blkcnt)},
                         Attrs<T>(kMpfdirect.key, {kMpfdirect.control, kMpfdirect.otherControl}),
                         {Take<kBlksz>(&T::set_blksz), Take<kMpfexp>(&T::set_expression)},
-                        Attrs<T>(kMpfatr.key, {"TA_TFIFO", "TA_TPRI"})});
+                        Attrs<T>(kMpfatr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -231,7 +236,7 @@ template <> struct Dialog<CZoltVariableMemPool> {
     static constexpr const char* kCategory = "VariableMemPool";
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kMplid>(&T::set_mplid), Take<kMplsz>(&T::set_mplsz)},
-                        Attrs<T>(kMplatr.key, {"TA_TFIFO", "TA_TPRI"})});
+                        Attrs<T>(kMplatr.key, {A::kTfifo.word, A::kTpri.word})});
     }
 };
 
@@ -243,7 +248,7 @@ template <> struct Dialog<CZoltCyclicHandler> {
         return Join<T>(
             {{Take<kCycid>(&T::set_cycid), Take<kCychdr>(&T::set_cychdr), Take<kCycexinf>(&T::set_exinf),
               Take<kCyctim>(&T::set_cyctim), Take<kCycphs>(&T::set_cycphs)},
-             Attrs<T>(kCycatr.key, {"TA_HLNG", "TA_ASM", "TA_STA", "TA_PHS", "TA_FPU"})});
+             Attrs<T>(kCycatr.key, {A::kHlng.word, A::kAsm.word, A::kSta.word, A::kPhs.word, A::kFpu.word})});
     }
 };
 
@@ -254,7 +259,7 @@ template <> struct Dialog<CZoltAlarmHandler> {
     static std::vector<Row<T>> Rows() {
         return Join<T>(
             {{Take<kAlmid>(&T::set_almid), Take<kAlmhdr>(&T::set_almhdr), Take<kAlmexinf>(&T::set_exinf)},
-             Attrs<T>(kAlmatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+             Attrs<T>(kAlmatr.key, {A::kHlng.word, A::kAsm.word, A::kFpu.word})});
     }
 };
 
@@ -264,8 +269,8 @@ template <> struct Dialog<CZoltOverrunHandler> {
     static constexpr const char* kCategory = "OverrunHandler";
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kOvrhdr>(&T::set_ovrhdr)},
-                        Attrs<T>(kOvratr1.key, {"TA_HLNG", "TA_ASM"}),
-                        Attrs<T>(kOvratr2.key, {"TA_FPU"})});
+                        Attrs<T>(kOvratr1.key, {A::kHlng.word, A::kAsm.word}),
+                        Attrs<T>(kOvratr2.key, {A::kFpu.word})});
     }
 };
 
@@ -276,7 +281,7 @@ template <> struct Dialog<CZoltIntHandler> {
     static std::vector<Row<T>> Rows() {
         return Join<T>(
             {{Take<kInhno>(&T::set_inhno), Take<kInthdr>(&T::set_inthdr), Take<kInhimask>(&T::set_imask)},
-             Attrs<T>(kInhatr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+             Attrs<T>(kInhatr.key, {A::kHlng.word, A::kAsm.word, A::kFpu.word})});
     }
 };
 
@@ -287,7 +292,7 @@ template <> struct Dialog<CZoltIsr> {
     static std::vector<Row<T>> Rows() {
         return Join<T>({{Take<kIsrid>(&T::set_isrid), Take<kIsrintno>(&T::set_intno), Take<kIsr>(&T::set_isr),
                          Take<kIsrexinf>(&T::set_exinf), Take<kIsrimask>(&T::set_imask)},
-                        Attrs<T>(kIsratr.key, {"TA_HLNG", "TA_ASM", "TA_FPU"})});
+                        Attrs<T>(kIsratr.key, {A::kHlng.word, A::kAsm.word, A::kFpu.word})});
     }
 };
 
@@ -347,12 +352,12 @@ private:
 void ApplyAttributes(G&, const AttrControls&) {}
 
 void ApplyAttributes(CZoltTask& o, const AttrControls& a) {
-    o.set_tskatr2(a.CheckOr0("TA_ACT") | a.CheckOr0("TA_USR") | a.CheckOr0("TA_FPU"));
-    o.set_tskatr1(a.FirstRadio({"TA_ASM", "TA_HLNG"}));
+    o.set_tskatr2(a.CheckOr0(A::kAct.word) | a.CheckOr0(A::kUsr.word) | a.CheckOr0(A::kFpu.word));
+    o.set_tskatr1(a.FirstRadio({A::kAsm.word, A::kHlng.word}));
 }
 
 uint32_t QueueOrder(const AttrControls& a) {
-    return a.FirstRadio({"TA_TPRI", "TA_TFIFO"});
+    return a.FirstRadio({A::kTpri.word, A::kTfifo.word});
 }
 
 void ApplyAttributes(CZoltSemaphore& o, const AttrControls& a) {
@@ -360,7 +365,8 @@ void ApplyAttributes(CZoltSemaphore& o, const AttrControls& a) {
 }
 
 void ApplyAttributes(CZoltEventFlag& o, const AttrControls& a) {
-    o.set_flgatr(QueueOrder(a) | a.RadioOr0("TA_WSGL") | a.RadioOr0("TA_WMUL") | a.CheckOr0("TA_CLR"));
+    o.set_flgatr(QueueOrder(a) | a.RadioOr0(A::kWsgl.word) | a.RadioOr0(A::kWmul.word) |
+                 a.CheckOr0(A::kClr.word));
 }
 
 void ApplyAttributes(CZoltDataQueue& o, const AttrControls& a) {
@@ -368,13 +374,13 @@ void ApplyAttributes(CZoltDataQueue& o, const AttrControls& a) {
 }
 
 void ApplyAttributes(CZoltMailbox& o, const AttrControls& a) {
-    o.set_mbxatr(QueueOrder(a) | a.RadioOr0("TA_MFIFO") | a.RadioOr0("TA_MPRI"));
+    o.set_mbxatr(QueueOrder(a) | a.RadioOr0(A::kMfifo.word) | a.RadioOr0(A::kMpri.word));
 }
 
 void ApplyAttributes(CZoltMutex& o, const AttrControls& a) {
     // A value, not bits: the last control that counts wins.
     uint32_t value = 0;
-    for (const char* name : {"TA_TFIFO", "TA_TPRI", "TA_INHERIT", "TA_CEILING"})
+    for (const char* name : {A::kMtxTfifo.word, A::kMtxTpri.word, A::kInherit.word, A::kCeiling.word})
         if (auto v = a.Radio(name))
             value = *v;
     o.set_mtxatr(value);
@@ -403,27 +409,28 @@ void ApplyAttributes(CZoltVariableMemPool& o, const AttrControls& a) {
 }
 
 uint32_t Language(const AttrControls& a) {
-    return a.FirstRadio({"TA_ASM", "TA_HLNG"});
+    return a.FirstRadio({A::kAsm.word, A::kHlng.word});
 }
 
 void ApplyAttributes(CZoltCyclicHandler& o, const AttrControls& a) {
-    o.set_cycatr(Language(a) | a.CheckOr0("TA_STA") | a.CheckOr0("TA_PHS") | a.CheckOr0("TA_FPU"));
+    o.set_cycatr(Language(a) | a.CheckOr0(A::kSta.word) | a.CheckOr0(A::kPhs.word) |
+                 a.CheckOr0(A::kFpu.word));
 }
 
 void ApplyAttributes(CZoltAlarmHandler& o, const AttrControls& a) {
-    o.set_almatr(Language(a) | a.CheckOr0("TA_FPU"));
+    o.set_almatr(Language(a) | a.CheckOr0(A::kFpu.word));
 }
 
 void ApplyAttributes(CZoltOverrunHandler& o, const AttrControls& a) {
-    o.set_ovratr(Language(a) | a.CheckOr0("TA_FPU"));
+    o.set_ovratr(Language(a) | a.CheckOr0(A::kFpu.word));
 }
 
 void ApplyAttributes(CZoltIntHandler& o, const AttrControls& a) {
-    o.set_inhatr(Language(a) | a.CheckOr0("TA_FPU"));
+    o.set_inhatr(Language(a) | a.CheckOr0(A::kFpu.word));
 }
 
 void ApplyAttributes(CZoltIsr& o, const AttrControls& a) {
-    o.set_isratr(Language(a) | a.CheckOr0("TA_FPU"));
+    o.set_isratr(Language(a) | a.CheckOr0(A::kFpu.word));
 }
 
 void ApplyAttributes(CZoltDev&, const AttrControls&) {}
@@ -526,11 +533,11 @@ bool CKernelStdSettings::LoadDescription(const std::string& path, LoadFault& fau
     bool kernel = false;
     for (const DEXML::DexmlNode category : configurations.Children())
         kernel = kernel || (category.Name() == "Category" && category.AttributeOr("name", "") == "Kernel");
-    fault.causeId = !root                               ? unsigned(IDS_CAUSE_NO_SETTINGS)
-                    : !configurations                   ? unsigned(IDS_CAUSE_NO_CONFIGURATIONS)
-                    : !kernel                           ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
+    fault.causeId = !root                             ? unsigned(IDS_CAUSE_NO_SETTINGS)
+                    : !configurations                 ? unsigned(IDS_CAUSE_NO_CONFIGURATIONS)
+                    : !kernel                         ? unsigned(IDS_CAUSE_NO_KERNEL_CATEGORY)
                     : !root.Child("SourceGeneration") ? unsigned(IDS_CAUSE_NO_SOURCE_GENERATION)
-                                                        : 0u;
+                                                      : 0u;
     if (fault.causeId)
         return false;
     LoadDocument(document);

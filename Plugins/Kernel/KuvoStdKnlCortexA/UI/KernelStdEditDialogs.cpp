@@ -48,9 +48,9 @@ CKernelStdTaskEdit::CKernelStdTaskEdit(CKernelStdDocument* document, CWnd* paren
         DialogSpec(IDD_TASK_EDIT, IDS_DLG_TASK),
         Join(OnGrid(IdentifierRow(IDC_TSKID, kTskid, KERNEL_FIELD(tskid)), 7, 10),
              GridGroup(IDS_DLG_TASK_ATTRIBUTES, 26, 72),
-             InGroup(CheckRow(IDC_TA_ACT, "TA_ACT", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x02),
+             InGroup(AttributeCheck(IDC_TA_ACT, ZoltKernelAttributes::kAct, kTskatr2.key, atr2),
                      IDS_DLG_TA_ACT, 42, 119, 8),
-             InGroup(CheckRow(IDC_TA_USR, "TA_USR", kTskatr2.key, atr2, ZoltpChoice::BitSet, 0x10),
+             InGroup(AttributeCheck(IDC_TA_USR, ZoltKernelAttributes::kUsr, kTskatr2.key, atr2),
                      IDS_DLG_TA_USR, 57, 126),
              FpuCheck(kTskatr2.key, atr2, 74), LanguageGroup(kTskatr1.key, atr1, 105),
              OnGrid(IdentifierRow(IDC_TASK, kTask, KERNEL_FIELD(task)), 168, 171),
@@ -93,13 +93,13 @@ CKernelStdFlgEdit::CKernelStdFlgEdit(CKernelStdDocument* document, CWnd* parent)
              InGroup(queue[0], IDS_DLG_TA_TFIFO, 56, 76).Layout(ZL_NEW_GROUP),
              InGroup(queue[1], IDS_DLG_TA_TPRI, 73, 98),
              StaticRow(IDC_STATIC, IDS_DLG_FLG_WAITERS).At(kButtonX, 98, 107, 8).Style(WS_GROUP),
-             InGroup(RadioRow(IDC_TA_WSGL, "TA_WSGL", kFlgatr.key, atr, ZoltpChoice::BitClear, 0x02),
+             InGroup(AttributeRadio(IDC_TA_WSGL, ZoltKernelAttributes::kWsgl, kFlgatr.key, atr),
                      IDS_DLG_TA_WSGL, 112, 79)
                  .Layout(ZL_NEW_GROUP),
-             InGroup(RadioRow(IDC_TA_WMUL, "TA_WMUL", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x02),
+             InGroup(AttributeRadio(IDC_TA_WMUL, ZoltKernelAttributes::kWmul, kFlgatr.key, atr),
                      IDS_DLG_TA_WMUL, 130, 74),
-             InGroup(CheckRow(IDC_TA_CLR, "TA_CLR", kFlgatr.key, atr, ZoltpChoice::BitSet, 0x04),
-                     IDS_DLG_TA_CLR, 158, 176),
+             InGroup(AttributeCheck(IDC_TA_CLR, ZoltKernelAttributes::kClr, kFlgatr.key, atr), IDS_DLG_TA_CLR,
+                     158, 176),
              // Eight hexadecimal digits at most: every pattern typed fits in 32 bits.
              OnGrid(
                  TextRow(IDC_IFLGPTN, kIflgptn, KERNEL_FIELD(iflgptn)).Hex().Chars(kKernelHexChars).Limit(8),
@@ -130,10 +130,10 @@ CKernelStdMbxEdit::CKernelStdMbxEdit(CKernelStdDocument* document, CWnd* parent)
              // The message order below the tasks' in the same group box.
              WaitQueueGroup(kMbxatr.key, atr, IDS_DLG_MBX_ATTRIBUTES, 27, false, 130),
              StaticRow(IDC_STATIC, IDS_DLG_MESSAGE_QUEUE).At(kButtonX, 101, 48, 8).Style(WS_GROUP),
-             InGroup(RadioRow(IDC_TA_MFIFO, "TA_MFIFO", kMbxatr.key, atr, ZoltpChoice::BitClear, 0x02),
+             InGroup(AttributeRadio(IDC_TA_MFIFO, ZoltKernelAttributes::kMfifo, kMbxatr.key, atr),
                      IDS_DLG_TA_MFIFO, 115, 77)
                  .Layout(ZL_NEW_GROUP),
-             InGroup(RadioRow(IDC_TA_MPRI, "TA_MPRI", kMbxatr.key, atr, ZoltpChoice::BitSet, 0x02),
+             InGroup(AttributeRadio(IDC_TA_MPRI, ZoltKernelAttributes::kMpri, kMbxatr.key, atr),
                      IDS_DLG_TA_MPRI, 133, 111),
              OnGrid(NumberRow(IDC_MAXMPRI, IDC_MAXMPRI_SPIN, kMaxmpri, KERNEL_FIELD(mbxmpri)), 167, 171)
                  .LabelLast()
@@ -155,13 +155,13 @@ CKernelStdMtxEdit::CKernelStdMtxEdit(CKernelStdDocument* document, CWnd* parent)
         Join(OnGrid(IdentifierRow(IDC_MTXID, kMtxid, KERNEL_FIELD(mtxid)), 7, 10),
              GridGroup(IDS_DLG_MTX_ATTRIBUTES, 27, 107),
              StaticRow(IDC_STATIC, IDS_DLG_WAIT_QUEUE).At(kButtonX, 42, 168, 8).Style(WS_GROUP),
-             InGroup(RadioRow(IDC_TA_TFIFO, "TA_TFIFO", kMtxatr.key, atr, ZoltpChoice::Otherwise),
+             InGroup(AttributeRadio(IDC_TA_TFIFO, ZoltKernelAttributes::kMtxTfifo, kMtxatr.key, atr),
                      IDS_DLG_TA_TFIFO, 57, 76),
-             InGroup(RadioRow(IDC_TA_TPRI, "TA_TPRI", kMtxatr.key, atr, ZoltpChoice::ValueIs, 1),
+             InGroup(AttributeRadio(IDC_TA_TPRI, ZoltKernelAttributes::kMtxTpri, kMtxatr.key, atr),
                      IDS_DLG_TA_TPRI, 75, 98),
-             InGroup(RadioRow(IDC_TA_INHERIT, "TA_INHERIT", kMtxatr.key, atr, ZoltpChoice::ValueIs, 2),
+             InGroup(AttributeRadio(IDC_TA_INHERIT, ZoltKernelAttributes::kInherit, kMtxatr.key, atr),
                      IDS_DLG_TA_INHERIT, 93, 190),
-             InGroup(RadioRow(IDC_TA_CEILING, "TA_CEILING", kMtxatr.key, atr, ZoltpChoice::ValueIs, 3),
+             InGroup(AttributeRadio(IDC_TA_CEILING, ZoltKernelAttributes::kCeiling, kMtxatr.key, atr),
                      IDS_DLG_TA_CEILING, 113, 190),
              OnGrid(NumberRow(IDC_CEILPRI, IDC_CEILPRI_SPIN, kCeilpri, KERNEL_FIELD(ceilpri)), 144, 148)
                  .LabelLast()

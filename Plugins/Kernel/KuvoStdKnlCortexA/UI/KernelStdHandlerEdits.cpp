@@ -55,13 +55,14 @@ bool Holds(const std::vector<Object>& list, uint32_t number, Field field) {
 CKernelStdCycEdit::CKernelStdCycEdit(CKernelStdDocument* document, CWnd* parent)
     : CKernelStdObjectEdit(IDD_CYC_EDIT, document, parent) {
     const ZoltpField atr = KERNEL_FIELD(cycatr);
-    // The cyclic handler's rows: the ID, three attribute check boxes, the language, then the handler, its information, times and name.
+    // The cyclic handler's rows: the ID, three attribute check boxes, the language, then the handler, its
+    // information, times and name.
     DeclareRows(DialogSpec(IDD_CYC_EDIT, IDS_DLG_CYC),
                 Join(OnGrid(IdentifierRow(IDC_CYCID, kCycid, KERNEL_FIELD(cycid)), 7, 10),
                      GridGroup(IDS_DLG_CYC_ATTRIBUTES, 26, 72),
-                     InGroup(CheckRow(IDC_TA_STA, "TA_STA", kCycatr.key, atr, ZoltpChoice::BitSet, 0x02),
+                     InGroup(AttributeCheck(IDC_TA_STA, ZoltKernelAttributes::kSta, kCycatr.key, atr),
                              IDS_DLG_TA_STA, 42, 126),
-                     InGroup(CheckRow(IDC_TA_PHS, "TA_PHS", kCycatr.key, atr, ZoltpChoice::BitSet, 0x04),
+                     InGroup(AttributeCheck(IDC_TA_PHS, ZoltKernelAttributes::kPhs, kCycatr.key, atr),
                              IDS_DLG_TA_PHS, 57, 126),
                      FpuCheck(kCycatr.key, atr, 74), LanguageGroup(kCycatr.key, atr, 105),
                      OnGrid(IdentifierRow(IDC_CYCHDR, kCychdr, KERNEL_FIELD(cychdr)), 168, 171),

@@ -2,6 +2,7 @@
 
 #include "KernelStdResourceTable.h"
 
+#include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 using namespace Kernel;
 using namespace Kernel::Standard;
+namespace A = ZoltKernelAttributes;
 
 namespace {
 
@@ -43,24 +45,25 @@ std::string Hex(uint32_t value) {
 
 // Bit 0: assembly or high-level language.
 std::string Language(uint32_t attribute) {
-    return GetTaskAttributeText(attribute & 0x01 ? 1 : 0);
+    return GetTaskAttributeText(int(A::kAsm.HeldBy(attribute) ? A::kAsm.value : A::kHlng.value));
 }
 
 // Bit 0: priority or FIFO order of the waiting tasks.
 std::string QueueOrder(uint32_t attribute) {
-    return GetWaitQueueAttributeText(attribute & 0x01 ? 1 : 0);
+    return GetWaitQueueAttributeText(int(A::kTpri.HeldBy(attribute) ? A::kTpri.value : A::kTfifo.value));
 }
 
-// The words of the set bits, in the order given, joined by " | ".
-std::string JoinedWords(uint32_t attribute,
-                        std::initializer_list<std::pair<uint32_t, std::string (*)(int)>> bits) {
+// The texts of the words the attribute holds, in the order given, joined by " | ".
+std::string
+JoinedWords(uint32_t attribute,
+            std::initializer_list<std::pair<const ZoltKernelAttribute&, std::string (*)(int)>> words) {
     std::string text;
-    for (const auto& bit : bits) {
-        if (!(attribute & bit.first))
+    for (const auto& [word, textOf] : words) {
+        if (!word.HeldBy(attribute))
             continue;
         if (!text.empty())
             text += " | ";
-        text += bit.second(int(bit.first));
+        text += textOf(int(word.value));
     }
     return text;
 }
@@ -68,36 +71,41 @@ std::string JoinedWords(uint32_t attribute,
 } // namespace
 
 std::string GetTaskAttributeText(int value) {
-    return Lookup(value, {{0, IDS_TEXT_HLNG},
-                          {1, IDS_TEXT_ASM},
-                          {2, IDS_TEXT_READY},
+    return Lookup(value, {{A::kHlng.value, IDS_TEXT_HLNG},
+                          {A::kAsm.value, IDS_TEXT_ASM},
+                          {A::kAct.value, IDS_TEXT_READY},
                           {4, IDS_TEXT_RESTRICTED},
-                          {16, IDS_TEXT_TA_USR}});
+                          {A::kUsr.value, IDS_TEXT_TA_USR}});
 }
 
 std::string GetCoprocessorAttributeText(int value) {
-    return Lookup(
-        value, {{16, IDS_TEXT_TA_AUX}, {32, IDS_TEXT_TA_DSP}, {64, IDS_TEXT_TA_FPU}, {128, IDS_TEXT_TA_VPU}});
+    return Lookup(value, {{A::kAux.value, IDS_TEXT_TA_AUX},
+                          {A::kDsp.value, IDS_TEXT_TA_DSP},
+                          {A::kFpu.value, IDS_TEXT_TA_FPU},
+                          {A::kVpu.value, IDS_TEXT_TA_VPU}});
 }
 
 std::string GetWaitQueueAttributeText(int value) {
-    return Lookup(value, {{0, IDS_TEXT_TA_TFIFO}, {1, IDS_TEXT_TA_TPRI}});
+    return Lookup(value, {{A::kTfifo.value, IDS_TEXT_TA_TFIFO}, {A::kTpri.value, IDS_TEXT_TA_TPRI}});
 }
 
 std::string GetMessageQueueAttributeText(int value) {
-    return Lookup(value, {{0, IDS_TEXT_TA_MFIFO}, {2, IDS_TEXT_TA_MPRI}});
+    return Lookup(value, {{A::kMfifo.value, IDS_TEXT_TA_MFIFO}, {A::kMpri.value, IDS_TEXT_TA_MPRI}});
 }
 
 std::string GetEventFlagAttributeText(int value) {
-    return Lookup(value, {{0, IDS_TEXT_TA_WSGL}, {2, IDS_TEXT_TA_WMUL}, {4, IDS_TEXT_TA_CLR}});
+    return Lookup(value, {{A::kWsgl.value, IDS_TEXT_TA_WSGL},
+                          {A::kWmul.value, IDS_TEXT_TA_WMUL},
+                          {A::kClr.value, IDS_TEXT_TA_CLR}});
 }
 
 std::string GetMutexAttributeText(int value) {
-    return Lookup(value, {{2, IDS_TEXT_TA_INHERIT}, {3, IDS_TEXT_TA_CEILING}});
+    return Lookup(value,
+                  {{A::kInherit.value, IDS_TEXT_TA_INHERIT}, {A::kCeiling.value, IDS_TEXT_TA_CEILING}});
 }
 
 std::string GetCyclicAttributeText(int value) {
-    return Lookup(value, {{2, IDS_TEXT_TA_STA}, {4, IDS_TEXT_TA_PHS}});
+    return Lookup(value, {{A::kSta.value, IDS_TEXT_TA_STA}, {A::kPhs.value, IDS_TEXT_TA_PHS}});
 }
 
 std::string GetDormantStateText() {
@@ -205,16 +213,16 @@ const std::vector<KernelStdColumn>& KernelStdListColumns(int kind) {
 
 std::vector<std::string> KernelStdRowTexts(const CZoltTask& o) {
     return {o.tskid(),
-            o.tskatr2() & 0x02 ? GetTaskAttributeText(2) : GetDormantStateText(),
+            A::kAct.HeldBy(o.tskatr2()) ? GetTaskAttributeText(int(A::kAct.value)) : GetDormantStateText(),
             o.task(),
             Unsigned(o.itskpri()),
             Unsigned(o.stksz()),
             Language(o.tskatr1()),
             o.exinf(),
-            JoinedWords(o.tskatr2(), {{0x10, GetTaskAttributeText},
-                                      {0x20, GetCoprocessorAttributeText},
-                                      {0x40, GetCoprocessorAttributeText},
-                                      {0x80, GetCoprocessorAttributeText}}),
+            JoinedWords(o.tskatr2(), {{A::kUsr, GetTaskAttributeText},
+                                      {A::kDsp, GetCoprocessorAttributeText},
+                                      {A::kFpu, GetCoprocessorAttributeText},
+                                      {A::kVpu, GetCoprocessorAttributeText}}),
             o.name()};
 }
 
@@ -225,9 +233,10 @@ std::vector<std::string> KernelStdRowTexts(const CZoltSemaphore& o) {
 std::vector<std::string> KernelStdRowTexts(const CZoltEventFlag& o) {
     // Each word but the last is followed by a blank, as the page always showed.
     std::string attribute =
-        QueueOrder(o.flgatr()) + " | " + GetEventFlagAttributeText(o.flgatr() & 0x02 ? 2 : 0) + " ";
-    if (o.flgatr() & 0x04)
-        attribute += "| " + GetEventFlagAttributeText(4);
+        QueueOrder(o.flgatr()) + " | " +
+        GetEventFlagAttributeText(int(A::kWmul.HeldBy(o.flgatr()) ? A::kWmul.value : A::kWsgl.value)) + " ";
+    if (A::kClr.HeldBy(o.flgatr()))
+        attribute += "| " + GetEventFlagAttributeText(int(A::kClr.value));
     return {o.flgid(), Hex(o.iflgptn()), attribute, o.name()};
 }
 
@@ -237,7 +246,8 @@ std::vector<std::string> KernelStdRowTexts(const CZoltDataQueue& o) {
 
 std::vector<std::string> KernelStdRowTexts(const CZoltMailbox& o) {
     const std::string attribute =
-        QueueOrder(o.mbxatr()) + " | " + GetMessageQueueAttributeText(o.mbxatr() & 0x02 ? 2 : 0);
+        QueueOrder(o.mbxatr()) + " | " +
+        GetMessageQueueAttributeText(int(A::kMpri.HeldBy(o.mbxatr()) ? A::kMpri.value : A::kMfifo.value));
     return {o.mbxid(), attribute, Unsigned(o.mbxmpri()), o.name()};
 }
 
@@ -273,10 +283,10 @@ std::vector<std::string> KernelStdRowTexts(const CZoltCyclicHandler& o) {
             Unsigned(o.cyctim()),
             Unsigned(o.cycphs()),
             o.exinf(),
-            JoinedWords(o.cycatr(), {{0x02, GetCyclicAttributeText},
-                                     {0x04, GetCyclicAttributeText},
-                                     {0x40, GetCoprocessorAttributeText},
-                                     {0x80, GetCoprocessorAttributeText}}),
+            JoinedWords(o.cycatr(), {{A::kSta, GetCyclicAttributeText},
+                                     {A::kPhs, GetCyclicAttributeText},
+                                     {A::kFpu, GetCoprocessorAttributeText},
+                                     {A::kVpu, GetCoprocessorAttributeText}}),
             Language(o.cycatr()),
             o.name()};
 }
@@ -286,27 +296,27 @@ std::vector<std::string> KernelStdRowTexts(const CZoltAlarmHandler& o) {
     return {o.almid(),
             o.almhdr(),
             o.exinf(),
-            o.almatr() & 0x40 ? GetCoprocessorAttributeText(0x40) : std::string(),
+            A::kFpu.HeldBy(o.almatr()) ? GetCoprocessorAttributeText(int(A::kFpu.value)) : std::string(),
             Language(o.almatr()),
             o.name()};
 }
 
 std::vector<std::string> KernelStdRowTexts(const CZoltIntHandler& o) {
-    return {
-        Unsigned(o.inhno()), o.inthdr(), Unsigned(o.imask()),
-        JoinedWords(o.inhatr(), {{0x40, GetCoprocessorAttributeText}, {0x80, GetCoprocessorAttributeText}}),
-        Language(o.inhatr())};
+    return {Unsigned(o.inhno()), o.inthdr(), Unsigned(o.imask()),
+            JoinedWords(o.inhatr(),
+                        {{A::kFpu, GetCoprocessorAttributeText}, {A::kVpu, GetCoprocessorAttributeText}}),
+            Language(o.inhatr())};
 }
 
 std::vector<std::string> KernelStdRowTexts(const CZoltIsr& o) {
-    return {
-        o.isrid(),
-        Unsigned(o.intno()),
-        o.isr(),
-        o.exinf(),
-        Unsigned(o.imask()),
-        JoinedWords(o.isratr(), {{0x40, GetCoprocessorAttributeText}, {0x80, GetCoprocessorAttributeText}}),
-        Language(o.isratr())};
+    return {o.isrid(),
+            Unsigned(o.intno()),
+            o.isr(),
+            o.exinf(),
+            Unsigned(o.imask()),
+            JoinedWords(o.isratr(),
+                        {{A::kFpu, GetCoprocessorAttributeText}, {A::kVpu, GetCoprocessorAttributeText}}),
+            Language(o.isratr())};
 }
 
 std::vector<std::string> KernelStdRowTexts(const CZoltDev& o) {

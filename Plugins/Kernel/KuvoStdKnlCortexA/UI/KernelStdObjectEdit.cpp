@@ -69,8 +69,8 @@ ZoltpBinding Name(ZoltpField field) {
 
 ZoltpBindingTable WaitQueue(const char* key, const ZoltpField& attribute) {
     return {
-        RadioRow(IDC_TA_TFIFO, "TA_TFIFO", key, attribute, ZoltpChoice::BitClear, 0x01),
-        RadioRow(IDC_TA_TPRI, "TA_TPRI", key, attribute, ZoltpChoice::BitSet, 0x01),
+        AttributeRadio(IDC_TA_TFIFO, ZoltKernelAttributes::kTfifo, key, attribute),
+        AttributeRadio(IDC_TA_TPRI, ZoltKernelAttributes::kTpri, key, attribute),
     };
 }
 
@@ -91,17 +91,17 @@ ZoltpBindingTable WaitQueueGroup(const char* key, const ZoltpField& attribute, U
 ZoltpBindingTable LanguageGroup(const char* key, const ZoltpField& attribute, short y) {
     return {
         GridGroup(IDS_DLG_LANGUAGE, y, 51),
-        InGroup(RadioRow(IDC_TA_HLNG, "TA_HLNG", key, attribute, ZoltpChoice::BitClear, 0x01),
-                IDS_DLG_TA_HLNG, short(y + 14), 76)
+        InGroup(AttributeRadio(IDC_TA_HLNG, ZoltKernelAttributes::kHlng, key, attribute), IDS_DLG_TA_HLNG,
+                short(y + 14), 76)
             .Layout(ZL_NEW_GROUP),
-        InGroup(RadioRow(IDC_TA_ASM, "TA_ASM", key, attribute, ZoltpChoice::BitSet, 0x01), IDS_DLG_TA_ASM,
+        InGroup(AttributeRadio(IDC_TA_ASM, ZoltKernelAttributes::kAsm, key, attribute), IDS_DLG_TA_ASM,
                 short(y + 30), 84),
     };
 }
 
 ZoltpBinding FpuCheck(const char* key, const ZoltpField& attribute, short y) {
-    return InGroup(CheckRow(IDC_TA_FPU, "TA_FPU", key, attribute, ZoltpChoice::BitSet, 0x40), IDS_DLG_TA_FPU,
-                   y, 126);
+    return InGroup(AttributeCheck(IDC_TA_FPU, ZoltKernelAttributes::kFpu, key, attribute), IDS_DLG_TA_FPU, y,
+                   126);
 }
 
 ZoltpBindingTable HandlerAttributeGroups(const char* key, const ZoltpField& attribute, UINT group, short y) {

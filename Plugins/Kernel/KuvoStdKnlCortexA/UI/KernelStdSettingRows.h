@@ -11,6 +11,7 @@
 #include "KernelStdKeys.h"
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
+#include "PluginFramework/ZoltKernelAttributes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,6 +62,34 @@ inline GUI::ZoltpBinding FlagRadioRow(int id, const KernelStdKey& setting, bool 
                                   setting.DescriptionParameter(), std::move(field),
                                   other ? GUI::ZoltpChoice::FlagClear : GUI::ZoltpChoice::Flag),
                     other ? setting.otherLabel : setting.label);
+}
+
+// A button of an attribute word, loaded and saved by the word's bits: set or
+// clear, or a value of the whole attribute (the first word of which stands
+// for every value no other word has).
+inline GUI::ZoltpBinding AttributeButton(int id, const ZoltKernelAttribute& word, const char* key,
+                                         GUI::ZoltpField field, bool radio) {
+    using GUI::ZoltpChoice;
+    ZoltpChoice choice = ZoltpChoice::BitSet;
+    uint32_t bits = word.value;
+    if (word.IsWholeValue())
+        choice = word.value == 0 ? ZoltpChoice::Otherwise : ZoltpChoice::ValueIs;
+    else if (word.value == 0) {
+        choice = ZoltpChoice::BitClear;
+        bits = word.mask;
+    }
+    return radio ? GUI::RadioRow(id, word.word, key, std::move(field), choice, bits)
+                 : GUI::CheckRow(id, word.word, key, std::move(field), choice, bits);
+}
+
+inline GUI::ZoltpBinding AttributeCheck(int id, const ZoltKernelAttribute& word, const char* key,
+                                        GUI::ZoltpField field) {
+    return AttributeButton(id, word, key, std::move(field), false);
+}
+
+inline GUI::ZoltpBinding AttributeRadio(int id, const ZoltKernelAttribute& word, const char* key,
+                                        GUI::ZoltpField field) {
+    return AttributeButton(id, word, key, std::move(field), true);
 }
 
 // Whether a row is a check box or radio button of the setting by.

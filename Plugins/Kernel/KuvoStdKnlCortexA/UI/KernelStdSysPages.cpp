@@ -376,7 +376,8 @@ void CKernelStdSysIDMax::UpdateTotal(int row) {
     CWnd* total = GetDlgItem(IDC_IDMAX_TOTAL + 4 * row);
     if (!configs || !engine || !total)
         return;
-    total->SetWindowText(FormatUnsigned(UserCount(*engine, UserEdit(row)) + kIdMaxTable[row].count(*configs)));
+    total->SetWindowText(
+        FormatUnsigned(UserCount(*engine, UserEdit(row)) + kIdMaxTable[row].count(*configs)));
 }
 
 void CKernelStdSysIDMax::OnRowChange(int row) {
@@ -410,14 +411,13 @@ GUI::ZoltpBindingTable CKernelStdSysOvr::Rows() {
     return {
         CheckRow(IDC_OVR_USE, kOvrEna, Member(&S::enable)).At(kLabelX, 8, 120, 10).Style(WS_GROUP),
         GroupRow(IDS_SYS_OVR_ATTRIBUTES).At(kGroupX, 26, kGroupWidth, 34).Groups(0),
-        OverrunButton(CheckRow(IDC_OVR_TA_FPU, "TA_FPU", attributeKey, attribute, ZoltpChoice::BitSet, 0x40),
+        OverrunButton(AttributeCheck(IDC_OVR_TA_FPU, ZoltKernelAttributes::kFpu, attributeKey, attribute),
                       IDS_SYS_OVR_FPU, 42),
         GroupRow(IDS_SYS_OVR_LANGUAGE).At(kGroupX, 66, kGroupWidth, 50).Groups(0),
-        OverrunButton(
-            RadioRow(IDC_OVR_TA_HLNG, "TA_HLNG", attributeKey, attribute, ZoltpChoice::BitClear, 0x01),
-            IDS_SYS_OVR_HLNG, 82)
+        OverrunButton(AttributeRadio(IDC_OVR_TA_HLNG, ZoltKernelAttributes::kHlng, attributeKey, attribute),
+                      IDS_SYS_OVR_HLNG, 82)
             .Layout(ZL_NEW_GROUP),
-        OverrunButton(RadioRow(IDC_OVR_TA_ASM, "TA_ASM", attributeKey, attribute, ZoltpChoice::BitSet, 0x01),
+        OverrunButton(AttributeRadio(IDC_OVR_TA_ASM, ZoltKernelAttributes::kAsm, attributeKey, attribute),
                       IDS_SYS_OVR_ASM, 98),
         TextRow(IDC_OVRHDR, kOvrhdr,
                 Field<S>([](const S& s) { return s.handler.ovrhdr(); },

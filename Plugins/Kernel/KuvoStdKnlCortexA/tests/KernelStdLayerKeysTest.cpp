@@ -180,3 +180,22 @@ TEST(KernelLayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
     const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
     EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
 }
+
+// An attribute word is written once, with its bits, in the framework's
+// declaration: the model reads the description by it, the windows load and
+// save their buttons by it, the lists word attributes from it. The string
+// table, whose texts show the words, is the one other place.
+TEST(KernelLayerKeys, AttributeWordsAreWrittenOnlyInTheirDeclaration) {
+    const std::regex word("\"(TA_[A-Z]+)\"");
+    const std::string declaration = testsupport::SourceText(std::filesystem::path(KUVO_SOURCE_DIR) /
+                                                            "PluginFramework/ZoltKernelAttributes.h");
+    EXPECT_GE(std::distance(std::sregex_iterator(declaration.begin(), declaration.end(), word),
+                            std::sregex_iterator()),
+              19);
+    for (const char* layer : {"Model", "Document", "UI"})
+        for (const auto& [file, words] :
+             testsupport::LayerMatches(kPlugin, layer, word, {"Model/KernelStdTexts.cpp"}))
+            for (const std::string& written : words)
+                ADD_FAILURE() << file << " writes \"" << written
+                              << "\": take the word from its declaration (ZoltKernelAttributes.h)";
+}

@@ -107,8 +107,9 @@ TEST_F(PoolEdit, TheDescriptionCanOnlyTakeAwayWhatTheChoiceGives) {
     });
 }
 
-// What is saved is the description's data, not a fixed bit.
-TEST_F(PoolEdit, TheAttributeSavedIsTheElementsData) {
+// What is saved is the bit the button is loaded by, whatever data the
+// description gives its word: the choice opens as it was saved.
+TEST_F(PoolEdit, TheAttributeSavedIsTheBitTheButtonIsLoadedBy) {
     UseDescription({{R"(<RadioButton name="TA_TPRI" text="TA_TPRI" checked="false" data="0x01"/></Parameter>
     </Category>
     <Category name="VariableMemPool">)",
@@ -117,7 +118,7 @@ TEST_F(PoolEdit, TheAttributeSavedIsTheElementsData) {
     <Category name="VariableMemPool">)"}});
     Run(Case("TA_TPRI chosen")
             .Act([](HWND d) { ClickIn(d, IDC_TA_TPRI); })
-            .Expect([](const CZoltFixedMemPool& p) { EXPECT_EQ(p.mpfatr(), 0x81u); }));
+            .Expect([](const CZoltFixedMemPool& p) { EXPECT_EQ(p.mpfatr(), 0x01u); }));
 }
 
 TEST_F(PoolEdit, VariableSizePool) {
