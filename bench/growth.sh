@@ -184,7 +184,7 @@ rows=() failed=()
 row() {
   local verdict=$6
   rows+=("$(printf '%-58s %12s %12s %10s %10s  %s' "$1" "$2" "$3" "$4" "$5" "$verdict")")
-  [ "$verdict" = PASS ] || failed+=("$1 ($4, goal $5)")
+  [ "$verdict" = PASS ] || [ "$verdict" = - ] || failed+=("$1 ($4, goal $5)")
 }
 within() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "?" && v <= g) ? "PASS" : "FAIL" }'; }
 quotient() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "?" || b == "?" || b <= 0) print "?"; else printf "%.2f", a / b }'; }
@@ -255,12 +255,19 @@ for sample in RZA2M RZA2M-Net; do
     /run cpu/ { second = 1 } second && $1 == "headless" && $2 == s { print $3, $4 }' "$work/start")
   ratio=$(quotient "${run:-?}" "${floor:-?}")
   row "start: headless $sample, CPU" "${run:-?} ms" "${floor:-?} ms" "×$ratio" "≤ ×2" "$(within "$ratio" 2)"
-  read -r paint floorPaint < <(awk -v s="$sample" '
-    $0 ~ "^window " s " first paint, exec" { p = $NF; mine = 1; next }
-    mine && /^window floor first paint, exec/ { print p, $NF; exit }' "$work/start")
-  ratio=$(quotient "${paint:-?}" "${floorPaint:-?}")
-  row "first paint: window with $sample, from the exec" "${paint:-?} ms" "${floorPaint:-?} ms" "×$ratio" "≤ ×1.3" \
-    "$(within "$ratio" 1.3)"
+  # Judged from the exec, what a user waits for; from main() for the reader.
+  for from in exec "main()"; do
+    read -r paint floorPaint < <(awk -v s="$sample" -v from="$from" '
+      index($0, "window " s " first paint, " from) == 1 { p = $NF; mine = 1; next }
+      mine && index($0, "window floor first paint, " from) == 1 { print p, $NF; exit }' "$work/start")
+    ratio=$(quotient "${paint:-?}" "${floorPaint:-?}")
+    if [ "$from" = exec ]; then
+      row "first paint: window with $sample, from the exec" "${paint:-?} ms" "${floorPaint:-?} ms" "×$ratio" \
+        "≤ ×1.3" "$(within "$ratio" 1.3)"
+    else
+      row "first paint: window with $sample, from main()" "${paint:-?} ms" "${floorPaint:-?} ms" "×$ratio" - -
+    fi
+  done
 done
 
 echo
