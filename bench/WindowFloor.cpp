@@ -6,8 +6,9 @@
 // before the exec.
 //   WindowFloor
 
+#include "bench/FirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -15,31 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-
-namespace {
-
-double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-class FirstPaint : public QObject {
-public:
-    double at = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (at == 0 && event->type() == QEvent::Paint && watched->isWidgetType())
-            at = Now();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
-    const double started = Now();
+    const double started = WallClockNow();
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
