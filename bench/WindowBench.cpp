@@ -12,38 +12,16 @@
 #include "Configurator/ConfiguratorApp.h"
 #include "Configurator/ProjectManager.h"
 #include "Platform/Gui/Application.h"
+#include "bench/FirstPaint.h"
 #include "bench/WindowProgram.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
-
-double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// Notes the time of the first paint of the main window: of a window that
-// is no dialog (the progress of a long step shows in one of its own).
-class FirstPaint : public QObject {
-public:
-    double at = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (at == 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            !static_cast<QWidget*>(watched)->window()->inherits("QDialog"))
-            at = Now();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class CBenchApp : public CConfiguratorApp {
 public:
@@ -60,7 +38,7 @@ public:
         // What the start-up posted (layouts, the navigation pane's views) is
         // handled before the time is taken.
         Platform::ProcessPendingEvents();
-        painted = Now();
+        painted = WallClockNow();
         opened = Projects().GetCurrentProject() != nullptr;
         qApp->removeEventFilter(&firstPaint);
         return FALSE;
@@ -70,7 +48,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    const double started = Now();
+    const double started = WallClockNow();
     if (argc != 3) {
         std::fprintf(stderr, "usage: WindowBench PROGRAM-FOLDER PROJECT\n");
         return 2;

@@ -10,8 +10,9 @@
 # HTTP client's custom headers, the Telnet shell's commands and login users,
 # the FTP server's login users, the SNMP agent's communities, managers and
 # trap destinations, the forwarding's routes and filters, SSL client
-# certificates) and the kernel's fifteen object lists, SIZE objects of each
-# kind in one project (bench/make-project.sh; interrupt handlers stop at the
+# certificates; SSL client keys on the project with every application on,
+# bench/make-project.sh apps) and the kernel's fifteen object lists, SIZE
+# objects of each kind in one project (bench/make-project.sh; interrupt handlers stop at the
 # chip's 480, semaphores take the rest). The interfaces (at most 4), the SSL root certificates (16), the
 # servers of the SNTP, TFTP and DHCP servers (one an interface), a DHCP
 # server's leases (253, in a dialog) and the chip's exception handlers are
@@ -32,7 +33,7 @@ bench_build_program ViewBench
 views=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 views=${views:-build/bench}/ViewBench
 bin=$(dirname "$program")
-network="sockets contents headers commands users ftpusers communities managers traps routes filters certificates"
+network="sockets contents headers commands users ftpusers communities managers traps routes filters certificates keys"
 read -r -a kinds <<< "${KINDS:-$network kernel}"
 
 export XDG_CONFIG_HOME="$work/config"
@@ -54,7 +55,7 @@ pages_of() {
     managers) echo CPageAppSnmp CPageSnmpMngr ;;
     traps) echo CPageAppSnmp CPageSnmpTrap ;;
     routes | filters) echo CForwardingView ;;
-    certificates) echo CPageSslClientCertificate ;;
+    certificates | keys) echo CPageSslClientCertificate ;;
     kernel) echo CKernelStdTaskView CKernelStdSemView CKernelStdFlgView CKernelStdDtqView CKernelStdMbxView \
       CKernelStdMtxView CKernelStdMbfView CKernelStdPorView CKernelStdMpfView CKernelStdMplView \
       CKernelStdCycView CKernelStdAlmView CKernelStdInhView CKernelStdIsrView CKernelStdDevView ;;
@@ -97,6 +98,8 @@ for kind in "${kinds[@]}"; do
     project="$work/$kind$size.tvc"
     if [ "$kind" = kernel ]; then
       bench/make-project.sh $((size * 15)) > "$project"
+    elif [ "$kind" = keys ]; then
+      bench/make-project.sh apps "$kind" "$size" > "$project"
     else
       bench/make-project.sh net "$kind" "$size" > "$project"
     fi

@@ -5,7 +5,9 @@
 # project open (bench/WindowBench: the program's own start-up, on Qt's
 # offscreen platform unless QT_QPA_PLATFORM says otherwise; measured from the
 # exec to the painted frame, from main() to it, and from main() to the main
-# window's first paint). Prints the medians of
+# window's first paint; and its floor, bench/WindowFloor, a plain Qt main
+# window with a menu bar, toolbar and status bar painted once, run in turn
+# with it). Prints the medians of
 # RUNS runs after one warm-up each: wall and CPU milliseconds, peak memory,
 # and how many shared libraries the headless run maps. Then each headless
 # run against its floor (bench/LibraryFloor: a program that loads the same
@@ -20,10 +22,11 @@ cd "$(dirname "$0")/.."
 
 runs=${1:-20}
 source bench/common.sh "$runs"
-bench_build_program WindowBench LibraryFloor
+bench_build_program WindowBench LibraryFloor WindowFloor
 window=${KUVO_BENCH_BIN:+$KUVO_BENCH_BIN/..}
 window=${window:-build/bench}/WindowBench
 floor=$(dirname "$window")/LibraryFloor
+windowFloor=$(dirname "$window")/WindowFloor
 bin=$(dirname "$program")
 
 # The window program keeps its options in a folder of its own here.
@@ -52,18 +55,31 @@ for sample in RZA2M RZA2M-Net; do
 
   "$window" "$bin" "$project" > "$work/window" 2> "$work/log" || {
     echo "bench: the window program did not paint $sample:"; cat "$work/log"; exit 1; }
-  exec_ms=() main_ms=() first_ms=()
+  "$windowFloor" > "$work/window" 2> "$work/log" || {
+    echo "bench: the window floor did not paint:"; cat "$work/log"; exit 1; }
+  exec_ms=() main_ms=() first_ms=() firstExec_ms=() floorFirst_ms=() floorExec_ms=()
+  ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
   for ((i = 0; i < runs; i++)); do
     start=$EPOCHREALTIME
     "$window" "$bin" "$project" > "$work/window" 2>/dev/null
     read -r _ entered < <(grep '^main ' "$work/window")
     read -r _ painted < <(grep '^painted ' "$work/window")
     read -r _ first < <(grep '^first ' "$work/window")
-    exec_ms+=("$(awk -v s="$start" -v p="$painted" 'BEGIN { printf "%.1f", (p - s) * 1000 }')")
-    main_ms+=("$(awk -v m="$entered" -v p="$painted" 'BEGIN { printf "%.1f", (p - m) * 1000 }')")
-    first_ms+=("$(awk -v m="$entered" -v p="$first" 'BEGIN { printf "%.1f", (p - m) * 1000 }')")
+    exec_ms+=("$(ms "$start" "$painted")")
+    main_ms+=("$(ms "$entered" "$painted")")
+    first_ms+=("$(ms "$entered" "$first")")
+    firstExec_ms+=("$(ms "$start" "$first")")
+    start=$EPOCHREALTIME
+    "$windowFloor" > "$work/window" 2>/dev/null
+    read -r _ entered < <(grep '^main ' "$work/window")
+    read -r _ first < <(grep '^first ' "$work/window")
+    floorFirst_ms+=("$(ms "$entered" "$first")")
+    floorExec_ms+=("$(ms "$start" "$first")")
   done
   printf '%-34s %9s\n' "window $sample first paint, main()" "$(printf '%s\n' "${first_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
+  printf '%-34s %9s\n' "window $sample first paint, exec" "$(printf '%s\n' "${firstExec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
+  printf '%-34s %9s\n' "window floor first paint, main()" "$(printf '%s\n' "${floorFirst_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
+  printf '%-34s %9s\n' "window floor first paint, exec" "$(printf '%s\n' "${floorExec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
   printf '%-34s %9s\n' "window $sample painted, from exec" "$(printf '%s\n' "${exec_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
   printf '%-34s %9s\n' "window $sample painted, from main()" "$(printf '%s\n' "${main_ms[@]}" | median | awk '{ printf "%.1f", $1 }')"
 done

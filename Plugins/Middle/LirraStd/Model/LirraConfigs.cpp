@@ -181,6 +181,19 @@ bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::strin
     return true;
 }
 
+std::vector<std::string> CLirraConfigs::Lists() {
+    std::vector<std::string> lists = {"NetIf", "Socket"};
+    for (const std::string& path : NetAppLists())
+        lists.push_back("NetApplication/" + path);
+    for (const std::string& path : NetAppTableLists(CLirraSSL::Keys()))
+        lists.push_back("SSL/" + path);
+    for (const std::string& path : NetAppTableLists(CLirraForwarding::Keys()))
+        lists.push_back("FORWARDING/" + path);
+    for (const std::string& path : NetAppTableLists(Keys()))
+        lists.push_back(path);
+    return lists;
+}
+
 bool CLirraConfigs::Apply(CTalXmlReader& reader, ConfigsVersionInfo* out, ZoltErrors& errors) {
     const std::string& path = reader.GetFileName();
     if (reader.m_tree.empty())

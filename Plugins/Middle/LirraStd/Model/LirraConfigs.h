@@ -44,6 +44,10 @@ public:
     // section from it as Load does (reader stays alive until it returns).
     static bool ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors);
     bool Apply(CTalXmlReader& reader, ConfigsVersionInfo* out, ZoltErrors& errors);
+    // Every list the section can hold, as paths below it: the interfaces,
+    // the sockets, and each list of the models' tables with the lists inside
+    // their records ("NetApplication/DHCPd/Server/DhcpdOptions").
+    static std::vector<std::string> Lists();
     // The same reading of a section held as a tree (attributes under
     // "<xmlattr>", every socket and record in it).
     bool LoadSection(const boost::property_tree::ptree& section, ConfigsVersionInfo* out);

@@ -15,6 +15,7 @@ struct NetAppMaker {
     const char* name;
     CLirraNetApp* (*make)();
     void (*addRecordLists)(const char* name, std::vector<std::string>& paths);
+    void (*addLists)(const char* name, std::vector<std::string>& paths);
 };
 
 template <class M> CLirraNetApp* Make() {
@@ -26,8 +27,13 @@ template <class M> void AddRecordLists(const char* name, std::vector<std::string
         paths.push_back(std::string(name) + "/" + child);
 }
 
+template <class M> void AddLists(const char* name, std::vector<std::string>& paths) {
+    for (const std::string& list : NetAppTableLists(M::Keys()))
+        paths.push_back(std::string(name) + "/" + list);
+}
+
 template <class M> constexpr NetAppMaker Maker(const char* name) {
-    return {name, &Make<M>, &AddRecordLists<M>};
+    return {name, &Make<M>, &AddRecordLists<M>, &AddLists<M>};
 }
 
 const NetAppMaker kMakers[] = {
@@ -59,6 +65,13 @@ const std::vector<std::string>& NetAppRecordPaths() {
             maker.addRecordLists(maker.name, list);
         return list;
     }();
+    return paths;
+}
+
+std::vector<std::string> NetAppLists() {
+    std::vector<std::string> paths;
+    for (const NetAppMaker& maker : kMakers)
+        maker.addLists(maker.name, paths);
     return paths;
 }
 

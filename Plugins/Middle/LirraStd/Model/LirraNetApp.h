@@ -147,6 +147,9 @@ const std::vector<std::string>& NetAppNames();
 // Every list of records of every application, as "<application>/<record>":
 // the children a project reader may leave out of the tree of `NetApplication`.
 const std::vector<std::string>& NetAppRecordPaths();
+// Every list of every application's model, the lists inside records too:
+// "<application>/<path>" (NetAppTableLists).
+std::vector<std::string> NetAppLists();
 // A new model for an application name (exact comparison), or null; the caller owns it.
 CLirraNetApp* CreateNetApp(const std::string& name);
 

@@ -151,6 +151,7 @@ template <class M>
 void LoadNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys, const boost::property_tree::ptree& node,
                     CLirraDeferredRecords* deferred = nullptr);
 template <class M> bool IsFlatNetAppTable(const std::vector<NetAppKey<M>>& keys);
+template <class M> std::vector<std::string> NetAppTableLists(const std::vector<NetAppKey<M>>& keys);
 template <class M>
 void LoadNetAppKeysFlat(M& model, const std::vector<NetAppKey<M>>& keys, const TalXmlFlatElement& element);
 template <class M>
@@ -205,6 +206,7 @@ template <class M> struct NetAppKey {
                              unsigned flags = 0) {
         NetAppKey row;
         row.records = child;
+        row.recordLists = [keys] { return NetAppTableLists(keys()); };
         const std::string name = child;
         row.load = [=](M& model, const Node& node, CLirraDeferredRecords* deferred) {
             std::vector<R>& items = model.*list;
@@ -341,6 +343,8 @@ template <class M> struct NetAppKey {
     const char* records = nullptr;
     // The child names of the lists of records code of the model's own reads.
     std::vector<const char*> ownRecords;
+    // A Records row: the lists its record's table holds (NetAppTableLists).
+    std::function<std::vector<std::string>()> recordLists;
     // Lists and code of the model's own.
     LoadRow load;
     std::function<void(const M&, Node&, bool)> save;
@@ -376,6 +380,24 @@ template <class M> std::vector<std::string> NetAppRecordChildren(const std::vect
         names.insert(names.end(), row.ownRecords.begin(), row.ownRecords.end());
     }
     return names;
+}
+
+// Every list a table holds, as paths below its node: each list of records
+// ("Server"), the lists inside its records ("Server/DhcpdOptions"), those
+// code of the model's own reads and each list of texts.
+template <class M> std::vector<std::string> NetAppTableLists(const std::vector<NetAppKey<M>>& keys) {
+    std::vector<std::string> paths;
+    for (const NetAppKey<M>& row : keys) {
+        if (row.records) {
+            paths.emplace_back(row.records);
+            for (const std::string& inner : row.recordLists())
+                paths.push_back(std::string(row.records) + "/" + inner);
+        }
+        paths.insert(paths.end(), row.ownRecords.begin(), row.ownRecords.end());
+        if (row.listKey && !row.listCount)
+            paths.emplace_back(row.listKey);
+    }
+    return paths;
 }
 
 // The table of a record of an application's list, where a window edits one
