@@ -20,7 +20,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QTabBar;
 class QToolButton;
-class QTreeView;
+class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -215,7 +215,7 @@ public:
     // Every row replaced by rows of the given item data whose texts rowText gives.
     void SetRows(std::vector<uintptr_t> data);
 
-    QTreeView* tree = nullptr;
+    QTableView* view = nullptr;
     ListModel* model = nullptr;
     WndImpl* labelEdit = nullptr;
     int labelItem = -1;

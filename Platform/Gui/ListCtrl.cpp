@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -23,8 +24,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QToolTip>
-#include <QTreeView>
 
 #include <algorithm>
 #include <map>
@@ -70,10 +71,6 @@ public:
                    : QModelIndex();
     }
     QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
-    // Asked of every row when the view lays its rows out: no row has rows.
-    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override {
-        return !parent.isValid() && Count() > 0 && columnCount() > 0;
-    }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid())
             return Qt::NoItemFlags;
@@ -309,21 +306,53 @@ private:
 
 namespace {
 
-// Draws the grid lines and the display-only check boxes of cells. The grid is
-// painted over the rows rather than given as a style sheet: a style sheet for
-// items takes the selection's ground away and leaves its light text on white.
-class ListView : public QTreeView {
+// The rows of a list as a table: its rows one uniform height, kept by its
+// vertical header (a few bytes a row), where a tree would lay out an entry of
+// its own for every row. It keeps a list's looks and keys: the whole row
+// selected and framed by the focus, Home and End to the first and last row,
+// Left and Right scrolling sideways, type-ahead in the current column, Tab to
+// the next control.
+class ListView : public QTableView {
 public:
-    using QTreeView::QTreeView;
+    explicit ListView(QWidget* parent) : QTableView(parent) {
+        setShowGrid(false);
+        setWordWrap(false);
+        setTabKeyNavigation(false);
+        setCornerButtonEnabled(false);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        QHeaderView* headings = horizontalHeader();
+        headings->setHighlightSections(false);
+        headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     void ItemOption(QStyleOptionViewItem* option) const { initViewItemOption(option); }
+    // Rows as tall as the system's: the font's height and a margin, so that
+    // an underscore at the bottom of the text is drawn, not cut off by the
+    // row; and tall enough for a check box where rows have them.
+    void SizeRows() {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        if (checkBoxes)
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.text = QStringLiteral("Mg_");
+        const int styled =
+            style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+        const int height = std::max(styled, option.fontMetrics.height() + 4);
+        QHeaderView* rows = verticalHeader();
+        rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), height));
+        rows->setDefaultSectionSize(height);
+    }
     bool gridLines = false;
+    bool checkBoxes = false;
 
 protected:
     // A cell too narrow for its text shows it cut short with "…"; the whole
     // text shows in a tool tip over it.
     bool viewportEvent(QEvent* event) override {
         if (event->type() != QEvent::ToolTip)
-            return QTreeView::viewportEvent(event);
+            return QTableView::viewportEvent(event);
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
@@ -335,56 +364,121 @@ protected:
             QToolTip::hideText();
         return true;
     }
-    // The list copies nothing itself: what Ctrl+C does is its owner's (an
-    // owner's LVN_KEYDOWN may just have put its own data on the clipboard).
     void keyPressEvent(QKeyEvent* event) override {
+        // The list copies nothing itself: what Ctrl+C does is its owner's (an
+        // owner's LVN_KEYDOWN may just have put its own data on the clipboard).
         if (event->matches(QKeySequence::Copy)) {
             event->accept();
             return;
         }
-        QTreeView::keyPressEvent(event);
-    }
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override {
-        QTreeView::drawRow(painter, option, index);
-        if (!index.isValid())
+        // A row has no cells to move between: Left and Right show more of it.
+        if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            const bool back = (event->key() == Qt::Key_Left) != isRightToLeft();
+            horizontalScrollBar()->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
+                                                      : QAbstractSlider::SliderSingleStepAdd);
+            event->accept();
             return;
-        if (gridLines) {
-            painter->save();
-            painter->setPen(QColor(0xd0, 0xd0, 0xd0));
-            const QRect r = option.rect;
-            int right = -header()->offset();
-            for (int c = 0; c < model()->columnCount(); ++c) {
-                right += header()->sectionSize(c);
-                painter->drawLine(right - 1, r.top(), right - 1, r.bottom());
-            }
-            painter->drawLine(r.left(), r.bottom(), std::min(r.right(), right - 1), r.bottom());
-            painter->restore();
         }
-        for (int c = 0; c < model()->columnCount(); ++c) {
-            const QModelIndex cellIndex = index.siblingAtColumn(c);
-            const QVariant v = cellIndex.data(kCellCheckRole);
-            if (!v.isValid() || v.toInt() < 0)
-                continue;
-            QStyleOptionButton box;
-            const QRect cell = visualRect(cellIndex);
-            const int size = style()->pixelMetric(QStyle::PM_IndicatorWidth);
-            box.rect = QRect(cell.left() + 3, cell.top() + (cell.height() - size) / 2, size, size);
-            box.state = QStyle::State_Enabled | (v.toInt() ? QStyle::State_On : QStyle::State_Off);
-            style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
+        QTableView::keyPressEvent(event);
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveHome && action != MoveEnd)
+            return QTableView::moveCursor(action, modifiers);
+        const int rows = model()->rowCount();
+        const QModelIndex current = currentIndex();
+        return rows == 0 ? QModelIndex()
+                         : model()->index(action == MoveHome ? 0 : rows - 1,
+                                          current.isValid() ? current.column() : 0);
+    }
+    // Type-ahead: the first row from the current one whose value in the
+    // current column starts with what was typed (case aside), round past the
+    // end; the same key again (in either case) goes on to the next such row.
+    void keyboardSearch(const QString& search) override {
+        const int rows = model()->rowCount();
+        if (rows == 0 || model()->columnCount() == 0)
+            return;
+        const bool goingOn = !search.isEmpty() && m_typedAt.isValid() &&
+                             m_typedAt.elapsed() <= QApplication::keyboardInputInterval();
+        m_typedAt.start();
+        m_typed = goingOn ? m_typed + search : search;
+        if (m_typed.isEmpty())
+            return;
+        const QString folded = m_typed.toCaseFolded();
+        const bool sameKey = folded.size() > 1 && folded.count(folded.back()) == folded.size();
+        const QString wanted = sameKey ? QString(m_typed.front()) : m_typed;
+        const QModelIndex current = currentIndex();
+        const int column = current.isValid() ? current.column() : 0;
+        int from = current.isValid() ? current.row() : 0;
+        if (current.isValid() && (!goingOn || sameKey))
+            from = (from + 1) % rows;
+        for (int i = 0; i < rows; ++i) {
+            const QModelIndex index = model()->index((from + i) % rows, column);
+            if (index.data(Qt::DisplayRole).toString().startsWith(wanted, Qt::CaseInsensitive)) {
+                setCurrentIndex(index);
+                return;
+            }
         }
     }
+    // The focus frames the whole current row, as the selection covers it.
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || !(hasFocus() || viewport()->hasFocus()))
+            return;
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+        frame.backgroundColor = palette().color(
+            group, selectionModel()->isSelected(current) ? QPalette::Highlight : QPalette::Window);
+        frame.rect = QRect(-horizontalOffset(), rowViewportPosition(current.row()),
+                           horizontalHeader()->length(), rowHeight(current.row()));
+        QPainter painter(viewport());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+    void changeEvent(QEvent* event) override {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            SizeRows();
+    }
+
+private:
+    QString m_typed;
+    QElapsedTimer m_typedAt;
 };
 
-// Rows as tall as the system's: the font's height and a margin, so that an
-// underscore at the bottom of the text is drawn, not cut off by the row.
-class RowDelegate : public QStyledItemDelegate {
+// Paints a cell without a focus frame of its own (the view frames the row),
+// then its grid lines and its display-only check box. The grid is painted
+// over the cells rather than given as a style sheet: a style sheet for items
+// takes the selection's ground away and leaves its light text on white.
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(std::max(size.height(), option.fontMetrics.height() + 4));
-        return size;
+    void paint(QPainter* painter, const QStyleOptionViewItem& given,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem option(given);
+        option.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* view = dynamic_cast<const ListView*>(option.widget);
+        if (!view)
+            return;
+        const QRect r = option.rect;
+        if (view->gridLines) {
+            painter->save();
+            painter->setPen(QColor(0xd0, 0xd0, 0xd0));
+            painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+            painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            painter->restore();
+        }
+        const QVariant v = index.data(kCellCheckRole);
+        if (!v.isValid() || v.toInt() < 0)
+            return;
+        QStyleOptionButton box;
+        const int size = view->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        box.rect = QRect(r.left() + 3, r.top() + (r.height() - size) / 2, size, size);
+        box.state = QStyle::State_Enabled | (v.toInt() ? QStyle::State_On : QStyle::State_Off);
+        view->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view);
     }
 };
 
@@ -403,10 +497,10 @@ constexpr int kMostRowsMeasured = 256;
 // user sized by hand, or its owner by SetColumnWidth, is left as it was made.
 class ColumnFitter : public QObject {
 public:
-    explicit ColumnFitter(ListView* tree) : QObject(tree), m_tree(tree) {
+    explicit ColumnFitter(ListView* view) : QObject(view), m_view(view) {
         setObjectName(QStringLiteral("KuvoColumnFitter"));
-        tree->installEventFilter(this);
-        QHeaderView* header = tree->header();
+        view->installEventFilter(this);
+        QHeaderView* header = view->horizontalHeader();
         header->viewport()->installEventFilter(this);
         connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int) {
             if (m_userSizing && !m_fitting)
@@ -417,16 +511,16 @@ public:
             m_kept.clear();
             m_changed = true;
         });
-        connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fit(); });
-        QAbstractItemModel* model = tree->model();
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Fit(); });
+        QAbstractItemModel* model = view->model();
         connect(model, &QAbstractItemModel::rowsInserted, this, [this] { FitSoon(); });
         connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { FitSoon(); });
         connect(model, &QAbstractItemModel::dataChanged, this, [this] { FitSoon(); });
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { FitSoon(); });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { FitSoon(); });
     }
-    static ColumnFitter* Of(QTreeView* tree) {
-        return tree->findChild<ColumnFitter*>(QStringLiteral("KuvoColumnFitter"), Qt::FindDirectChildrenOnly);
+    static ColumnFitter* Of(QTableView* view) {
+        return view->findChild<ColumnFitter*>(QStringLiteral("KuvoColumnFitter"), Qt::FindDirectChildrenOnly);
     }
     // The rows are new (they may have been taken again without a word).
     void SetLeast(std::vector<int> least) {
@@ -446,30 +540,30 @@ public:
 
     void Fit() {
         m_soon = false;
-        const int columns = m_tree->model()->columnCount();
+        const int columns = m_view->model()->columnCount();
         if (columns == 0 || m_fitting)
             return;
         m_fitting = true;
-        QHeaderView* header = m_tree->header();
+        QHeaderView* header = m_view->horizontalHeader();
         std::vector<int> wanted(size_t(columns), 0);
         for (int c = 0; c < columns; ++c)
             wanted[size_t(c)] =
                 std::max(header->sectionSizeHint(c), c < int(m_least.size()) ? m_least[size_t(c)] : 0);
         MeasureRowsInView(wanted);
         for (int c = 0; c < columns; ++c) {
-            const int now = m_tree->columnWidth(c);
+            const int now = m_view->columnWidth(c);
             // A column of no width is kept out of sight.
             if (now == 0 || header->isSectionHidden(c) || IsKept(c))
                 continue;
             if (now < wanted[size_t(c)])
-                m_tree->setColumnWidth(c, wanted[size_t(c)]);
+                m_view->setColumnWidth(c, wanted[size_t(c)]);
         }
         m_fitting = false;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_tree) {
+        if (watched == m_view) {
             if (event->type() == QEvent::FontChange)
                 m_changed = true;
             if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
@@ -504,19 +598,13 @@ private:
     }
 
     // The rows in view and a few past them, [first, last).
-    std::pair<int, int> RowsInView(const QStyleOptionViewItem& option) const {
-        const int count = m_tree->model()->rowCount();
+    std::pair<int, int> RowsInView() const {
+        const int count = m_view->model()->rowCount();
         if (count == 0)
             return {0, 0};
-        const QModelIndex top = m_tree->indexAt(QPoint(0, 0));
-        const int first = top.isValid() ? top.row() : 0;
-        int rowHeight = top.isValid() ? m_tree->visualRect(top).height() : 0;
-        if (rowHeight <= 0) {
-            const QModelIndex index = m_tree->model()->index(first, 0);
-            if (QAbstractItemDelegate* delegate = m_tree->itemDelegateForIndex(index))
-                rowHeight = delegate->sizeHint(option, index).height();
-        }
-        const int inView = rowHeight > 0 ? m_tree->viewport()->height() / rowHeight + 1 : kMostRowsMeasured;
+        const int first = std::max(0, m_view->rowAt(0));
+        const int rowHeight = m_view->verticalHeader()->defaultSectionSize();
+        const int inView = rowHeight > 0 ? m_view->viewport()->height() / rowHeight + 1 : kMostRowsMeasured;
         return {first, std::min(count, first + std::min(inView + kRowsPastView, kMostRowsMeasured))};
     }
 
@@ -524,8 +612,8 @@ private:
     // measured since the rows or their texts last changed are not again.
     void MeasureRowsInView(std::vector<int>& wanted) {
         QStyleOptionViewItem option;
-        m_tree->ItemOption(&option);
-        const auto [first, last] = RowsInView(option);
+        m_view->ItemOption(&option);
+        const auto [first, last] = RowsInView();
         if (m_changed || last <= m_from || first >= m_to) {
             Measure(first, last, option, wanted);
             m_from = first;
@@ -540,19 +628,18 @@ private:
     }
 
     void Measure(int first, int last, const QStyleOptionViewItem& option, std::vector<int>& wanted) const {
-        QAbstractItemModel* model = m_tree->model();
-        const int indent = m_tree->rootIsDecorated() ? m_tree->indentation() : 0;
+        QAbstractItemModel* model = m_view->model();
         for (int row = first; row < last; ++row) {
             for (int c = 0; c < int(wanted.size()); ++c) {
                 const QModelIndex index = model->index(row, c);
-                if (QAbstractItemDelegate* delegate = m_tree->itemDelegateForIndex(index))
-                    wanted[size_t(c)] = std::max(
-                        wanted[size_t(c)], delegate->sizeHint(option, index).width() + (c == 0 ? indent : 0));
+                if (QAbstractItemDelegate* delegate = m_view->itemDelegateForIndex(index))
+                    wanted[size_t(c)] =
+                        std::max(wanted[size_t(c)], delegate->sizeHint(option, index).width());
             }
         }
     }
 
-    ListView* m_tree;
+    ListView* m_view;
     std::vector<int> m_least;
     std::vector<bool> m_kept;
     bool m_userSizing = false;
@@ -587,30 +674,28 @@ void ListViewImpl::ReportState(int i, UINT mask, UINT now) {
 }
 
 void ListViewImpl::Build(QWidget* parentWidget) {
-    tree = new ListView(parentWidget);
-    model = new ListModel(this, tree);
-    tree->setModel(model);
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
-    tree->setItemDelegate(new RowDelegate(tree));
-    tree->setAllColumnsShowFocus(true);
-    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
+    auto* list = new ListView(parentWidget);
+    view = list;
+    model = new ListModel(this, view);
+    view->setModel(model);
+    view->setItemDelegate(new CellDelegate(view));
+    list->SizeRows();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
                                                  : QAbstractItemView::ExtendedSelection);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->header()->setStretchLastSection(false);
-    tree->header()->setSectionsMovable(false);
-    tree->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
-    tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->horizontalHeader()->setHidden(style & LVS_NOCOLUMNHEADER);
+    view->horizontalHeader()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
     // The rows' area is the list's client: what its owner puts over a cell
     // (an editor, a button) lies in it, scrolls with the rows and is cut at
     // the list's edges; cell rectangles and hit tests are in its pixels.
-    Init(tree, tree->viewport());
-    Watch(tree->viewport());
+    Init(view, view->viewport());
+    Watch(view->viewport());
     SetExtendedStyle(exStyle);
 
-    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this](const QItemSelection& selected, const QItemSelection& deselected) {
                          // Rows coming and going are no state changes.
                          if (programmatic > 0 || reported.Size() != size_t(Count()))
@@ -640,7 +725,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
                                          INDEXTOSTATEIMAGEMASK(model->CheckOf(i) == Qt::Checked ? 2 : 1));
                          }
                      });
-    QObject::connect(tree->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         NMLISTVIEW nm;
         nm.iItem = -1;
         nm.iSubItem = column;
@@ -651,7 +736,7 @@ void ListViewImpl::Build(QWidget* parentWidget) {
 void ListViewImpl::SetExtendedStyle(DWORD ex) {
     const bool hadChecks = exStyle & LVS_EX_CHECKBOXES;
     exStyle = ex;
-    if (tree && bool(ex & LVS_EX_CHECKBOXES) != hadChecks) {
+    if (view && bool(ex & LVS_EX_CHECKBOXES) != hadChecks) {
         ++programmatic;
         reported.Change([ex](UINT state) {
             return (state & ~LVIS_STATEIMAGEMASK) | (ex & LVS_EX_CHECKBOXES ? INDEXTOSTATEIMAGEMASK(1) : 0);
@@ -659,18 +744,23 @@ void ListViewImpl::SetExtendedStyle(DWORD ex) {
         model->SetChecks(ex & LVS_EX_CHECKBOXES);
         --programmatic;
     }
-    if (tree) {
-        static_cast<ListView*>(tree)->gridLines = ex & LVS_EX_GRIDLINES;
-        tree->viewport()->update();
+    if (view) {
+        auto* list = static_cast<ListView*>(view);
+        list->gridLines = ex & LVS_EX_GRIDLINES;
+        if (list->checkBoxes != bool(ex & LVS_EX_CHECKBOXES)) {
+            list->checkBoxes = ex & LVS_EX_CHECKBOXES;
+            list->SizeRows();
+        }
+        view->viewport()->update();
     }
 }
 
 QSize ListViewImpl::ClientSize() const {
     // The rows' area of a list not shown yet is laid out when it shows; its
     // owner sizes columns to it before then.
-    if (tree && tree->testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent resize(tree->size(), QSize());
-        QCoreApplication::sendEvent(tree, &resize);
+    if (view && view->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resize(view->size(), QSize());
+        QCoreApplication::sendEvent(view, &resize);
     }
     return WndImpl::ClientSize();
 }
@@ -684,7 +774,7 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
     const int at = column < 0 || column > count ? count : column;
     QList<int> widths;
     for (int c = 0; c < count; ++c)
-        widths.append(tree->columnWidth(c));
+        widths.append(view->columnWidth(c));
     const Qt::Alignment align = format & LVCFMT_RIGHT    ? Qt::AlignRight
                                 : format & LVCFMT_CENTER ? Qt::AlignHCenter
                                                          : Qt::AlignLeft;
@@ -692,17 +782,17 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
     for (int c = 0, w = 0; c <= count; ++c) {
         if (c == at)
             continue;
-        tree->setColumnWidth(c, widths.value(w++));
+        view->setColumnWidth(c, widths.value(w++));
     }
     // Never narrower than its heading in the list's font: the widths asked
     // for are in one font, the headings come in two languages and in the
     // font the user has. (0 keeps a column out of sight.)
-    QHeaderView* bar = tree->header();
+    QHeaderView* bar = view->horizontalHeader();
     const int least = heading.isEmpty()
                           ? 0
                           : QFontMetrics(bar->font()).horizontalAdvance(heading) +
                                 2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, bar);
-    tree->setColumnWidth(at, width == 0 ? 0 : std::max(width > 0 ? width : 100, least));
+    view->setColumnWidth(at, width == 0 ? 0 : std::max(width > 0 ? width : 100, least));
     return at;
 }
 
@@ -775,16 +865,16 @@ void ListViewImpl::SetRows(std::vector<uintptr_t> data) {
     // The same rows again (a page loaded twice as it opens) are not laid out
     // anew.
     if (data == model->Data()) {
-        tree->selectionModel()->clear();
+        view->selectionModel()->clear();
         model->Renew(check);
-        tree->viewport()->update();
-        if (auto* fitter = ColumnFitter::Of(tree))
+        view->viewport()->update();
+        if (auto* fitter = ColumnFitter::Of(view))
             fitter->Renewed();
     } else {
         model->Reset(std::move(data), check);
     }
     --programmatic;
-    tree->scrollToTop();
+    view->scrollToTop();
 }
 
 void ListViewImpl::Resync() {
@@ -806,9 +896,9 @@ UINT ListViewImpl::GetState(int index, UINT mask) const {
     if (!model->Has(index))
         return 0;
     UINT state = 0;
-    if (tree->selectionModel()->isSelected(model->index(index, 0)))
+    if (view->selectionModel()->isSelected(model->index(index, 0)))
         state |= LVIS_SELECTED;
-    if (tree->currentIndex().isValid() && tree->currentIndex().row() == index)
+    if (view->currentIndex().isValid() && view->currentIndex().row() == index)
         state |= LVIS_FOCUSED;
     if (exStyle & LVS_EX_CHECKBOXES)
         state |= INDEXTOSTATEIMAGEMASK(model->CheckOf(index) == Qt::Checked ? 2 : 1);
@@ -823,17 +913,17 @@ void ListViewImpl::SetState(int index, UINT state, UINT mask) {
     if (last < first)
         return;
     if (mask & LVIS_FOCUSED && state & LVIS_FOCUSED)
-        tree->selectionModel()->setCurrentIndex(model->index(last, 0), QItemSelectionModel::NoUpdate);
+        view->selectionModel()->setCurrentIndex(model->index(last, 0), QItemSelectionModel::NoUpdate);
     if (mask & LVIS_SELECTED) {
         const bool select = state & LVIS_SELECTED;
         // A list of one selection keeps one: selecting a row lets go of
         // the row selected before, as a click does.
-        if (select && index >= 0 && tree->selectionMode() == QAbstractItemView::SingleSelection &&
+        if (select && index >= 0 && view->selectionMode() == QAbstractItemView::SingleSelection &&
             !(GetState(index, LVIS_SELECTED) & LVIS_SELECTED))
-            tree->clearSelection();
+            view->clearSelection();
         // All the rows asked for at once: the view reports them in one.
         const QItemSelection rows(model->index(first, 0), model->index(last, std::max(0, ColumnCount() - 1)));
-        tree->selectionModel()->select(
+        view->selectionModel()->select(
             rows, (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
                       QItemSelectionModel::Rows);
     }
@@ -851,14 +941,14 @@ int ListViewImpl::NextItem(int start, int flags) const {
     // The rows of a state are asked of the view, not found by looking at
     // every row: a list may hold many.
     if (flags & LVNI_FOCUSED) {
-        const QModelIndex current = tree->currentIndex();
+        const QModelIndex current = view->currentIndex();
         const int row = current.isValid() ? current.row() : -1;
         if (row < from || ((flags & LVNI_SELECTED) && !(GetState(row, LVIS_SELECTED) & LVIS_SELECTED)))
             return -1;
         return row;
     }
     int next = -1;
-    for (const QItemSelectionRange& range : tree->selectionModel()->selection()) {
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
         // A row is selected as its first cell is.
         if (range.parent().isValid() || range.left() > 0 || range.right() < 0 || range.bottom() < from)
             continue;
@@ -872,7 +962,7 @@ int ListViewImpl::NextItem(int start, int flags) const {
 int ListViewImpl::SelectedCount() const {
     // The rows of the selection's ranges, each once.
     std::vector<std::pair<int, int>> rows;
-    for (const QItemSelectionRange& range : tree->selectionModel()->selection())
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
         if (!range.parent().isValid() && range.left() <= 0 && range.right() >= 0)
             rows.emplace_back(range.top(), range.bottom());
     std::sort(rows.begin(), rows.end());
@@ -891,21 +981,21 @@ QRect ListViewImpl::CellRect(int index, int subItem, int area) const {
     QRect r;
     if (area == LVIR_BOUNDS && subItem == 0) {
         // The whole row.
-        r = tree->visualRect(model->index(index, 0));
-        const QRect lastCell = tree->visualRect(model->index(index, std::max(0, ColumnCount() - 1)));
+        r = view->visualRect(model->index(index, 0));
+        const QRect lastCell = view->visualRect(model->index(index, std::max(0, ColumnCount() - 1)));
         r.setLeft(0);
         r.setRight(std::max(r.right(), lastCell.right()));
     } else {
-        r = tree->visualRect(model->index(index, subItem));
+        r = view->visualRect(model->index(index, subItem));
     }
     if (area == LVIR_LABEL && subItem == 0 && (exStyle & LVS_EX_CHECKBOXES))
-        r.setLeft(r.left() + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
+        r.setLeft(r.left() + view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4);
     return r;
 }
 
 void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
     const QPoint inViewport(info->pt.x, info->pt.y);
-    const QModelIndex index = tree->indexAt(inViewport);
+    const QModelIndex index = view->indexAt(inViewport);
     info->iItem = -1;
     info->iSubItem = 0;
     if (!index.isValid()) {
@@ -916,8 +1006,8 @@ void ListViewImpl::HitTest(LVHITTESTINFO* info) const {
     info->iSubItem = index.column();
     info->flags = LVHT_ONITEMLABEL;
     if (index.column() == 0 && (exStyle & LVS_EX_CHECKBOXES)) {
-        const QRect cell = tree->visualRect(index);
-        if (inViewport.x() < cell.left() + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4)
+        const QRect cell = view->visualRect(index);
+        if (inViewport.x() < cell.left() + view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4)
             info->flags = LVHT_ONITEMSTATEICON;
     }
 }
@@ -947,7 +1037,7 @@ void ListViewImpl::StartLabelEdit(int index) {
     begin.item.lParam = LPARAM(model->DataOf(index));
     if (Notify(LVN_BEGINLABELEDIT, &begin.hdr))
         return; // the parent refused
-    tree->scrollTo(model->index(index, 0));
+    view->scrollTo(model->index(index, 0));
     const QRect cell = CellRect(index, 0, LVIR_LABEL);
     labelEdit =
         CreateControl(Ctl::Edit, text, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, cell, this, 1);
@@ -979,7 +1069,7 @@ void ListViewImpl::EndLabelEdit(bool cancel) {
     const LRESULT keep = Notify(LVN_ENDLABELEDIT, &end.hdr);
     if (!cancel && keep)
         model->SetCell(index, 0, Qt::DisplayRole, typed);
-    tree->setFocus(Qt::OtherFocusReason);
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void ListViewImpl::FocusGained() {
@@ -1009,7 +1099,7 @@ bool ListViewImpl::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (!destroyed && watched == tree->viewport()) {
+    if (!destroyed && watched == view->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
@@ -1131,12 +1221,12 @@ int CListCtrl::GetHeadingWidth(int column) const {
     ListViewImpl* l = ListOf(this);
     if (!l || column < 0 || column >= l->ColumnCount())
         return 0;
-    return l->tree->header()->sectionSizeHint(column);
+    return l->view->horizontalHeader()->sectionSizeHint(column);
 }
 
 int CListCtrl::GetColumnWidth(int column) const {
     ListViewImpl* l = ListOf(this);
-    return l ? l->tree->columnWidth(column) : 0;
+    return l ? l->view->columnWidth(column) : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
@@ -1144,11 +1234,11 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
     if (!l || column < 0 || column >= l->ColumnCount())
         return FALSE;
     if (width < 0)
-        l->tree->resizeColumnToContents(column);
+        l->view->resizeColumnToContents(column);
     else
-        l->tree->setColumnWidth(column, width);
+        l->view->setColumnWidth(column, width);
     // A width set is kept: the columns' fitting leaves it alone.
-    if (auto* fitter = ColumnFitter::Of(l->tree))
+    if (auto* fitter = ColumnFitter::Of(l->view))
         fitter->Keep(column);
     return TRUE;
 }
@@ -1256,7 +1346,7 @@ int CListCtrl::GetSelectedCount() const {
 
 int CListCtrl::GetSelectionMark() const {
     ListViewImpl* l = ListOf(this);
-    return l && l->tree->currentIndex().isValid() ? l->tree->currentIndex().row() : -1;
+    return l && l->view->currentIndex().isValid() ? l->view->currentIndex().row() : -1;
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
@@ -1276,7 +1366,7 @@ BOOL CListCtrl::EnsureVisible(int index, BOOL) {
     ListViewImpl* l = ListOf(this);
     if (!l || !l->model->Has(index))
         return FALSE;
-    l->tree->scrollTo(l->model->index(index, 0));
+    l->view->scrollTo(l->model->index(index, 0));
     return TRUE;
 }
 
@@ -1328,7 +1418,7 @@ void CListCtrl::SetCellBold(int index, int subItem, BOOL bold) {
     ListViewImpl* l = ListOf(this);
     if (!l || !l->model->Has(index))
         return;
-    QFont f = l->tree->font();
+    QFont f = l->view->font();
     f.setBold(bold != FALSE);
     l->model->SetCell(index, subItem, Qt::FontRole, f);
 }
@@ -1338,7 +1428,7 @@ void CListCtrl::SetCellCheckBox(int index, int subItem, int check) {
     if (!l || !l->model->Has(index))
         return;
     l->model->SetCell(index, subItem, kCellCheckRole, check < 0 ? QVariant() : QVariant(check ? 1 : 0));
-    l->tree->viewport()->update();
+    l->view->viewport()->update();
 }
 
 CEdit* CListCtrl::EditLabel(int index) {
@@ -1368,7 +1458,7 @@ BOOL CListCtrl::SortItems(std::function<int(uintptr_t, uintptr_t)> compare) {
 void CListCtrl::SetRowText(std::function<std::string(uintptr_t data, int column)> text) {
     if (ListViewImpl* l = ListOf(this)) {
         l->rowText = std::move(text);
-        l->tree->viewport()->update();
+        l->view->viewport()->update();
     }
 }
 
@@ -1388,9 +1478,9 @@ BOOL Platform::Gui::FitListColumns(CListCtrl& list, const std::vector<int>& leas
     ListViewImpl* l = ListOf(&list);
     if (!l)
         return FALSE;
-    ColumnFitter* fitter = ColumnFitter::Of(l->tree);
+    ColumnFitter* fitter = ColumnFitter::Of(l->view);
     if (!fitter)
-        fitter = new ColumnFitter(static_cast<ListView*>(l->tree));
+        fitter = new ColumnFitter(static_cast<ListView*>(l->view));
     fitter->SetLeast(least);
     fitter->Fit();
     return TRUE;
@@ -1401,6 +1491,6 @@ BOOL Platform::Gui::SetRowChecks(CListCtrl& list, std::function<int(uintptr_t da
     if (!l)
         return FALSE;
     l->model->rowCheck = std::move(check);
-    l->tree->viewport()->update();
+    l->view->viewport()->update();
     return TRUE;
 }

@@ -80,8 +80,9 @@ std::optional<QAccessible::Role> RoleOfKind(QObject* object) {
         return QAccessible::ComboBox;
     case Kind::ListBox:
         return QAccessible::List;
-    // The toolkit's rows of columns: a tree table.
+    // Rows of columns: a table.
     case Kind::ListView:
+        return QAccessible::Table;
     case Kind::TreeView:
         return QAccessible::Tree;
     case Kind::UpDown:

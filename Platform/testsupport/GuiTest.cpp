@@ -41,6 +41,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +118,16 @@ QWidget* KeyTarget(WndImpl* impl) {
     return impl->FocusWidget();
 }
 
+// The rows of a list the picture shows, top to bottom.
+std::vector<int> RowsShown(const QTableView* view) {
+    std::vector<int> rows;
+    const int count = view->model() ? view->model()->rowCount() : 0;
+    for (int row = std::max(0, view->rowAt(0));
+         row < count && view->rowViewportPosition(row) < view->viewport()->height(); ++row)
+        rows.push_back(row);
+    return rows;
+}
+
 void CollectTexts(QWidget* w, std::vector<QString>& out) {
     if (auto* label = qobject_cast<QLabel*>(w))
         out.push_back(label->text());
@@ -144,8 +155,16 @@ void CollectTexts(QWidget* w, std::vector<QString>& out) {
         for (; *it; ++it)
             for (int c = 0; c < tree->columnCount(); ++c)
                 out.push_back((*it)->text(c));
-    } else if (auto* view = qobject_cast<QTreeView*>(w)) {
+    } else if (auto* view = qobject_cast<QTableView*>(w)) {
         // A list view: its headings and the rows the picture shows.
+        const QAbstractItemModel* model = view->model();
+        for (int c = 0; model && c < model->columnCount(); ++c)
+            out.push_back(model->headerData(c, Qt::Horizontal).toString());
+        for (int row : RowsShown(view))
+            for (int c = 0; c < model->columnCount(); ++c)
+                out.push_back(model->index(row, c).data(Qt::DisplayRole).toString());
+    } else if (auto* view = qobject_cast<QTreeView*>(w)) {
+        // A toolkit's own tree (a file dialog's): its headings and the rows shown.
         const QAbstractItemModel* model = view->model();
         for (int c = 0; model && c < model->columnCount(); ++c)
             out.push_back(model->headerData(c, Qt::Horizontal).toString());
@@ -351,7 +370,7 @@ void ClickCell(HWND listView, int item, int subItem, bool twice) {
         return;
     const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL);
     const QPoint at(cell.left() + std::min(cell.width() / 2, 20), cell.center().y());
-    QWidget* viewport = impl->tree->viewport();
+    QWidget* viewport = impl->view->viewport();
     if (twice) {
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
@@ -378,7 +397,7 @@ std::string ListCellToolTip(HWND listView, int item, int subItem) {
     QToolTip::hideText();
     (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
     const QRect cell = impl->CellRect(item, subItem, LVIR_LABEL);
-    QWidget* viewport = impl->tree->viewport();
+    QWidget* viewport = impl->view->viewport();
     QHelpEvent help(QEvent::ToolTip, cell.center(), viewport->mapToGlobal(cell.center()));
     QApplication::sendEvent(viewport, &help);
     const std::string text = QToolTip::isVisible() ? Gui::ToCp932(QToolTip::text()) : std::string();
@@ -390,16 +409,16 @@ void ClickListCheckBox(HWND listView, int item) {
     auto* impl = dynamic_cast<Gui::ListViewImpl*>(ImplOf(listView));
     if (!impl)
         return;
-    const QModelIndex node = impl->tree->model()->index(item, 0);
+    const QModelIndex node = impl->view->model()->index(item, 0);
     if (!node.isValid()) {
         ADD_FAILURE() << "no item " << item;
         return;
     }
     // The check indicator sits at the start of the first cell.
-    const QRect cell = impl->tree->visualRect(node);
-    const int size = impl->tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    const QRect cell = impl->view->visualRect(node);
+    const int size = impl->view->style()->pixelMetric(QStyle::PM_IndicatorWidth);
     const QPoint at(cell.left() + 3 + size / 2, cell.center().y());
-    QWidget* viewport = impl->tree->viewport();
+    QWidget* viewport = impl->view->viewport();
     // Toggle as the view does on a click of its indicator.
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -922,9 +941,9 @@ std::vector<std::string> CutItems(Gui::ComboImpl* impl) {
 // The column headings of a list narrower than their text.
 std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
     std::vector<std::string> cut;
-    QTreeView* tree = impl->tree;
-    const QAbstractItemModel* model = tree->model();
-    QHeaderView* header = tree->header();
+    QTableView* view = impl->view;
+    const QAbstractItemModel* model = view->model();
+    QHeaderView* header = view->horizontalHeader();
     if (header->isHidden())
         return cut;
     const QFontMetrics fm(header->font());
@@ -945,24 +964,23 @@ std::vector<std::string> CutHeadings(Gui::ListViewImpl* impl) {
 // each value whole and scrolls sideways where its columns are wider than it.
 std::vector<std::string> CutCells(Gui::ListViewImpl* impl) {
     std::vector<std::string> cut;
-    QTreeView* tree = impl->tree;
-    const QAbstractItemModel* model = tree->model();
-    QHeaderView* header = tree->header();
+    QTableView* view = impl->view;
+    const QAbstractItemModel* model = view->model();
+    QHeaderView* header = view->horizontalHeader();
     QStyleOptionViewItem option;
-    option.initFrom(tree);
-    option.font = tree->font();
-    option.fontMetrics = QFontMetrics(tree->font());
-    option.widget = tree;
-    const int bottom = tree->viewport()->height();
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(view->font());
+    option.widget = view;
+    const std::vector<int> rows = RowsShown(view);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
             continue;
         int widest = 0;
         QString text;
-        for (QModelIndex row = tree->indexAt(QPoint(0, 0));
-             row.isValid() && tree->visualRect(row).top() < bottom; row = tree->indexBelow(row)) {
-            const QModelIndex index = row.siblingAtColumn(c);
-            QAbstractItemDelegate* delegate = tree->itemDelegateForIndex(index);
+        for (int row : rows) {
+            const QModelIndex index = model->index(row, c);
+            QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
             const int wants = delegate ? delegate->sizeHint(option, index).width() : 0;
             if (wants > widest && !index.data(Qt::DisplayRole).toString().isEmpty()) {
                 widest = wants;

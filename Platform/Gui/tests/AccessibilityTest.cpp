@@ -107,7 +107,7 @@ TEST_F(Accessibility, EachControlHasTheRoleOfItsKindAndANameFromItsTextOrTheRowB
         {IDC_BROWSE, "PushButton", "..."},                               // nothing better to say
         {IDC_ADD, "PushButton", "Add a task"},                           // a sign: its tip
         {IDC_MORE, "ButtonMenu", "Insert"},
-        {IDC_LIST, "Tree", "Tasks"}, // rows of columns: a tree table
+        {IDC_LIST, "Table", "Tasks"}, // rows of columns
         {IDC_TREE, "Tree", "Objects"},
         {IDC_MODE, "ComboBox", "Mode"}, // the group box it opens
         {IDOK, "PushButton", "OK"},

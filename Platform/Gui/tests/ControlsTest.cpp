@@ -12,7 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QTreeView>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -762,10 +762,10 @@ TEST_F(Controls, FittedColumnsFollowTheRowsInView) {
         rows[i] = i;
     list.SetRows(rows);
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
-    QTreeView* tree =
+    QTableView* view =
         dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
-            ->tree;
-    ASSERT_LT(tree->viewport()->height(), 40 * 20) << "most rows are out of view";
+            ->view;
+    ASSERT_LT(view->viewport()->height(), 40 * 20) << "most rows are out of view";
 
     asked = 0;
     ASSERT_TRUE(Platform::Gui::FitListColumns(list, {100, 40, 60, 0}));
@@ -775,14 +775,14 @@ TEST_F(Controls, FittedColumnsFollowTheRowsInView) {
     EXPECT_GE(list.GetColumnWidth(1), list.GetHeadingWidth(1)) << "the heading widens its column";
     EXPECT_EQ(list.GetColumnWidth(2), 60);
     EXPECT_EQ(list.GetColumnWidth(3), 0);
-    const int farWidth = QFontMetrics(tree->font()).horizontalAdvance(QString::fromStdString(farId));
+    const int farWidth = QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(farId));
     EXPECT_LT(list.GetColumnWidth(0), farWidth) << "a row far below is not measured";
 
     list.EnsureVisible(kFar, FALSE);
     Platform::Test::Pump();
     const int grown = list.GetColumnWidth(0);
     EXPECT_GT(grown, farWidth) << "in view, the value shows whole";
-    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
     const std::string listName = "list " + std::to_string(IDC_LIST);
     for (const std::string& line : Platform::Test::CheckLayout(dialog.GetSafeHwnd()).cutTexts)
         EXPECT_EQ(line.find(listName), std::string::npos) << line;
@@ -811,6 +811,86 @@ TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
     Platform::Test::PressKey(list.GetSafeHwnd(), VK_DELETE);
     Platform::Test::PressKey(list.GetSafeHwnd(), VK_F2);
     EXPECT_EQ(keys, (std::vector<WORD>{WORD(VK_DELETE), WORD(VK_F2)}));
+}
+
+// A list's keys move by rows: Home and End go to the first and the last,
+// the page keys by what the list shows, Shift widens the selection, Space
+// ticks the focused row, Left and Right scroll a wide row sideways, a typed
+// letter finds the next row starting with it (round past the end), and Tab
+// leaves the list.
+TEST_F(Controls, ListKeysMoveByRows) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertColumn(1, "Value", LVCFMT_LEFT, 3000);
+    constexpr int kRows = 60;
+    // Names start with a to e in turn: "a0", "b1", ... "e4", "a5", ...
+    for (int i = 0; i < kRows; ++i)
+        list.InsertItem(i, (std::string(1, char('a' + i % 5)) + std::to_string(i)).c_str());
+    list.SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    const HWND hwnd = list.GetSafeHwnd();
+    auto* view = dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(hwnd))->view;
+    ASSERT_LT(view->viewport()->height(), kRows * 10) << "the rows are more than a page";
+    const auto focused = [&] { return list.GetNextItem(-1, LVNI_FOCUSED); };
+
+    struct Step {
+        UINT key;
+        bool shift;
+        int row;      // focused after the key
+        int selected; // rows selected after it
+    };
+    const Step steps[] = {
+        {VK_HOME, false, 0, 1},       {VK_DOWN, false, 1, 1},        {VK_END, false, kRows - 1, 1},
+        {VK_UP, false, kRows - 2, 1}, {VK_HOME, true, 0, kRows - 1}, {VK_END, false, kRows - 1, 1},
+    };
+    for (const Step& step : steps) {
+        Platform::Test::PressKey(hwnd, step.key, step.shift);
+        EXPECT_EQ(focused(), step.row) << "key " << step.key;
+        EXPECT_EQ(list.GetSelectedCount(), step.selected) << "key " << step.key;
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED | LVNI_FOCUSED), step.row)
+            << "the focused row is selected";
+    }
+
+    Platform::Test::PressKey(hwnd, VK_PRIOR);
+    const int pageUp = focused();
+    EXPECT_GT(pageUp, 0);
+    EXPECT_LT(pageUp, kRows - 3) << "a page up is more than a row or two";
+    Platform::Test::PressKey(hwnd, VK_NEXT);
+    EXPECT_GT(focused(), pageUp);
+
+    Platform::Test::PressKey(hwnd, VK_HOME);
+    EXPECT_FALSE(list.GetCheck(0));
+    Platform::Test::PressKey(hwnd, VK_SPACE);
+    EXPECT_TRUE(list.GetCheck(0)) << "Space ticks the focused row";
+    Platform::Test::PressKey(hwnd, VK_SPACE);
+    EXPECT_FALSE(list.GetCheck(0));
+
+    QScrollBar* sideways = view->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    EXPECT_EQ(sideways->value(), 0);
+    Platform::Test::PressKey(hwnd, VK_RIGHT);
+    Platform::Test::PressKey(hwnd, VK_RIGHT);
+    const int scrolled = sideways->value();
+    EXPECT_GT(scrolled, 0) << "Right shows more of the row";
+    EXPECT_EQ(focused(), 0);
+    EXPECT_EQ(list.GetSelectedCount(), 1);
+    Platform::Test::PressKey(hwnd, VK_LEFT);
+    EXPECT_LT(sideways->value(), scrolled);
+    EXPECT_EQ(focused(), 0);
+
+    // From row 0 ("a0"): c2, then again c7; from the last c row, round to c2.
+    Platform::Test::Type(hwnd, "c");
+    EXPECT_EQ(focused(), 2);
+    Platform::Test::Type(hwnd, "c");
+    EXPECT_EQ(focused(), 7);
+    list.SetItemState(57, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Platform::Test::Type(hwnd, "C");
+    EXPECT_EQ(focused(), 2) << "round past the end, case aside";
+    EXPECT_EQ(list.GetSelectedCount(), 1);
+
+    Platform::Test::Tab();
+    EXPECT_NE(Platform::Gui::WndImpl::Focused(), Platform::Gui::WndImpl::FromHandle(hwnd))
+        << "Tab leaves the list";
 }
 
 // Ctrl+C in a list is its parent's to handle: the list itself puts nothing
