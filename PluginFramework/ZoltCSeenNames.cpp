@@ -331,8 +331,9 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
     if (end == std::string_view::npos)
         return false;
     const std::string header(named.substr(1, end - 1));
+    const bool provided = std::find(m_provided.begin(), m_provided.end(), header) != m_provided.end();
     if (close == '>')
-        return AddStandardHeader(header);
+        return AddStandardHeader(header) || provided;
     if (depth >= 8)
         return false;
     // Beside the file first, as the compiler looks, then in the folders.
@@ -349,7 +350,7 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
             return true;
         }
     }
-    return std::find(m_provided.begin(), m_provided.end(), header) != m_provided.end();
+    return provided;
 }
 
 void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, const std::string& folder,

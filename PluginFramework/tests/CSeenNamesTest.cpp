@@ -176,7 +176,7 @@ TEST_F(SeenNames, IncludesAreReadOnlyWhenEveryIncludedFileWas) {
     // A file the build makes, whose names the caller knows, counts as read.
     CZoltCSeenNames made;
     made.Provide("made.h");
-    made.ReadText("#include \"made.h\"\n", "unit.c");
+    made.ReadText("#include \"made.h\"\n#include <made.h>\n", "unit.c");
     EXPECT_TRUE(made.IncludesRead());
 }
 
