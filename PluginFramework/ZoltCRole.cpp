@@ -500,7 +500,8 @@ constexpr uint64_t kLargestObject = INT32_MAX;
 // at most ZoltCMaxExpressionNesting deep, so that no text runs the stack out.
 class CParser {
 public:
-    CParser(const std::vector<Token>& tokens, const ZoltCTypeNames& types) : m_tokens(tokens), m_types(types) {}
+    CParser(const std::vector<Token>& tokens, const ZoltCTypeNames& types, const ZoltCIncompleteTypes& incomplete)
+        : m_tokens(tokens), m_types(types), m_incomplete(incomplete) {}
 
     std::optional<Reason> Whole(Operand& result) {
         int depth = 0;
@@ -892,11 +893,12 @@ private:
         return true;
     }
 
-    TypeDesc TypeName() {
+    // A type name; sized: sizeof's, which an incomplete type cannot be.
+    TypeDesc TypeName(bool sized) {
         bool specifier = false;
         bool named = false;
         std::vector<std::string_view> words;
-        std::optional<TypeDesc> typedefType;
+        std::optional<Spec> typedefSpec;
         std::string tagged; // "struct tag"
         while (!m_reason && Peek().kind == Tok::kName) {
             const std::string_view word = Peek().text;
@@ -917,7 +919,7 @@ private:
                 ++m_at;
                 named = true;
                 specifier = true;
-                typedefType = Named(word, 0);
+                typedefSpec = NamedSpec(word, 0);
             } else {
                 break;
             }
@@ -933,9 +935,15 @@ private:
             ;
         if (pointer)
             return TypeDesc{4, false, false, false};
-        if (typedefType)
-            return *typedefType;
-        return !tagged.empty() ? Resolved({{}, tagged}, 0) : KeywordType(words);
+        const Spec spec = typedefSpec ? *typedefSpec : Spec{KeywordType(words), tagged};
+        if (sized) {
+            // void, or a tag no file the expression sees gives a body.
+            const bool isVoid =
+                !typedefSpec && tagged.empty() && std::count(words.begin(), words.end(), "void") != 0;
+            if (isVoid || (!spec.tagged.empty() && m_incomplete && m_incomplete(spec.tagged)))
+                Fail({"不完全型への sizeof", "sizeof of an incomplete type", isVoid ? "void" : spec.tagged, true});
+        }
+        return Resolved(spec, 0);
     }
 
     // The type of type keywords on the target (plain char is unsigned there).
@@ -974,8 +982,6 @@ private:
 
     // What a typedef name stands for, followed through the names it is
     // declared with (a few steps: a loop of names is no type).
-    TypeDesc Named(std::string_view name, int steps) const { return Resolved(NamedSpec(name, steps), steps); }
-
     Spec NamedSpec(std::string_view name, int steps) const {
         const std::string text = m_types && steps < kMaxTypeSteps ? m_types(name) : std::string();
         if (text.empty())
@@ -1184,7 +1190,7 @@ private:
                     ++m_at;
                     bool certain = false;
                     if (TypeNameAhead(certain) && certain) {
-                        const TypeDesc type = TypeName();
+                        const TypeDesc type = TypeName(true);
                         Expect(")");
                         Counted(false);
                         operand.top = {};
@@ -1207,7 +1213,7 @@ private:
                 ++m_at;
                 bool certain = false;
                 if (TypeNameAhead(certain)) {
-                    const TypeDesc type = TypeName();
+                    const TypeDesc type = TypeName(false);
                     Expect(")");
                     prefixes.push_back({"cast", type});
                     Counted(false);
@@ -1347,6 +1353,7 @@ private:
 
     const std::vector<Token>& m_tokens;
     const ZoltCTypeNames& m_types;
+    const ZoltCIncompleteTypes& m_incomplete;
     size_t m_at = 0;
     std::optional<Reason> m_reason;
     size_t m_prefixes = 0;
@@ -1467,7 +1474,8 @@ std::vector<ZoltCToken> ZoltCSplitExpression(std::string_view text) {
     return tokens;
 }
 
-ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types) {
+ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types,
+                                        const ZoltCIncompleteTypes& incomplete) {
     const auto refused = [](const Reason& reason) {
         ZoltCEvaluation evaluation;
         if (reason.compiler)
@@ -1487,7 +1495,7 @@ ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNa
         return evaluation;
     }
     Operand result;
-    if (auto reason = CParser(tokens, types).Whole(result))
+    if (auto reason = CParser(tokens, types, incomplete).Whole(result))
         return refused(*reason);
     if (result.known && result.type != CType::kUnknown) {
         evaluation.known = true;

@@ -32,7 +32,9 @@
 //               count outside the type, a signed overflow, a shift of a
 //               negative value, brackets they ask for, a constant operand
 //               of && or || other than 0 or 1, signed against unsigned,
-//               an unsigned comparison with 0 that is always true or false.
+//               an unsigned comparison with 0 that is always true or false,
+//               sizeof of void (or of a struct no header completes, where
+//               the caller knows the headers).
 //               Blanks around it are ignored
 //   header      the name between the quotes of #include "...": any text
 //               without a control character (newline), '"' or trigraph, and
@@ -168,4 +170,10 @@ struct ZoltCEvaluation {
     bool negative = false;
     uint64_t magnitude = 0;
 };
-ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types = {});
+// Whether a struct, union or enum ("struct tag") is known to have no body
+// anywhere the expression's file sees; none when nothing is known to be.
+// sizeof refuses such a type and void, as the compilers do.
+using ZoltCIncompleteTypes = std::function<bool(std::string_view tagged)>;
+
+ZoltCEvaluation ZoltCEvaluateExpression(std::string_view text, const ZoltCTypeNames& types = {},
+                                        const ZoltCIncompleteTypes& incomplete = {});

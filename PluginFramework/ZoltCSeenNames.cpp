@@ -268,7 +268,15 @@ std::string ReadAll(const std::string& path, bool& read) {
 void CZoltCSeenNames::Clear() {
     m_names.clear();
     m_bodies.clear();
+    m_defined.clear();
     m_read.clear();
+    m_provided.clear();
+    m_includesRead = true;
+}
+
+void CZoltCSeenNames::Provide(const std::string& header) {
+    if (std::find(m_provided.begin(), m_provided.end(), header) == m_provided.end())
+        m_provided.push_back(header);
 }
 
 void CZoltCSeenNames::Add(const std::string& name, Kind kind, const std::string& origin, int parameters) {
@@ -282,15 +290,23 @@ const std::string* CZoltCSeenNames::Body(std::string_view tagged) const {
     return found != m_bodies.end() ? &found->second : nullptr;
 }
 
+bool CZoltCSeenNames::Defined(std::string_view tagged) const {
+    return m_defined.count(std::string(tagged)) != 0;
+}
+
 const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const {
     const auto found = m_names.find(std::string(name));
     return found != m_names.end() ? &found->second : nullptr;
 }
 
-void CZoltCSeenNames::AddStandardHeader(const std::string& header) {
+bool CZoltCSeenNames::AddStandardHeader(const std::string& header) {
+    bool described = false;
     for (const ZoltCImplementationName& name : ZoltCImplementationNames())
-        if (name.origin && header == name.origin)
+        if (name.origin && header == name.origin) {
             Add(name.name, KindOf(name.kind), header, name.parameters);
+            described = true;
+        }
+    return described;
 }
 
 bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::string>& folders) {
@@ -306,6 +322,37 @@ void CZoltCSeenNames::ReadText(const std::string& text, const std::string& origi
     Read(text, origin, std::string(), folders, 0);
 }
 
+bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
+                              const std::vector<std::string>& folders, int depth) {
+    if (named.size() < 2)
+        return false;
+    const char close = named.front() == '<' ? '>' : named.front() == '"' ? '"' : '\0';
+    const size_t end = close ? named.find(close, 1) : std::string_view::npos;
+    if (end == std::string_view::npos)
+        return false;
+    const std::string header(named.substr(1, end - 1));
+    const bool provided = std::find(m_provided.begin(), m_provided.end(), header) != m_provided.end();
+    if (close == '>')
+        return AddStandardHeader(header) || provided;
+    if (depth >= 8)
+        return false;
+    // Beside the file first, as the compiler looks, then in the folders.
+    std::vector<std::string> places;
+    if (!folder.empty())
+        places.push_back(folder);
+    places.insert(places.end(), folders.begin(), folders.end());
+    for (const std::string& place : places) {
+        bool read = false;
+        const std::string path = JoinPath(place, header);
+        const std::string included = ReadAll(path, read);
+        if (read) {
+            Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);
+            return true;
+        }
+    }
+    return provided;
+}
+
 void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, const std::string& folder,
                            const std::vector<std::string>& folders, int depth) {
     const std::string key = folder + "/" + origin;
@@ -319,8 +366,15 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
                 std::find(except.begin(), except.end(), token.text) == except.end())
                 Add(std::string(token.text), Kind::kWord, origin);
     };
+    const std::string plain = WithoutComments(text);
+    // Every tag given a body, whichever group or body it lies in.
+    const std::vector<Token> all = Tokens(plain);
+    for (size_t i = 0; i + 2 < all.size(); ++i)
+        if ((IsStructOrUnion(all[i].text) || all[i].text == "enum") && all[i + 1].identifier &&
+            all[i + 2].text == "{")
+            m_defined.insert(std::string(all[i].text) + " " + std::string(all[i + 1].text));
     std::string code;
-    std::istringstream lines(WithoutComments(text));
+    std::istringstream lines(plain);
     std::string line;
     // The conditional groups as a C compiler takes them: __cplusplus and
     // whatever the file has not defined are not defined; an #if is taken.
@@ -396,34 +450,9 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         } else if (directive == "undef") {
             words(rest);
         } else if (directive == "include") {
-            rest = Trimmed(rest);
-            if (rest.size() < 2)
-                continue;
-            const char close = rest.front() == '<' ? '>' : rest.front() == '"' ? '"' : '\0';
-            const size_t end = close ? rest.find(close, 1) : std::string_view::npos;
-            if (end == std::string_view::npos)
-                continue;
-            const std::string header(rest.substr(1, end - 1));
-            if (close == '>') {
-                AddStandardHeader(header);
-                continue;
-            }
-            if (depth >= 8)
-                continue;
-            // Beside the file first, as the compiler looks, then in the folders.
-            std::vector<std::string> places;
-            if (!folder.empty())
-                places.push_back(folder);
-            places.insert(places.end(), folders.begin(), folders.end());
-            for (const std::string& place : places) {
-                bool read = false;
-                const std::string path = JoinPath(place, header);
-                const std::string included = ReadAll(path, read);
-                if (read) {
-                    Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);
-                    break;
-                }
-            }
+            // What is not read leaves the names of the files incomplete.
+            if (!Include(Trimmed(rest), folder, folders, depth))
+                m_includesRead = false;
         }
     }
     // The declarations at file scope: their names, and every other word.

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CZoltCSeenNames {
@@ -46,8 +47,13 @@ public:
     // are looked for in folders.
     void ReadText(const std::string& text, const std::string& origin,
                   const std::vector<std::string>& folders = {});
-    // The names the implementation's table gives a standard header.
-    void AddStandardHeader(const std::string& header);
+    // A header the build makes or copies beside the generated file ("kernel_id.h"),
+    // whose names the caller knows: an #include of it that finds no file
+    // here counts as read.
+    void Provide(const std::string& header);
+    // The names the implementation's table gives a standard header; false
+    // when it gives none.
+    bool AddStandardHeader(const std::string& header);
     // One name; a definition stands over a word, else the first stands, as
     // the compiler's would.
     void Add(const std::string& name, Kind kind, const std::string& origin, int parameters = 0);
@@ -58,15 +64,31 @@ public:
     // The members of a struct or union defined at file scope ("struct t_msg"
     // gives "struct t_msg * msgque ;"), or null when no body was seen.
     const std::string* Body(std::string_view tagged) const;
+    // Whether a struct, union or enum of the tag ("struct kuvo_devctl") is
+    // given a body anywhere in the files read: at file scope, within another
+    // body, or in a group the compiler may skip (a build may define its
+    // condition). One that is not is incomplete where the files are all.
+    bool Defined(std::string_view tagged) const;
+    // Whether every #include the files read name was read, or is a standard
+    // header the implementation's table describes: else a name or a body
+    // may come from a file unseen.
+    bool IncludesRead() const { return m_includesRead; }
     const std::unordered_map<std::string, Name>& All() const { return m_names; }
 
 private:
     void Read(const std::string& text, const std::string& origin, const std::string& folder,
               const std::vector<std::string>& folders, int depth);
+    // Reads the file an #include names ("name" or <name>) from the file in
+    // folder; false when it is none the reader can see.
+    bool Include(std::string_view named, const std::string& folder, const std::vector<std::string>& folders,
+                 int depth);
 
     std::unordered_map<std::string, Name> m_names;
     std::unordered_map<std::string, std::string> m_bodies; // "struct tag" to its members
+    std::unordered_set<std::string> m_defined;             // "struct tag", "enum tag" with a body
+    bool m_includesRead = true;
     std::vector<std::string> m_read; // the files read, each once
+    std::vector<std::string> m_provided;
 };
 
 // "<origin> が定義する名前です。" / "a name <origin> defines.", or the

@@ -143,6 +143,43 @@ TEST_F(SeenNames, ATypedefNameKeepsTheTypeItStandsFor) {
     EXPECT_EQ(names.Body("union out_tag"), nullptr);
 }
 
+// A tag is defined by a body wherever the files give one, in a group the
+// compiler may skip too; a declaration alone leaves it incomplete.
+TEST_F(SeenNames, ATagIsDefinedWhereverAFileGivesItABody) {
+    names.ReadText("struct out_fwd;\ntypedef union out_u OUT_U;\n"
+                   "struct out_nest { struct out_inner { int v; } in; union { int a; } u; };\n"
+                   "#ifdef OUT_BOARD\nunion out_maybe { int b; };\n#endif\n",
+                   "tags.h");
+    for (const char* tag : {"struct out_tag", "struct out_alone", "enum out_mode", "struct out_nest",
+                            "struct out_inner", "union out_maybe"})
+        EXPECT_TRUE(names.Defined(tag)) << tag;
+    for (const char* tag : {"struct out_fwd", "union out_u", "union out_tag", "struct OUT_T", "struct out_mode"})
+        EXPECT_FALSE(names.Defined(tag)) << tag;
+}
+
+// Every file an #include names is read, or is a standard header the
+// implementation's table describes: else the names seen are not all.
+TEST_F(SeenNames, IncludesAreReadOnlyWhenEveryIncludedFileWas) {
+    EXPECT_TRUE(names.IncludesRead());
+    const std::pair<const char*, bool> cases[] = {
+        {"#include <stddef.h>\n#include \"inner.h\"\n", true},
+        {"#include <stdio.h>\n", false},
+        {"#include \"missing.h\"\n", false},
+        {"#include BOARD_H\n", false},
+        {"#ifdef BOARD\n#include \"missing.h\"\n#endif\n", true},
+    };
+    for (const auto& [text, read] : cases) {
+        CZoltCSeenNames seen;
+        seen.ReadText(text, "unit.c", {work + "/headers"});
+        EXPECT_EQ(seen.IncludesRead(), read) << text;
+    }
+    // A file the build makes, whose names the caller knows, counts as read.
+    CZoltCSeenNames made;
+    made.Provide("made.h");
+    made.ReadText("#include \"made.h\"\n#include <made.h>\n", "unit.c");
+    EXPECT_TRUE(made.IncludesRead());
+}
+
 TEST_F(SeenNames, NoCommentLiteralSkippedGroupKeywordOrMacroParameterIsAName) {
     for (const char* name : {"comment", "quoted", "words", "skipped_in_c", "OUT_FEATURE_OFF", "count", "each",
                              "struct", "typedef", "unsigned", "defined", "U"})

@@ -42,6 +42,9 @@ const struct {
     {"UnsignedHexAgainstZero", "0x80000000 < 0"},
     {"PlainCharOverflow", "'\\xff' * 0x1000000"},
     {"WrappingStructSize", "sizeof(T_MSG_PRI) * 0x20000000U"},
+    {"IncompleteStruct", "sizeof(KUVO_DEVCTL)"},
+    {"UndefinedTag", "sizeof(struct app_ctl)"},
+    {"VoidSize", "sizeof(void)"},
     {"Nested240", Nested(240)},
     {"Nested3000", Nested(3000)},
     {"Nested100000", Nested(100000)},
@@ -83,6 +86,55 @@ std::string CaseName(const ::testing::TestParamInfo<size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernel, ExpressionValues, ::testing::Range<size_t>(0, std::size(kValues)), CaseName);
+
+// A header the project adds beside itself is read with what it includes: a
+// struct it completes is sized; one nothing completes is refused, unless a
+// file it includes is out of the reader's reach (on the user's include path),
+// which may complete it or declare a name.
+class AddedHeader : public ProgramFolderTest {};
+
+TEST_F(AddedHeader, CompletesAStructOrLeavesItToTheFilesItIncludes) {
+    const std::string original = ReadFile(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M/KuvoProject.tvc");
+    const char* const kBoard = "struct kuvo_devctl { unsigned reg; };\nextern int board_ctx;\n";
+    const struct {
+        const char* header;
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"struct kuvo_devctl { unsigned reg; };\n", "sizeof(KUVO_DEVCTL)", false},
+        {"#include \"kernel_types.h\"\nstruct kuvo_devctl { UW reg; UB *buf; };\n",
+         "sizeof(KUVO_DEVCTL) * 2", false},
+        {"extern int app_ctx;\n", "sizeof(KUVO_DEVCTL)", true},
+        // The kernel's generated headers, which lie beside kernel_cfg.c, are known.
+        {"#include \"kernel_id.h\"\nextern int app_ctx;\n", "sizeof(struct kuvo_devctl)", true},
+        {"#include \"board.h\"\n", "sizeof(KUVO_DEVCTL)", false},
+        {"#include \"board.h\"\n", "(VP_INT)&board_ctx", false},
+        {"#include \"board.h\"\n", "sizeof(void)", true},
+    };
+    std::map<std::string, Where> places;
+    for (const char* key : {"CFG_TSKEXINF", "CFG_ADDHEADER"})
+        ASSERT_TRUE(FindStored(original, key, places[key])) << key;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + c.value);
+        const std::string folder = work + "/case" + std::to_string(++n);
+        const std::string project = CopySample("RZA2M", folder);
+        WriteFile(project, WithValues(original, places, {{"CFG_TSKEXINF", c.value}, {"CFG_ADDHEADER", "app.h"}}));
+        WriteFile(folder + "/app.h", c.header);
+        const std::string generated = folder + "/out";
+        const int status = Run(project, generated);
+        ASSERT_EQ(status, c.refused ? 1 : 0) << errors;
+        if (c.refused) {
+            EXPECT_NE(errors.find(" CFG_TSKEXINF = \""), std::string::npos) << errors;
+            EXPECT_FALSE(fs::exists(generated + "/kernel_cfg.c"));
+            continue;
+        }
+        // Where the user's build finds them.
+        WriteFile(generated + "/app.h", c.header);
+        WriteFile(generated + "/board.h", kBoard);
+        ExpectSourcesCompileEverywhere(folder, generated);
+    }
+}
 
 // A project file of elements nested 3,000 and 100,000 deep in the kernel's
 // section and below the root: a line, not a signal.

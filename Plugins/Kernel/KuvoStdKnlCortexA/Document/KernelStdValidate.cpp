@@ -247,7 +247,8 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         // besides the kernel's headers: read where the project lies (or where
         // its absolute path says); one not there is on the user's include
         // path, and may declare any name; so may the headers of a description
-        // that copies none this check reads.
+        // that copies none this check reads, and a file one of them includes
+        // that the check cannot find.
         CKernelStdNames expressionNames = m_names;
         bool undeclaredTaken = !m_names.HeadersRead();
         if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.ownRole, g.addheader()).empty()) {
@@ -257,6 +258,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                               !expressionNames.ReadHeader(
                                   absolute ? header : JoinPath(GetDirectoryName(m_projectPath), header));
         }
+        undeclaredTaken = undeclaredTaken || !expressionNames.IncludesRead();
         for (std::string& line :
              KernelStdCheckRoles(c, m_names, messages.Named(), &expressionNames, undeclaredTaken))
             more.push_back(std::move(line));

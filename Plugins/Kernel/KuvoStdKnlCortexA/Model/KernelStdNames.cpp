@@ -1,5 +1,6 @@
 #include "KernelStdNames.h"
 
+#include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
 
 #include <iterator>
@@ -85,8 +86,12 @@ void CKernelStdNames::Clear() {
     m_names.clear();
     m_seen.Clear();
     m_headersRead = false;
-    for (const auto& [name, file] : kKernelNames)
+    for (const auto& [name, file] : kKernelNames) {
         Add(name, Kind::kKernel, file);
+        // Generated beside kernel_cfg.c: a header the project adds may include it.
+        if (std::string_view(file).substr(std::string_view(file).size() - 2) == ".h")
+            m_seen.Provide(file);
+    }
 }
 
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
@@ -102,6 +107,10 @@ std::string CKernelStdNames::TypeOf(std::string_view name) const {
     }
     const auto found = m_names.find(std::string(name));
     return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
+}
+
+bool CKernelStdNames::IsIncomplete(std::string_view tagged) const {
+    return m_headersRead && m_seen.IncludesRead() && !m_seen.Defined(tagged);
 }
 
 const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
@@ -134,6 +143,8 @@ bool CKernelStdNames::ReadHeader(const std::string& path) {
     if (!m_seen.ReadFile(path))
         return false;
     m_headersRead = true;
+    // Copied beside the generated files, where the project's header finds it.
+    m_seen.Provide(GetFileName(path));
     // What it defines and declares: what an expression can make of it.
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())

@@ -49,6 +49,13 @@ public:
 
     // Whether a header was read: without one, what the sources include is unknown.
     bool HeadersRead() const { return m_headersRead; }
+    // Whether every file the headers read include was read too (or is a
+    // standard header the framework's table describes).
+    bool IncludesRead() const { return m_seen.IncludesRead(); }
+    // Whether a struct, union or enum ("struct kuvo_devctl") is incomplete
+    // in a file that includes the headers read and nothing else: they were
+    // read whole, and none gives it a body.
+    bool IsIncomplete(std::string_view tagged) const;
 
     // The definition of name, or null.
     const KernelStdDefinedName* Find(std::string_view name) const;

@@ -211,9 +211,13 @@ std::string KernelStdExpressionProblem(std::string_view text, KernelStdExpressio
         if (!problem.empty())
             return problem;
     }
-    // Worked out with the types the headers declare.
-    const ZoltCEvaluation value =
-        ZoltCEvaluateExpression(text, [&defined](std::string_view name) { return defined.TypeOf(name); });
+    // Worked out with the types the headers declare; a struct none of them
+    // completes is incomplete unless a header out of reach may.
+    ZoltCIncompleteTypes incomplete;
+    if (!undeclaredTaken)
+        incomplete = [&defined](std::string_view tagged) { return defined.IsIncomplete(tagged); };
+    const ZoltCEvaluation value = ZoltCEvaluateExpression(
+        text, [&defined](std::string_view name) { return defined.TypeOf(name); }, incomplete);
     if (!value.problem.empty() || use != Use::kBlockSize)
         return value.problem;
     // The pool's blocks lie in one array of the target: a size its constant

@@ -30,8 +30,9 @@ using KernelStdProjectNames = std::function<KernelStdProjectName(std::string_vie
 // What is wrong with an expression that its role takes, given the names it
 // can use, in the plug-in's UI language; "" when it will do. blocks is the
 // number of blocks of a pool (kBlockSize only). A name that neither the
-// project nor defined declares is refused, unless undeclaredTaken: the
-// header the project adds is one the check cannot read, and may declare it.
+// project nor defined declares is refused, and so is sizeof of a struct
+// none of defined's headers completes, unless undeclaredTaken: the header
+// the project adds is one the check cannot read, and may declare or complete it.
 std::string KernelStdExpressionProblem(std::string_view text, KernelStdExpressionUse use,
                                        const CKernelStdNames& defined, const KernelStdProjectNames& project,
                                        uint32_t blocks = 1, bool undeclaredTaken = false);

@@ -29,7 +29,10 @@ const char* const kAddedHeader = "extern int ctx;\n"
                                   "    struct { UB tag; UW value; } item;\n"
                                   "    void (*done)(struct app_node *node);\n"
                                   "};\n"
-                                  "typedef struct { unsigned flag : 1; } T_BITS;\n";
+                                  "typedef struct { unsigned flag : 1; } T_BITS;\n"
+                                  "struct kuvo_devctl { UW reg; UB *buf; };\n"
+                                  "struct app_buf { UB data[APP_UNIT]; };\n"
+                                  "struct app_outer { struct app_inner { UW v; } inner; };\n";
 
 struct Case {
     Use use;
@@ -181,6 +184,29 @@ const Case kCases[] = {
     // A bit-field's struct is not laid out here: its size is the compilers'.
     {Use::kBlockSize, "sizeof(T_BITS) * 4", true, true},
     {Use::kBlockSize, "APP_SIZE(2)", true, true},
+    // sizeof of an incomplete type: a struct, union or enum no header
+    // completes (kernel_types.h only declares struct kuvo_devctl), or void,
+    // evaluated or not. A pointer to one is complete.
+    {Use::kInformation, "sizeof(KUVO_DEVCTL)", false, false},
+    {Use::kBlockSize, "sizeof(struct kuvo_devctl) * 4", false, false},
+    {Use::kBlockSize, "sizeof(const KUVO_DEVCTL)", false, false},
+    {Use::kInformation, "0 ? sizeof(struct app_ctl) : 1", false, false},
+    {Use::kInformation, "sizeof(sizeof(KUVO_DEVCTL))", false, false},
+    {Use::kInformation, "sizeof(union t_msg)", false, false},
+    {Use::kInformation, "sizeof(enum app_sizes)", false, false},
+    {Use::kBlockSize, "sizeof(void)", false, false},
+    {Use::kBlockSize, "sizeof(struct app_buf)", false, false},
+    {Use::kInformation, "sizeof(KUVO_DEVCTL *)", false, true},
+    {Use::kBlockSize, "sizeof(struct kuvo_devctl *) * 4", false, true},
+    {Use::kBlockSize, "sizeof(void *)", false, true},
+    {Use::kControlBlock, "(VP)(KUVO_DEVCTL *)0", false, true},
+    // Completed by the added header: laid out, or, where the layout is not
+    // worked out here (an array of a macro's length, an enum), the compilers'.
+    {Use::kBlockSize, "sizeof(KUVO_DEVCTL) == 8 ? 8 : 0", true, true, true},
+    {Use::kBlockSize, "sizeof(KUVO_DEVCTL) * 0x20000000U", true, false},
+    {Use::kBlockSize, "sizeof(struct app_buf) * 4", true, true},
+    {Use::kBlockSize, "sizeof(struct app_inner) * 4", true, true},
+    {Use::kBlockSize, "sizeof(enum app_sizes) * 2", true, true},
 };
 
 // Block sizes the compilers take, whose storage wraps SIZE: fewer bytes
@@ -274,6 +300,39 @@ TEST_F(Expressions, AnAddedHeaderOutOfReachMayDeclareAnyName) {
     EXPECT_NE(KernelStdExpressionProblem("abc", Use::kInformation, kernel, project), "");
     EXPECT_EQ(KernelStdExpressionProblem("abc", Use::kInformation, kernel, project, 1, true), "");
     EXPECT_NE(KernelStdExpressionProblem("1/abc/0", Use::kInformation, kernel, project, 1, true), "");
+    // It may complete a struct too; void it cannot.
+    for (const char* sized : {"sizeof(KUVO_DEVCTL)", "sizeof(struct app_ctl)", "sizeof(enum app_sizes)"})
+        EXPECT_EQ(KernelStdExpressionProblem(sized, Use::kBlockSize, kernel, project, 1, true), "") << sized;
+    EXPECT_NE(KernelStdExpressionProblem("sizeof(void)", Use::kBlockSize, kernel, project, 1, true), "");
+}
+
+// A header that includes a file the reader cannot find, or a standard
+// header it knows nothing of, may complete any struct through it.
+TEST_F(Expressions, AStructIsIncompleteOnlyWhereEveryIncludedFileWasRead) {
+    const KernelStdProjectNames project;
+    const struct {
+        const char* header;
+        bool refused;
+    } cases[] = {
+        {"#include <stdint.h>\n", true},
+        {"#include \"kernel_types.h\"\n", true},
+        {"#include \"kernel_id.h\"\n#include \"kernel_cfg.h\"\n", true},
+        {"#include \"board.h\"\n", false},
+        {"#include <stdio.h>\n", false},
+        {"#include APP_BOARD\n", false},
+        {"#ifdef APP_BOARD\n#include \"board.h\"\n#endif\n", true},
+        {"#ifdef APP_BOARD\nstruct kuvo_devctl { UW reg; };\n#endif\n", false},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteFile(work + "/app2.h", c.header);
+        CKernelStdNames names = kernel;
+        ASSERT_TRUE(names.ReadHeader(work + "/app2.h"));
+        const std::string problem = KernelStdExpressionProblem("sizeof(KUVO_DEVCTL)", Use::kBlockSize, names, project);
+        EXPECT_EQ(problem.empty(), !c.refused) << c.header << problem;
+        if (c.refused) {
+            EXPECT_NE(problem.find("struct kuvo_devctl"), std::string::npos) << problem;
+        }
+    }
 }
 
 } // namespace
