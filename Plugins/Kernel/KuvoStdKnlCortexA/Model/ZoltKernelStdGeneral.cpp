@@ -84,7 +84,7 @@ GeneralKey Flag(const char* section, const KernelStdKey& entry, bool (G::*get)()
 }
 
 GeneralKey Profile() {
-    GeneralKey k{"General", kProfile.key, kProfile.CRole()};
+    GeneralKey k{kGeneralElement, kProfile.key, kProfile.CRole()};
     k.getProfile = &G::CompatibleMode;
     return k;
 }
@@ -94,33 +94,33 @@ GeneralKey Profile() {
 const std::vector<GeneralKey>& Keys() {
     static const std::vector<GeneralKey> keys = {
         Profile(),
-        U16("General", kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
-        U16("General", kTick, &G::tick, &G::set_tick),
-        U16("General", kSsbNum, &G::ssb_num, &G::set_ssb_num),
-        U32("General", kSysmemSize, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
-        U32("General", kStkmemSize, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
-        U32("General", kMplmemSize, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
-        Text("General", kIdlefunc, &G::sysidl, &G::set_sysidl),
+        U16(kGeneralElement, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
+        U16(kGeneralElement, kTick, &G::tick, &G::set_tick),
+        U16(kGeneralElement, kSsbNum, &G::ssb_num, &G::set_ssb_num),
+        U32(kGeneralElement, kSysmemSize, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
+        U32(kGeneralElement, kStkmemSize, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
+        U32(kGeneralElement, kMplmemSize, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
+        Text(kGeneralElement, kIdlefunc, &G::sysidl, &G::set_sysidl),
         // A combo box's word, or what was typed in its place.
-        Text("General", kInistk, &G::inistk, &G::set_inistk),
-        Text("General", kAddheader, &G::addheader, &G::set_addheader),
-        U16("IDMAX", kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16("IDMAX", kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr),
-        U16("IDMAX", kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16("IDMAX", kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16("IDMAX", kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16("IDMAX", kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16("IDMAX", kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16("IDMAX", kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr),
-        U16("IDMAX", kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16("IDMAX", kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16("IDMAX", kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr),
-        U16("IDMAX", kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16("IDMAX", kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16("IDMAX", kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr),
-        Flag("Misc", kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
-        Text("Misc", kTrace, &G::trace, &G::set_trace),
-        Text("Misc", kAgent, &G::agent, &G::set_agent),
+        Text(kGeneralElement, kInistk, &G::inistk, &G::set_inistk),
+        Text(kGeneralElement, kAddheader, &G::addheader, &G::set_addheader),
+        U16(kIdMaxElement, kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr),
+        U16(kIdMaxElement, kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr),
+        U16(kIdMaxElement, kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr),
+        U16(kIdMaxElement, kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
+        U16(kIdMaxElement, kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
+        U16(kIdMaxElement, kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
+        U16(kIdMaxElement, kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
+        U16(kIdMaxElement, kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr),
+        U16(kIdMaxElement, kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
+        U16(kIdMaxElement, kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr),
+        U16(kIdMaxElement, kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr),
+        U16(kIdMaxElement, kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr),
+        U16(kIdMaxElement, kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr),
+        U16(kIdMaxElement, kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr),
+        Flag(kMiscElement, kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
+        Text(kMiscElement, kTrace, &G::trace, &G::set_trace),
+        Text(kMiscElement, kAgent, &G::agent, &G::set_agent),
         U32("version", ZoltCRole::Integer(ZoltCType::kInt32), &G::version, &G::set_version),
         // Offered to scripts, written by none.
         Text("ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
