@@ -1,8 +1,8 @@
 #include "KernelStdDocument.h"
 
 #include "KernelStdMemSize.h"
-#include "KernelStdTotals.h"
 #include "KernelStdResourceTable.h"
+#include "KernelStdTotals.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"

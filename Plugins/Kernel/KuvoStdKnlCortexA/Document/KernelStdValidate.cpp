@@ -207,8 +207,9 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         const KernelStdIdKind* byCheck[kKernelStdIdKinds];
         for (int k = 0; k < kKernelStdIdKinds; ++k)
             byCheck[k] = &kKernelStdIdKind[k];
-        std::sort(std::begin(byCheck), std::end(byCheck),
-                  [](const KernelStdIdKind* a, const KernelStdIdKind* b) { return a->countCheck < b->countCheck; });
+        std::sort(
+            std::begin(byCheck), std::end(byCheck),
+            [](const KernelStdIdKind* a, const KernelStdIdKind* b) { return a->countCheck < b->countCheck; });
         for (const KernelStdIdKind* kind : byCheck) {
             const KernelStdIdRange range = m_settings->GetKernelRange(kind->range.key);
             if (uint64_t(range.upper) < kind->Total(c))

@@ -53,7 +53,8 @@ uint64_t KernelStdIdKind::Total(const CKernelStdConfigs& configs) const {
 }
 
 uint32_t KernelStdSystemMemTotal(const CKernelStdConfigs& c) {
-    return c.general.sysmem_size_usr() + KernelStdCalcSystemMemSize(c) - KernelStdCalcMailboxPriorityMemSize(c);
+    return c.general.sysmem_size_usr() + KernelStdCalcSystemMemSize(c) -
+           KernelStdCalcMailboxPriorityMemSize(c);
 }
 
 uint32_t KernelStdStackMemTotal(const CKernelStdConfigs& c) {

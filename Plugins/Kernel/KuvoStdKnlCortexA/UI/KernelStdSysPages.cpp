@@ -172,14 +172,15 @@ ZoltpBindingTable IdMaxRows() {
                            .Style(ES_NUMBER)
                            .At(kUserX, y, kColumnWidth - 10, 14)
                            .LabelAt(7, short(y + 3), kLabelWidth));
-        rows.push_back(LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k,
-                                Display([&kind](const CKernelStdConfigs& c) { return uint64_t(kind.configured(c)); }))
+        rows.push_back(LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k, Display([&kind](const CKernelStdConfigs& c) {
+                                    return uint64_t(kind.configured(c));
+                                }))
                            .At(kConfiguratorX, y, kColumnWidth, 14)
                            .NoTabStop());
-        rows.push_back(
-            LabelRow(IDC_IDMAX_TOTAL + 4 * k, Display([&kind](const CKernelStdConfigs& c) { return kind.Total(c); }))
-                .At(kTotalX, y, kColumnWidth, 14)
-                .NoTabStop());
+        rows.push_back(LabelRow(IDC_IDMAX_TOTAL + 4 * k,
+                                Display([&kind](const CKernelStdConfigs& c) { return kind.Total(c); }))
+                           .At(kTotalX, y, kColumnWidth, 14)
+                           .NoTabStop());
     }
     return rows;
 }
@@ -348,7 +349,8 @@ void CKernelStdSysIDMax::UpdateTotal(int row) {
     CWnd* total = GetDlgItem(IDC_IDMAX_TOTAL + 4 * row);
     if (!configs || !engine || !total)
         return;
-    total->SetWindowText(FormatUnsigned(kKernelStdIdKind[row].Total(*configs, UserCount(*engine, UserEdit(row)))));
+    total->SetWindowText(
+        FormatUnsigned(kKernelStdIdKind[row].Total(*configs, UserCount(*engine, UserEdit(row)))));
 }
 
 void CKernelStdSysIDMax::OnRowChange(int row) {

@@ -158,10 +158,14 @@ TEST_F(IdMaxPage, EveryLayerTakesTheSameTotals) {
         std::function<void(size_t)> resize;
     } kinds[kIdMaxRows] = {
         {"CFG_TSKID_MAX", "CFG_TSKID_RANGE", &G::set_tskid_max_usr, [&c](size_t n) { c.tasks.resize(n); }},
-        {"CFG_SEMID_MAX", "CFG_SEMID_RANGE", &G::set_semid_max_usr, [&c](size_t n) { c.semaphores.resize(n); }},
-        {"CFG_FLGID_MAX", "CFG_FLGID_RANGE", &G::set_flgid_max_usr, [&c](size_t n) { c.eventFlags.resize(n); }},
-        {"CFG_DTQID_MAX", "CFG_DTQID_RANGE", &G::set_dtqid_max_usr, [&c](size_t n) { c.dataQueues.resize(n); }},
-        {"CFG_MBXID_MAX", "CFG_MBXID_RANGE", &G::set_mbxid_max_usr, [&c](size_t n) { c.mailboxes.resize(n); }},
+        {"CFG_SEMID_MAX", "CFG_SEMID_RANGE", &G::set_semid_max_usr,
+         [&c](size_t n) { c.semaphores.resize(n); }},
+        {"CFG_FLGID_MAX", "CFG_FLGID_RANGE", &G::set_flgid_max_usr,
+         [&c](size_t n) { c.eventFlags.resize(n); }},
+        {"CFG_DTQID_MAX", "CFG_DTQID_RANGE", &G::set_dtqid_max_usr,
+         [&c](size_t n) { c.dataQueues.resize(n); }},
+        {"CFG_MBXID_MAX", "CFG_MBXID_RANGE", &G::set_mbxid_max_usr,
+         [&c](size_t n) { c.mailboxes.resize(n); }},
         {"CFG_MTXID_MAX", "CFG_MTXID_RANGE", &G::set_mtxid_max_usr, [&c](size_t n) { c.mutexes.resize(n); }},
         {"CFG_MBFID_MAX", "CFG_MBFID_RANGE", &G::set_mbfid_max_usr,
          [&c](size_t n) { c.messageBuffers.resize(n); }},
@@ -215,8 +219,9 @@ TEST_F(IdMaxPage, EveryLayerTakesTheSameTotals) {
         EXPECT_EQ(std::to_string(answer), total) << key;
         EXPECT_NE(exportText.find("<" + key + ">" + total + "</" + key + ">"), std::string::npos) << key;
     }
-    const std::vector<std::string> over = {"CFG_TSKID_MAX", "CFG_FLGID_MAX", "CFG_MBXID_MAX", "CFG_MBFID_MAX",
-                                           "CFG_MPFID_MAX", "CFG_CYCID_MAX", "CFG_ALMID_MAX", "CFG_ISRID_MAX"};
+    const std::vector<std::string> over = {"CFG_TSKID_MAX", "CFG_FLGID_MAX", "CFG_MBXID_MAX",
+                                           "CFG_MBFID_MAX", "CFG_MPFID_MAX", "CFG_CYCID_MAX",
+                                           "CFG_ALMID_MAX", "CFG_ISRID_MAX"};
     EXPECT_EQ(reported, over);
 
     // The memory sizes: the answer, the export and the operations they are made of.
