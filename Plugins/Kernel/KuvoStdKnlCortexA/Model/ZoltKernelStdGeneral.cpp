@@ -1,10 +1,12 @@
 #include "ZoltKernelStdGeneral.h"
 
 #include "KernelStdKeys.h"
+#include "KernelStdTotals.h"
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace KernelStdKeys;
@@ -89,10 +91,22 @@ GeneralKey Profile() {
     return k;
 }
 
+// The keys with the user's ID counts after the header's: each count is
+// tied to its field where its kind is declared.
+std::vector<GeneralKey> WithIdCounts(std::vector<GeneralKey> keys) {
+    std::vector<GeneralKey> counts;
+    for (const KernelStdIdKind& kind : kKernelStdIdKind)
+        counts.push_back(U16(kind.maximum.element, kind.maximum, kind.user, kind.setUser));
+    const auto header =
+        std::find_if(keys.begin(), keys.end(), [](const GeneralKey& k) { return k.key == kAddheader.key; });
+    keys.insert(header + 1, counts.begin(), counts.end());
+    return keys;
+}
+
 // The stored keys in the order Save writes them, then the fields kept in
 // memory only.
 const std::vector<GeneralKey>& Keys() {
-    static const std::vector<GeneralKey> keys = {
+    static const std::vector<GeneralKey> keys = WithIdCounts({
         Profile(),
         U16(kGeneralElement, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
         U16(kGeneralElement, kTick, &G::tick, &G::set_tick),
@@ -104,27 +118,13 @@ const std::vector<GeneralKey>& Keys() {
         // A combo box's word, or what was typed in its place.
         Text(kGeneralElement, kInistk, &G::inistk, &G::set_inistk),
         Text(kGeneralElement, kAddheader, &G::addheader, &G::set_addheader),
-        U16(kIdMaxElement, kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16(kIdMaxElement, kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr),
-        U16(kIdMaxElement, kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16(kIdMaxElement, kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16(kIdMaxElement, kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16(kIdMaxElement, kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16(kIdMaxElement, kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16(kIdMaxElement, kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr),
-        U16(kIdMaxElement, kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16(kIdMaxElement, kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16(kIdMaxElement, kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr),
-        U16(kIdMaxElement, kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16(kIdMaxElement, kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16(kIdMaxElement, kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr),
         Flag(kMiscElement, kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
         Text(kMiscElement, kTrace, &G::trace, &G::set_trace),
         Text(kMiscElement, kAgent, &G::agent, &G::set_agent),
         U32("version", ZoltCRole::Integer(ZoltCType::kInt32), &G::version, &G::set_version),
         // Offered to scripts, written by none.
         Text("ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
-    };
+    });
     return keys;
 }
 
