@@ -2,6 +2,7 @@
 
 #include "KernelStdMemSize.h"
 #include "KernelStdResourceTable.h"
+#include "KernelStdTotals.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -141,8 +142,8 @@ void CKernelStdDocument::UpdateMemUsageList() {
     const auto& g = m_configs->general;
     const std::pair<unsigned, uint32_t> rows[] = {
         {IDS_MEM_SYSTEM, CalcSystemMemSize() + g.sysmem_size_usr() + 256},
-        {IDS_MEM_STACK, g.stkmem_size_usr() + CalcTaskStackSize()},
-        {IDS_MEM_MEMPOOL, g.mplmem_size_usr() + CalcMemPoolSize()},
+        {IDS_MEM_STACK, KernelStdStackMemTotal(*m_configs)},
+        {IDS_MEM_MEMPOOL, KernelStdPoolMemTotal(*m_configs)},
     };
     for (const auto& row : rows) {
         const std::string name = ZoltpLoadString(row.first);

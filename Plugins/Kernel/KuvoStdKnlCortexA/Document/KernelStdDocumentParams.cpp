@@ -1,6 +1,7 @@
 #include "KernelStdDocument.h"
 
 #include "KernelStdKeys.h"
+#include "KernelStdTotals.h"
 
 #include "PluginFramework/ZoltpApp.h"
 
@@ -283,42 +284,35 @@ using D = CKernelStdDocument;
 template <> struct Keys<D> {
     using T = D;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = {
+        static const std::vector<Row<T>> rows = WithIdTotals({
             Int<T>(
                 kMaxtskpri.parameter, [](const T& o) { return uint32_t(G(o).tskpri_max()); },
                 kMaxtskpri.CRole()),
             GINT(kTick, tick),
             GINT(kSsbNum, ssb_num),
-            GCOMPUTED(kSysmemSize,
-                      G(o).sysmem_size_usr() + o.CalcSystemMemSize() - o.CalcMailboxPriorityMemSize()),
+            GCOMPUTED(kSysmemSize, KernelStdSystemMemTotal(C(o))),
             GINT(kSysmemSizeUsr, sysmem_size_usr),
-            GCOMPUTED(kStkmemSize, G(o).stkmem_size_usr() + o.CalcTaskStackSize()),
+            GCOMPUTED(kStkmemSize, KernelStdStackMemTotal(C(o))),
             GINT(kStkmemSizeUsr, stkmem_size_usr),
-            GCOMPUTED(kMplmemSize, G(o).mplmem_size_usr() + o.CalcMemPoolSize()),
+            GCOMPUTED(kMplmemSize, KernelStdPoolMemTotal(C(o))),
             GINT(kMplmemSizeUsr, mplmem_size_usr),
             GTEXT(kIdlefunc, sysidl),
             GTEXT(kInistk, inistk),
             GTEXT(kAddheader, addheader),
-            GCOMPUTED(kTskidMax, G(o).tskid_max_usr() + C(o).tasks.size()),
-            GCOMPUTED(kSemidMax, G(o).semid_max_usr() + C(o).semaphores.size()),
-            GCOMPUTED(kFlgidMax, G(o).flgid_max_usr() + C(o).eventFlags.size()),
-            GCOMPUTED(kDtqidMax, G(o).dtqid_max_usr() + C(o).dataQueues.size()),
-            GCOMPUTED(kMbxidMax, G(o).mbxid_max_usr() + C(o).mailboxes.size()),
-            GCOMPUTED(kMtxidMax, G(o).mtxid_max_usr() + C(o).mutexes.size()),
-            GCOMPUTED(kMbfidMax, G(o).mbfid_max_usr() + C(o).messageBuffers.size()),
-            GCOMPUTED(kPoridMax, G(o).porid_max_usr() + C(o).rendezvousPorts.size()),
-            GCOMPUTED(kMpfidMax, G(o).mpfid_max_usr() + C(o).fixedMemPools.size()),
-            GCOMPUTED(kMplidMax, G(o).mplid_max_usr() + C(o).variableMemPools.size()),
-            GCOMPUTED(kAlmidMax, G(o).almid_max_usr() + C(o).alarmHandlers.size()),
-            GCOMPUTED(kCycidMax, G(o).cycid_max_usr() + C(o).cyclicHandlers.size()),
-            GCOMPUTED(kIsridMax, G(o).isrid_max_usr() + C(o).isrs.size()),
-            GCOMPUTED(kDevidMax, G(o).devid_max_usr() + C(o).devs.size()),
             GTEXT(kTrace, trace),
             GTEXT(kAgent, agent),
             GINT(kKnlversion, version),
             // Answered among the overrun handler's keys; the index is not used.
             GCOMPUTED(kOvrEna, G(o).enable_ovr() ? 1 : 0),
-        };
+        });
+        return rows;
+    }
+    // The rows and each kind's ID total.
+    static std::vector<Row<T>> WithIdTotals(std::vector<Row<T>> rows) {
+        for (const KernelStdIdKind& kind : kKernelStdIdKind)
+            rows.push_back(Int<T>(
+                kind.maximum.key, [&kind](const T& o) { return uint32_t(kind.Total(C(o))); },
+                kind.maximum.CRole()));
         return rows;
     }
     static const CKernelStdConfigs& C(const D& doc) { return *const_cast<D&>(doc).GetConfigs(); }

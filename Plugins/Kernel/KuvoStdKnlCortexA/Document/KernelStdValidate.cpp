@@ -4,6 +4,7 @@
 #include "KernelStdLimits.h"
 #include "KernelStdResourceTable.h"
 #include "KernelStdRoleChecks.h"
+#include "KernelStdTotals.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCRole.h"
@@ -11,6 +12,8 @@
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -200,43 +203,19 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                                      : Failure{};
         });
 
-        CKernelStdSettings& s = *m_settings;
-        const struct {
-            unsigned text;
-            const char* key;
-            KernelStdIdRange range;
-            uint32_t user;
-            size_t configured;
-        } counts[] = {
-            {IDS_CHECK_TSKID_COUNT, kTskidMax.key, s.GetTaskIdRange(), g.tskid_max_usr(), c.tasks.size()},
-            {IDS_CHECK_SEMID_COUNT, kSemidMax.key, s.GetSemaphoreIdRange(), g.semid_max_usr(),
-             c.semaphores.size()},
-            {IDS_CHECK_FLGID_COUNT, kFlgidMax.key, s.GetEventFlagIdRange(), g.flgid_max_usr(),
-             c.eventFlags.size()},
-            {IDS_CHECK_DTQID_COUNT, kDtqidMax.key, s.GetDataQueueIdRange(), g.dtqid_max_usr(),
-             c.dataQueues.size()},
-            {IDS_CHECK_MBXID_COUNT, kMbxidMax.key, s.GetMailboxIdRange(), g.mbxid_max_usr(),
-             c.mailboxes.size()},
-            {IDS_CHECK_MTXID_COUNT, kMtxidMax.key, s.GetMutexIdRange(), g.mtxid_max_usr(), c.mutexes.size()},
-            {IDS_CHECK_MBFID_COUNT, kMbfidMax.key, s.GetMessageBufferIdRange(), g.mbfid_max_usr(),
-             c.messageBuffers.size()},
-            {IDS_CHECK_PORID_COUNT, kPoridMax.key, s.GetRendezvousIdRange(), g.porid_max_usr(),
-             c.rendezvousPorts.size()},
-            {IDS_CHECK_MPFID_COUNT, kMpfidMax.key, s.GetFixedMemPoolIdRange(), g.mpfid_max_usr(),
-             c.fixedMemPools.size()},
-            {IDS_CHECK_MPLID_COUNT, kMplidMax.key, s.GetVariableMemPoolIdRange(), g.mplid_max_usr(),
-             c.variableMemPools.size()},
-            {IDS_CHECK_CYCID_COUNT, kCycidMax.key, s.GetCyclicHandlerIdRange(), g.cycid_max_usr(),
-             c.cyclicHandlers.size()},
-            {IDS_CHECK_ALMID_COUNT, kAlmidMax.key, s.GetAlarmHandlerIdRange(), g.almid_max_usr(),
-             c.alarmHandlers.size()},
-            {IDS_CHECK_ISRID_COUNT, kIsridMax.key, s.GetIsrIdRange(), g.isrid_max_usr(), c.isrs.size()},
-            {IDS_CHECK_DEVID_COUNT, kDevidMax.key, s.GetDevIdRange(), g.devid_max_usr(), c.devs.size()},
-        };
-        for (const auto& count : counts)
-            if (uint64_t(count.range.upper) < uint64_t(count.user) + count.configured)
-                messages.Add("IDMAX", {{count.key, Number(count.user)}},
-                             ZoltpFormatText(ZoltpLoadString(count.text), {Number(count.range.upper)}));
+        // The kinds' checks run in the order of their texts.
+        const KernelStdIdKind* byCheck[kKernelStdIdKinds];
+        for (int k = 0; k < kKernelStdIdKinds; ++k)
+            byCheck[k] = &kKernelStdIdKind[k];
+        std::sort(
+            std::begin(byCheck), std::end(byCheck),
+            [](const KernelStdIdKind* a, const KernelStdIdKind* b) { return a->countCheck < b->countCheck; });
+        for (const KernelStdIdKind* kind : byCheck) {
+            const KernelStdIdRange range = m_settings->GetKernelRange(kind->range.key);
+            if (uint64_t(range.upper) < kind->Total(c))
+                messages.Add(kIdMaxElement, {{kind->maximum.key, Number((g.*kind->user)())}},
+                             ZoltpFormatText(ZoltpLoadString(kind->countCheck), {Number(range.upper)}));
+        }
 
         // Objects the project holds that the model could not take.
         std::vector<std::string> more;

@@ -1,7 +1,7 @@
 #include "KernelStdConfigs.h"
 
 #include "KernelStdKeys.h"
-#include "KernelStdMemSize.h"
+#include "KernelStdTotals.h"
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -406,28 +407,14 @@ void CKernelStdConfigs::FillSection(ptree& kernel, const ConfigsVersionInfo* rec
     kernel.put("<xmlattr>.kernelversion", std::to_string(general.version()));
 
     if (exporting) {
-        const CZoltKernelStdGeneral& g = general;
-        general.SaveWith(kernel,
-                         {
-                             {kSysmemSize.key, g.sysmem_size_usr() + KernelStdCalcSystemMemSize(*this) -
-                                                   KernelStdCalcMailboxPriorityMemSize(*this)},
-                             {kStkmemSize.key, g.stkmem_size_usr() + KernelStdCalcTaskStackSize(*this)},
-                             {kMplmemSize.key, g.mplmem_size_usr() + KernelStdCalcMemPoolSize(*this)},
-                             {kTskidMax.key, uint32_t(tasks.size()) + g.tskid_max_usr()},
-                             {kSemidMax.key, uint32_t(semaphores.size()) + g.semid_max_usr()},
-                             {kFlgidMax.key, uint32_t(eventFlags.size()) + g.flgid_max_usr()},
-                             {kDtqidMax.key, uint32_t(dataQueues.size()) + g.dtqid_max_usr()},
-                             {kMbxidMax.key, uint32_t(mailboxes.size()) + g.mbxid_max_usr()},
-                             {kMtxidMax.key, uint32_t(mutexes.size()) + g.mtxid_max_usr()},
-                             {kMbfidMax.key, uint32_t(messageBuffers.size()) + g.mbfid_max_usr()},
-                             {kPoridMax.key, uint32_t(rendezvousPorts.size()) + g.porid_max_usr()},
-                             {kMpfidMax.key, uint32_t(fixedMemPools.size()) + g.mpfid_max_usr()},
-                             {kMplidMax.key, uint32_t(variableMemPools.size()) + g.mplid_max_usr()},
-                             {kAlmidMax.key, uint32_t(alarmHandlers.size()) + g.almid_max_usr()},
-                             {kCycidMax.key, uint32_t(cyclicHandlers.size()) + g.cycid_max_usr()},
-                             {kIsridMax.key, uint32_t(isrs.size()) + g.isrid_max_usr()},
-                             {kDevidMax.key, uint32_t(devs.size()) + g.devid_max_usr()},
-                         });
+        std::map<std::string, uint32_t> totals = {
+            {kSysmemSize.key, KernelStdSystemMemTotal(*this)},
+            {kStkmemSize.key, KernelStdStackMemTotal(*this)},
+            {kMplmemSize.key, KernelStdPoolMemTotal(*this)},
+        };
+        for (const KernelStdIdKind& kind : kKernelStdIdKind)
+            totals.emplace(kind.maximum.key, uint32_t(kind.Total(*this)));
+        general.SaveWith(kernel, totals);
     } else {
         general.Save(kernel);
     }

@@ -75,8 +75,8 @@ struct KernelStdKey {
     // A second control of the same key (a pair of radio buttons).
     const char* otherControl = nullptr;
     KernelStdType type = KernelStdType::kNone;
-    // A stored number's limits: the element that stores it ("Task";
-    // "General", "IDMAX" for the general settings), the rule and the
+    // A stored number's limits: the element that stores it (an object
+    // kind's; kGeneralElement, kIdMaxElement for the general settings), the rule and the
     // constant range, and the parameters whose buttons make up its bits or
     // choices where they are not its own.
     const char* element = nullptr;
@@ -161,47 +161,52 @@ constexpr KernelStdKey KernelStdField(const ZoltKernelKey& field, const char* co
 
 namespace KernelStdKeys {
 
-// The system settings (the "General", "IDMAX" and "Misc" elements), the ID
-// ranges of the description and the answers about the whole kernel.
+// The elements of the kernel section that hold the system settings.
+inline constexpr const char* kGeneralElement = "General";
+inline constexpr const char* kIdMaxElement = "IDMAX";
+inline constexpr const char* kMiscElement = "Misc";
+
+// The system settings (of those three elements), the ID ranges of the
+// description and the answers about the whole kernel.
 inline constexpr KernelStdKey kProfile =
     KernelStdKey{"CFG_PROFILE"}
         .Is(KernelStdType::kChoice)
-        .Limits("General", KernelStdLimitRule::kOwn, KernelStdRange::kProfiles)
+        .Limits(kGeneralElement, KernelStdLimitRule::kOwn, KernelStdRange::kProfiles)
         .Role(ZoltCRole::Choice());
 inline constexpr KernelStdKey kMaxtskpri =
     KernelStdKey{"CFG_MAXTSKPRI", "IDC_ED_TSKPRI_MAX", "CFG_TSKPRI_MAX"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_TSKPRI_MAX);
 inline constexpr KernelStdKey kTick =
     KernelStdKey{ZoltKernelKeys::kTick.key, "IDC_ED_TICK"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltKernelKeys::kTick.role)
         .Labelled(IDS_SYS_TICK);
 inline constexpr KernelStdKey kSsbNum =
     KernelStdKey{"CFG_SSB_NUM", "IDC_ED_SSB_NUM"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_SSB_NUM);
 inline constexpr KernelStdKey kSysmemSize =
     KernelStdKey{"CFG_SYSMEM_SIZE", "IDC_ED_SYSMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
         .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
         .Labelled(IDS_SYS_SYSMEM_SIZE);
 inline constexpr KernelStdKey kStkmemSize =
     KernelStdKey{"CFG_STKMEM_SIZE", "IDC_ED_STKMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
         .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
         .Labelled(IDS_SYS_STKMEM_SIZE);
 inline constexpr KernelStdKey kMplmemSize =
     KernelStdKey{"CFG_MPLMEM_SIZE", "IDC_ED_MPLMEM_SIZE"}
         .Is(KernelStdType::kNumber)
-        .Limits("General", KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
+        .Limits(kGeneralElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
         .Role(ZoltCRole::Integer(ZoltCType::kUInt32))
         .Labelled(IDS_SYS_MPLMEM_SIZE);
 inline constexpr KernelStdKey kIdlefunc = KernelStdKey{"CFG_IDLEFUNC", "IDC_ED_IDLEFUNC"}
@@ -219,85 +224,85 @@ inline constexpr KernelStdKey kAddheader = KernelStdKey{"CFG_ADDHEADER", "IDC_ED
 inline constexpr KernelStdKey kTskidMax =
     KernelStdKey{ZoltKernelKeys::kTskidMax.key, "IDC_ED_TSKID_DYNAMIC", "CFG_TSKID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltKernelKeys::kTskidMax.role)
         .Labelled(IDS_SYS_IDMAX_ROW + 0);
 inline constexpr KernelStdKey kSemidMax =
     KernelStdKey{"CFG_SEMID_MAX", "IDC_ED_SEMID_DYNAMIC", "CFG_SEMID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 1);
 inline constexpr KernelStdKey kFlgidMax =
     KernelStdKey{"CFG_FLGID_MAX", "IDC_ED_FLGID_DYNAMIC", "CFG_FLGID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 2);
 inline constexpr KernelStdKey kDtqidMax =
     KernelStdKey{"CFG_DTQID_MAX", "IDC_ED_DTQID_DYNAMIC", "CFG_DTQID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 3);
 inline constexpr KernelStdKey kMbxidMax =
     KernelStdKey{"CFG_MBXID_MAX", "IDC_ED_MBXID_DYNAMIC", "CFG_MBXID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 4);
 inline constexpr KernelStdKey kMtxidMax =
     KernelStdKey{"CFG_MTXID_MAX", "IDC_ED_MTXID_DYNAMIC", "CFG_MTXID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 5);
 inline constexpr KernelStdKey kMbfidMax =
     KernelStdKey{"CFG_MBFID_MAX", "IDC_ED_MBFID_DYNAMIC", "CFG_MBFID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 6);
 inline constexpr KernelStdKey kPoridMax =
     KernelStdKey{"CFG_PORID_MAX", "IDC_ED_PORID_DYNAMIC", "CFG_PORID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 7);
 inline constexpr KernelStdKey kMpfidMax =
     KernelStdKey{"CFG_MPFID_MAX", "IDC_ED_MPFID_DYNAMIC", "CFG_MPFID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 8);
 inline constexpr KernelStdKey kMplidMax =
     KernelStdKey{"CFG_MPLID_MAX", "IDC_ED_MPLID_DYNAMIC", "CFG_MPLID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 9);
 inline constexpr KernelStdKey kAlmidMax =
     KernelStdKey{"CFG_ALMID_MAX", "IDC_ED_ALMID_DYNAMIC", "CFG_ALMID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 10);
 inline constexpr KernelStdKey kCycidMax =
     KernelStdKey{"CFG_CYCID_MAX", "IDC_ED_CYCID_DYNAMIC", "CFG_CYCID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 11);
 inline constexpr KernelStdKey kIsridMax =
     KernelStdKey{"CFG_ISRID_MAX", "IDC_ED_ISRID_DYNAMIC", "CFG_ISRID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 12);
 inline constexpr KernelStdKey kDevidMax =
     KernelStdKey{"CFG_DEVID_MAX", "IDC_ED_DEVID_DYNAMIC", "CFG_DEVID_MAX_USR"}
         .Is(KernelStdType::kNumber)
-        .Limits("IDMAX", KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
+        .Limits(kIdMaxElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint16)
         .Role(ZoltCRole::Integer(ZoltCType::kInt32))
         .Labelled(IDS_SYS_IDMAX_ROW + 13);
 inline constexpr KernelStdKey kOvrEna = KernelStdKey{"CFG_OVR_ENA", "IDC_CHK_USE", "CFG_ENA_OVR"}

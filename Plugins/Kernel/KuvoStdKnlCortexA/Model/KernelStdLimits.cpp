@@ -3,8 +3,10 @@
 #include "KernelStdConfigs.h"
 #include "KernelStdKeys.h"
 #include "KernelStdSettings.h"
+#include "KernelStdTotals.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -142,33 +144,27 @@ using G = CZoltKernelStdGeneral;
 struct GeneralField {
     const char* element;
     const char* key;
-    uint32_t (*value)(const G&);
+    std::function<uint32_t(const G&)> value;
 };
 
+// The fields and the user's ID count of each kind.
+std::vector<GeneralField> WithIdCounts(std::vector<GeneralField> fields) {
+    for (const KernelStdIdKind& kind : kKernelStdIdKind)
+        fields.push_back({kind.maximum.element, kind.maximum.key,
+                          [&kind](const G& g) { return uint32_t((g.*kind.user)()); }});
+    return fields;
+}
+
 const std::vector<GeneralField>& GeneralFields() {
-    static const std::vector<GeneralField> fields = {
-        {"General", kProfile.key, [](const G& g) { return uint32_t(g.CompatibleMode()); }},
-        {"General", kMaxtskpri.key, [](const G& g) { return uint32_t(g.tskpri_max()); }},
-        {"General", kTick.key, [](const G& g) { return uint32_t(g.tick()); }},
-        {"General", kSsbNum.key, [](const G& g) { return uint32_t(g.ssb_num()); }},
-        {"General", kSysmemSize.key, [](const G& g) { return g.sysmem_size_usr(); }},
-        {"General", kStkmemSize.key, [](const G& g) { return g.stkmem_size_usr(); }},
-        {"General", kMplmemSize.key, [](const G& g) { return g.mplmem_size_usr(); }},
-        {"IDMAX", kTskidMax.key, [](const G& g) { return uint32_t(g.tskid_max_usr()); }},
-        {"IDMAX", kSemidMax.key, [](const G& g) { return uint32_t(g.semid_max_usr()); }},
-        {"IDMAX", kFlgidMax.key, [](const G& g) { return uint32_t(g.flgid_max_usr()); }},
-        {"IDMAX", kDtqidMax.key, [](const G& g) { return uint32_t(g.dtqid_max_usr()); }},
-        {"IDMAX", kMbxidMax.key, [](const G& g) { return uint32_t(g.mbxid_max_usr()); }},
-        {"IDMAX", kMtxidMax.key, [](const G& g) { return uint32_t(g.mtxid_max_usr()); }},
-        {"IDMAX", kMbfidMax.key, [](const G& g) { return uint32_t(g.mbfid_max_usr()); }},
-        {"IDMAX", kPoridMax.key, [](const G& g) { return uint32_t(g.porid_max_usr()); }},
-        {"IDMAX", kMpfidMax.key, [](const G& g) { return uint32_t(g.mpfid_max_usr()); }},
-        {"IDMAX", kMplidMax.key, [](const G& g) { return uint32_t(g.mplid_max_usr()); }},
-        {"IDMAX", kAlmidMax.key, [](const G& g) { return uint32_t(g.almid_max_usr()); }},
-        {"IDMAX", kCycidMax.key, [](const G& g) { return uint32_t(g.cycid_max_usr()); }},
-        {"IDMAX", kIsridMax.key, [](const G& g) { return uint32_t(g.isrid_max_usr()); }},
-        {"IDMAX", kDevidMax.key, [](const G& g) { return uint32_t(g.devid_max_usr()); }},
-    };
+    static const std::vector<GeneralField> fields = WithIdCounts({
+        {kGeneralElement, kProfile.key, [](const G& g) { return uint32_t(g.CompatibleMode()); }},
+        {kGeneralElement, kMaxtskpri.key, [](const G& g) { return uint32_t(g.tskpri_max()); }},
+        {kGeneralElement, kTick.key, [](const G& g) { return uint32_t(g.tick()); }},
+        {kGeneralElement, kSsbNum.key, [](const G& g) { return uint32_t(g.ssb_num()); }},
+        {kGeneralElement, kSysmemSize.key, [](const G& g) { return g.sysmem_size_usr(); }},
+        {kGeneralElement, kStkmemSize.key, [](const G& g) { return g.stkmem_size_usr(); }},
+        {kGeneralElement, kMplmemSize.key, [](const G& g) { return g.mplmem_size_usr(); }},
+    });
     return fields;
 }
 

@@ -23,7 +23,7 @@ struct KernelStdNumberKey {
         kChoices, // one of the data of the parameters' radio buttons
         kOwn,     // no control: the fallback alone
     };
-    const char* element;                 // "Task", ... ; "General", "IDMAX" for the general settings
+    const char* element;                 // an object kind's; the general settings' own (KernelStdKeys)
     const char* key;                     // the key in the element (KernelStdKeys)
     const char* category;                // the description's category: "Task", "Kernel"
     std::vector<const char*> parameters; // the description's parameters of the key

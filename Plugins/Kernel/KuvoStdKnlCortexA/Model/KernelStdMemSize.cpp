@@ -1,6 +1,7 @@
 #include "KernelStdMemSize.h"
 
 #include "KernelStdConfigs.h"
+#include "KernelStdTotals.h"
 
 namespace {
 
@@ -9,9 +10,8 @@ uint32_t RoundUp8(uint32_t value) {
 }
 
 // The ID table of a kind: nothing for at most one ID.
-uint32_t IdTable(size_t objects, uint32_t userMaximum) {
-    const uint32_t n = uint32_t(objects) + userMaximum;
-    return n <= 1 ? 0 : 4 * n + 4;
+uint32_t IdTable(uint32_t ids) {
+    return ids <= 1 ? 0 : 4 * ids + 4;
 }
 
 template <class T, class Attr>
@@ -28,17 +28,9 @@ uint32_t KernelStdCalcSystemMemSize(const CKernelStdConfigs& c) {
     using namespace Kernel::Standard;
     const CZoltKernelStdGeneral& g = c.general;
     const uint32_t queue = (uint32_t(g.tskpri_max()) + 1) * 8;
-    uint32_t tables =
-        IdTable(c.tasks.size(), g.tskid_max_usr()) + IdTable(c.semaphores.size(), g.semid_max_usr()) +
-        IdTable(c.eventFlags.size(), g.flgid_max_usr()) + IdTable(c.dataQueues.size(), g.dtqid_max_usr()) +
-        IdTable(c.mailboxes.size(), g.mbxid_max_usr()) + IdTable(c.mutexes.size(), g.mtxid_max_usr()) +
-        IdTable(c.messageBuffers.size(), g.mbfid_max_usr()) +
-        IdTable(c.rendezvousPorts.size(), g.porid_max_usr()) +
-        IdTable(c.fixedMemPools.size(), g.mpfid_max_usr()) +
-        IdTable(c.variableMemPools.size(), g.mplid_max_usr()) +
-        IdTable(c.cyclicHandlers.size(), g.cycid_max_usr()) +
-        IdTable(c.alarmHandlers.size(), g.almid_max_usr()) + IdTable(c.isrs.size(), g.isrid_max_usr()) +
-        IdTable(c.devs.size(), g.devid_max_usr());
+    uint32_t tables = 0;
+    for (const KernelStdIdKind& kind : kKernelStdIdKind)
+        tables += IdTable(uint32_t(kind.Total(c)));
     uint32_t size = RoundUp8(tables + queue + 40 * uint32_t(g.ssb_num()));
     size += 120 * uint32_t(c.tasks.size());
     size += Blocks(c.semaphores, 24, queue, [](const CZoltSemaphore& o) { return o.sematr(); });

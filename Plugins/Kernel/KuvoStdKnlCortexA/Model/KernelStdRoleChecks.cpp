@@ -577,7 +577,7 @@ private:
         }
         const std::string& idle = c.general.sysidl();
         if (!idle.empty() && Usable(idle))
-            Function(idle, {"General", &GeneralName, kIdlefunc.key, DeclarationOf(kIdlefunc.key)});
+            Function(idle, {kGeneralElement, &GeneralName, kIdlefunc.key, DeclarationOf(kIdlefunc.key)});
     }
 
     // value: what the key holds, when it is more than the name.

@@ -1,10 +1,12 @@
 #include "ZoltKernelStdGeneral.h"
 
 #include "KernelStdKeys.h"
+#include "KernelStdTotals.h"
 
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace KernelStdKeys;
@@ -84,47 +86,45 @@ GeneralKey Flag(const char* section, const KernelStdKey& entry, bool (G::*get)()
 }
 
 GeneralKey Profile() {
-    GeneralKey k{"General", kProfile.key, kProfile.CRole()};
+    GeneralKey k{kGeneralElement, kProfile.key, kProfile.CRole()};
     k.getProfile = &G::CompatibleMode;
     return k;
+}
+
+// The keys with the user's ID counts after the header's: each count is
+// tied to its field where its kind is declared.
+std::vector<GeneralKey> WithIdCounts(std::vector<GeneralKey> keys) {
+    std::vector<GeneralKey> counts;
+    for (const KernelStdIdKind& kind : kKernelStdIdKind)
+        counts.push_back(U16(kind.maximum.element, kind.maximum, kind.user, kind.setUser));
+    const auto header =
+        std::find_if(keys.begin(), keys.end(), [](const GeneralKey& k) { return k.key == kAddheader.key; });
+    keys.insert(header + 1, counts.begin(), counts.end());
+    return keys;
 }
 
 // The stored keys in the order Save writes them, then the fields kept in
 // memory only.
 const std::vector<GeneralKey>& Keys() {
-    static const std::vector<GeneralKey> keys = {
+    static const std::vector<GeneralKey> keys = WithIdCounts({
         Profile(),
-        U16("General", kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
-        U16("General", kTick, &G::tick, &G::set_tick),
-        U16("General", kSsbNum, &G::ssb_num, &G::set_ssb_num),
-        U32("General", kSysmemSize, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
-        U32("General", kStkmemSize, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
-        U32("General", kMplmemSize, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
-        Text("General", kIdlefunc, &G::sysidl, &G::set_sysidl),
+        U16(kGeneralElement, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max),
+        U16(kGeneralElement, kTick, &G::tick, &G::set_tick),
+        U16(kGeneralElement, kSsbNum, &G::ssb_num, &G::set_ssb_num),
+        U32(kGeneralElement, kSysmemSize, &G::sysmem_size_usr, &G::set_sysmem_size_usr),
+        U32(kGeneralElement, kStkmemSize, &G::stkmem_size_usr, &G::set_stkmem_size_usr),
+        U32(kGeneralElement, kMplmemSize, &G::mplmem_size_usr, &G::set_mplmem_size_usr),
+        Text(kGeneralElement, kIdlefunc, &G::sysidl, &G::set_sysidl),
         // A combo box's word, or what was typed in its place.
-        Text("General", kInistk, &G::inistk, &G::set_inistk),
-        Text("General", kAddheader, &G::addheader, &G::set_addheader),
-        U16("IDMAX", kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr),
-        U16("IDMAX", kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr),
-        U16("IDMAX", kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr),
-        U16("IDMAX", kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr),
-        U16("IDMAX", kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr),
-        U16("IDMAX", kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr),
-        U16("IDMAX", kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr),
-        U16("IDMAX", kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr),
-        U16("IDMAX", kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr),
-        U16("IDMAX", kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr),
-        U16("IDMAX", kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr),
-        U16("IDMAX", kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr),
-        U16("IDMAX", kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr),
-        U16("IDMAX", kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr),
-        Flag("Misc", kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
-        Text("Misc", kTrace, &G::trace, &G::set_trace),
-        Text("Misc", kAgent, &G::agent, &G::set_agent),
+        Text(kGeneralElement, kInistk, &G::inistk, &G::set_inistk),
+        Text(kGeneralElement, kAddheader, &G::addheader, &G::set_addheader),
+        Flag(kMiscElement, kOvrEna, &G::enable_ovr, &G::set_enable_ovr),
+        Text(kMiscElement, kTrace, &G::trace, &G::set_trace),
+        Text(kMiscElement, kAgent, &G::agent, &G::set_agent),
         U32("version", ZoltCRole::Integer(ZoltCType::kInt32), &G::version, &G::set_version),
         // Offered to scripts, written by none.
         Text("ctrtim", ZoltCRole::String(), &G::ctrtim, &G::set_ctrtim),
-    };
+    });
     return keys;
 }
 

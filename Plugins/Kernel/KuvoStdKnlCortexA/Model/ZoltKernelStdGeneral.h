@@ -83,7 +83,7 @@ public:
     static const std::vector<Kernel::ZoltKernelField>& Fields();
     // The field of that name, or null.
     static const Kernel::ZoltKernelField* FieldNamed(std::string_view field);
-    // The element a key is stored in ("General", "IDMAX", "Misc"), or null.
+    // The element a key is stored in (KernelStdKeys' kGeneralElement, ...), or null.
     static const char* SectionOf(std::string_view key);
     // Calls f(field, value) for every field, in the order of Fields().
     template <class F> void VisitFields(F&& f) const;

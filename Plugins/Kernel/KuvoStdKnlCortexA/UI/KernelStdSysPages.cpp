@@ -1,6 +1,7 @@
 #include "UI/KernelStdSysPages.h"
 
 #include "KernelStdKeys.h"
+#include "KernelStdTotals.h"
 
 #include "UI/KernelStdDialogGrid.h"
 #include "UI/KernelStdSettingRows.h"
@@ -130,34 +131,7 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
 
 // ---- ID maximum
 
-struct IdMaxRow {
-    const KernelStdKey& setting;
-    uint16_t (G::*get)() const;
-    void (G::*set)(uint16_t);
-    size_t (*count)(const CKernelStdConfigs&);
-};
-
-template <class T> size_t CountOf(const CKernelStdConfigs& c) {
-    return c.List<T>().size();
-}
-
-// Alarm handlers come before cyclic handlers, as in the general settings.
-const IdMaxRow kIdMaxTable[kIdMaxRows] = {
-    {kTskidMax, &G::tskid_max_usr, &G::set_tskid_max_usr, &CountOf<Kernel::Standard::CZoltTask>},
-    {kSemidMax, &G::semid_max_usr, &G::set_semid_max_usr, &CountOf<Kernel::Standard::CZoltSemaphore>},
-    {kFlgidMax, &G::flgid_max_usr, &G::set_flgid_max_usr, &CountOf<Kernel::Standard::CZoltEventFlag>},
-    {kDtqidMax, &G::dtqid_max_usr, &G::set_dtqid_max_usr, &CountOf<Kernel::Standard::CZoltDataQueue>},
-    {kMbxidMax, &G::mbxid_max_usr, &G::set_mbxid_max_usr, &CountOf<Kernel::Standard::CZoltMailbox>},
-    {kMtxidMax, &G::mtxid_max_usr, &G::set_mtxid_max_usr, &CountOf<Kernel::Standard::CZoltMutex>},
-    {kMbfidMax, &G::mbfid_max_usr, &G::set_mbfid_max_usr, &CountOf<Kernel::Standard::CZoltMessageBuffer>},
-    {kPoridMax, &G::porid_max_usr, &G::set_porid_max_usr, &CountOf<Kernel::Standard::CZoltRendezvous>},
-    {kMpfidMax, &G::mpfid_max_usr, &G::set_mpfid_max_usr, &CountOf<Kernel::Standard::CZoltFixedMemPool>},
-    {kMplidMax, &G::mplid_max_usr, &G::set_mplid_max_usr, &CountOf<Kernel::Standard::CZoltVariableMemPool>},
-    {kAlmidMax, &G::almid_max_usr, &G::set_almid_max_usr, &CountOf<Kernel::Standard::CZoltAlarmHandler>},
-    {kCycidMax, &G::cycid_max_usr, &G::set_cycid_max_usr, &CountOf<Kernel::Standard::CZoltCyclicHandler>},
-    {kIsridMax, &G::isrid_max_usr, &G::set_isrid_max_usr, &CountOf<Kernel::Standard::CZoltIsr>},
-    {kDevidMax, &G::devid_max_usr, &G::set_devid_max_usr, &CountOf<Kernel::Standard::CZoltDev>},
-};
+static_assert(kIdMaxRows == kKernelStdIdKinds, "one row per kind with an ID");
 
 int UserEdit(int row) {
     return IDC_IDMAX_USER + 4 * row;
@@ -190,22 +164,21 @@ ZoltpBindingTable IdMaxRows() {
         Heading(IDS_SYS_TOTAL, kTotalX),
     };
     for (int k = 0; k < kIdMaxRows; ++k) {
-        const IdMaxRow& r = kIdMaxTable[k];
+        const KernelStdIdKind& kind = kKernelStdIdKind[k];
         const short y = short(7 + kHeadingHeight + 5 + 17 * k);
-        rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, r.setting,
-                                 GeneralNumber(r.get, r.set), ZB_KILLFOCUS)
+        rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, kind.maximum,
+                                 GeneralNumber(kind.user, kind.setUser), ZB_KILLFOCUS)
                            .Wide()
                            .Style(ES_NUMBER)
                            .At(kUserX, y, kColumnWidth - 10, 14)
                            .LabelAt(7, short(y + 3), kLabelWidth));
-        rows.push_back(
-            LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k,
-                     Display([count = r.count](const CKernelStdConfigs& c) { return uint64_t(count(c)); }))
-                .At(kConfiguratorX, y, kColumnWidth, 14)
-                .NoTabStop());
-        rows.push_back(LabelRow(IDC_IDMAX_TOTAL + 4 * k, Display([r](const CKernelStdConfigs& c) {
-                                    return uint64_t((c.general.*r.get)()) + r.count(c);
+        rows.push_back(LabelRow(IDC_IDMAX_CONFIGURATOR + 4 * k, Display([&kind](const CKernelStdConfigs& c) {
+                                    return uint64_t(kind.configured(c));
                                 }))
+                           .At(kConfiguratorX, y, kColumnWidth, 14)
+                           .NoTabStop());
+        rows.push_back(LabelRow(IDC_IDMAX_TOTAL + 4 * k,
+                                Display([&kind](const CKernelStdConfigs& c) { return kind.Total(c); }))
                            .At(kTotalX, y, kColumnWidth, 14)
                            .NoTabStop());
     }
@@ -377,7 +350,7 @@ void CKernelStdSysIDMax::UpdateTotal(int row) {
     if (!configs || !engine || !total)
         return;
     total->SetWindowText(
-        FormatUnsigned(UserCount(*engine, UserEdit(row)) + kIdMaxTable[row].count(*configs)));
+        FormatUnsigned(kKernelStdIdKind[row].Total(*configs, UserCount(*engine, UserEdit(row)))));
 }
 
 void CKernelStdSysIDMax::OnRowChange(int row) {
