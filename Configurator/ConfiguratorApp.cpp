@@ -412,8 +412,7 @@ void CConfiguratorApp::OutputLine(const std::string& text) {
         if (pane && pane->HasWindow())
             pane->AppendLine(text);
     }
-    if (m_console)
-        Platform::ConsoleWriteLine(text);
+    Platform::ConsoleWriteLine(text);
 }
 
 void CConfiguratorApp::SaveOutputFolderOption(const std::string& folder) {

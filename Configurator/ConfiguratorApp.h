@@ -168,7 +168,6 @@ public:
 
     // To the output pane when it has a window, and to standard output.
     void OutputLine(const std::string& text);
-    void SetConsole(bool console) { m_console = console; }
 
     void SaveOutputFolderOption(const std::string& folder);
     // The options file the run reads and writes: the one in the data folder,
@@ -190,17 +189,14 @@ public:
     // Saves the open project, and only after a good save writes its export.
     bool SaveProjectAs(const std::string& path);
 
-    IMainFrame* GetMainFrame() const { return m_frame; }
     // The frame the log lines and the open project's panes go to.
     void SetMainFrame(IMainFrame* frame);
-    const ZoltpHostInfo& HostInfo() const { return m_hostInfo; }
     // The window mode's frame; null before InitInstance made it.
     CMainFrame* GetWindowFrame() const { return m_mainFrame.get(); }
     // The start-up picture's object; null when a project was named with -f.
     CTalSplashScreen* GetSplash() const { return m_splash.get(); }
 
     void SetHostDialogs(HostDialogs dialogs) { m_dialogs = std::move(dialogs); }
-    const HostDialogs& GetHostDialogs() const { return m_dialogs; }
 
     // The application's commands (window mode).
     void OnNewProject();
@@ -244,7 +240,6 @@ private:
     std::string m_programFolder;
     bool m_ownProgramFolder; // the running program's folder, not one given
     CFolderMacros m_macros;
-    bool m_console = true;
     bool m_commandsMapped = false;
     HINSTANCE m_languageLibrary = nullptr;
     HINSTANCE m_savedResourceHandle = nullptr;

@@ -26,8 +26,6 @@ public:
     // and a leading '/' of a path that starts with no macro is kept.
     std::string Expand(const std::string& path) const;
 
-    const std::map<std::string, std::string>& Map() const { return m_macros; }
-
     const Platform::InstallFolders& Folders() const { return m_folders; }
     // A library named by its place under the data folder (a plug-in file
     // names its library beside its data): the same relative path under the

@@ -17,7 +17,6 @@ class CMainFrameHandler : public CZoltNotifyListener {
 public:
     explicit CMainFrameHandler(CPluginManager& plugins, IOutputPane* pane = nullptr);
 
-    void SetOutputPane(IOutputPane* pane) { m_pane = pane; }
     IOutputPane* GetOutputPane() const { return m_pane; }
 
     // handled is false for a message that is none of the UM_* messages.

@@ -29,11 +29,3 @@ std::string ReadNodeText(const TalXml::Node& node, std::string_view path, const 
     std::string_view value;
     return FindNodeValue(node, path, value) ? std::string(value) : defaultValue;
 }
-
-bool ReadNodeBool(const TalXml::Node& node, std::string_view path, bool defaultValue) {
-    std::string_view text;
-    bool value = defaultValue;
-    if (!FindNodeValue(node, path, text) || !ZoltReadSetting(path, text, value))
-        return defaultValue;
-    return value;
-}

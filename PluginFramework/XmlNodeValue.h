@@ -27,8 +27,6 @@ template <class T> T ReadNodeNumber(const TalXml::Node& node, std::string_view p
     return value;
 }
 
-bool ReadNodeBool(const TalXml::Node& node, std::string_view path, bool defaultValue);
-
 // An attribute's number, reported under the attribute's name alone.
 template <class T> T ReadAttributeNumber(const TalXml::Node& node, std::string_view name, T defaultValue) {
     std::string_view text;

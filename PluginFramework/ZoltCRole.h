@@ -98,7 +98,6 @@ struct ZoltCRole {
     static constexpr ZoltCRole OptionalAddress() { return {ZoltCRoleKind::kAddress, ZoltCType::kNone, true}; }
     static constexpr ZoltCRole Choice() { return {ZoltCRoleKind::kChoice}; }
     static constexpr ZoltCRole File() { return {ZoltCRoleKind::kFile}; }
-    static constexpr ZoltCRole OptionalFile() { return {ZoltCRoleKind::kFile, ZoltCType::kNone, true}; }
 
     // Whether the role is about a text (the others hold numbers).
     bool IsText() const;

@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/NumberReader.h"
 #include "Platform/TerminationCleanup.h"
 
 #include <dirent.h>
@@ -62,7 +63,9 @@ pid_t TemporaryMaker(const std::string& name) {
     if (dash == std::string::npos || dash - digits > 9 || !IsDigits(name, digits, dash) ||
         !IsDigits(name, dash + 1, name.size()))
         return 0;
-    return pid_t(std::stol(name.substr(digits, dash - digits)));
+    int64_t pid = 0;
+    Platform::ParseInteger(std::string_view(name).substr(digits, dash - digits), 0, INT32_MAX, pid);
+    return pid_t(pid);
 }
 
 // Whether a process of the number runs (or ran and was not yet waited for).

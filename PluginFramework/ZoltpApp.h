@@ -37,7 +37,6 @@ public:
     // Takes a stream to close with the console.
     void Attach(std::FILE* stream);
     void Close();
-    bool IsOpen() const { return m_opened; }
 
 private:
     std::FILE* m_stream = nullptr;
@@ -75,7 +74,6 @@ public:
     // What the plug-in file said; read-only, since a later start of the same
     // library may be handed the same object (see LoadPluginFile).
     const CZoltpPluginFile* GetPluginFile() const { return m_pluginFile.get(); }
-    const std::string& GetRootFolder() const { return m_rootDir; }
     const std::string& GetConfigFolder() const { return m_cfgDir; }
     LANGID GetLangId() const { return m_langId; }
     // The UI-language library in use, null while the built-in (Japanese) resources are used.

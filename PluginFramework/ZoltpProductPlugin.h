@@ -90,7 +90,6 @@ public:
     // Whether Start has run.
     bool IsStarted() const { return m_started; }
 
-    const std::string& GetGuid() const { return m_guid; }
     const std::string& GetVendor() const { return m_vendor; }
     const std::string& GetChipName() const { return m_chipName; }
     const std::string& GetTarget() const { return m_target; }

@@ -14,7 +14,6 @@ public:
     // The allowed characters; empty: every character is allowed. Owners set
     // it directly, usually when their dialog is initialised.
     void SetValidChars(const std::string& chars) { m_validChars = chars; }
-    const std::string& GetValidChars() const { return m_validChars; }
 
     // The tip shown over the edit (code page 932); null takes it away.
     void SetToolTip(const char* text);

@@ -84,7 +84,6 @@ BOOL CTalSplashWnd::Create(UINT bitmapId, int displayTime, UINT options) {
     if (!m_bitmap.LoadBitmap(bitmapId) || !m_bitmap.GetBitmap(&info))
         return FALSE;
     m_picture = CSize(info.bmWidth, info.bmHeight);
-    m_bitmapId = bitmapId;
     m_displayTime = displayTime;
     m_options = options;
     const CRect rect(0, 0, info.bmWidth, info.bmHeight);

@@ -58,7 +58,6 @@ public:
 
     // The picture's size in pixels.
     CSize GetPictureSize() const { return m_picture; }
-    UINT GetBitmapId() const { return m_bitmapId; }
     // The period of timer 1 now running (0: none).
     UINT GetTimerPeriod() const { return m_timerPeriod; }
 
@@ -75,7 +74,6 @@ private:
     CBitmap m_bitmap;
     CStatic m_pictureCtrl;
     CSize m_picture;
-    UINT m_bitmapId = 0;
     int m_displayTime = 2000;
     UINT m_options = 0;
     UINT m_timerPeriod = 0;

@@ -6,6 +6,7 @@
 #include "Platform/Gui/ImageImpl.h"
 #include "Platform/Gui/Menu.h"
 #include "Platform/Gui/Services.h"
+#include "Platform/NumberReader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -73,13 +74,12 @@ public:
         QString name = text.trimmed();
         if (name.startsWith(u'#'))
             name.remove(0, 1);
-        bool ok = false;
-        const UINT resourceId = name.toUInt(&ok);
-        if (!ok)
+        int64_t resourceId = 0;
+        if (!Platform::ParseInteger(name.toStdString(), 0, UINT32_MAX, resourceId))
             return;
         const bool icon = (style & SS_TYPEMASK) == SS_ICON;
         const HANDLE loaded =
-            icon ? HANDLE(::LoadIcon(nullptr, resourceId)) : HANDLE(::LoadBitmap(nullptr, resourceId));
+            icon ? HANDLE(::LoadIcon(nullptr, UINT(resourceId))) : HANDLE(::LoadBitmap(nullptr, UINT(resourceId)));
         if (!loaded)
             return;
         SetPicture(icon ? IMAGE_ICON : IMAGE_BITMAP, loaded);

@@ -316,6 +316,7 @@ public:
     QWidget* FocusWidget() const override;
     int FieldOf(QObject* watched) const;
     void FieldLeft(int field);
+    int PartValue(int field) const;
     void MoveTo(int field);
     void Spread(int field, const QString& dotted);
     QLineEdit* fields[4] = {};

@@ -63,7 +63,6 @@ public:
     // text read back is the one shown, blanks included. A null mask takes
     // the mask away. Single-line edits only.
     void EnableMask(const char* mask, const char* inputTemplate, char blank = ' ');
-    void DisableMask() { EnableMask(nullptr, nullptr); }
 };
 
 class PLATFORM_API CComboBox : public CWnd {
@@ -203,7 +202,6 @@ public:
     UINT GetItemState(int index, UINT mask) const;
     int GetNextItem(int start, int flags) const;
     int GetSelectedCount() const;
-    int GetSelectionMark() const;
     BOOL GetCheck(int index) const;
     BOOL SetCheck(int index, BOOL check = TRUE);
     BOOL EnsureVisible(int index, BOOL partialOk);

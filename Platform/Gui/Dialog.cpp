@@ -30,7 +30,6 @@ namespace {
 class DialogWidget : public QDialog {
 public:
     DialogWidget(QWidget* parent, WndImpl* owner) : QDialog(parent), m_owner(owner) {}
-    void DetachOwner() { m_owner = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {

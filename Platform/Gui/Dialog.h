@@ -56,7 +56,6 @@ public:
     CSize GetDialogBaseUnits() const;
     UINT GetDefID() const;
     UINT GetTemplateId() const { return m_nIDTemplate; }
-    BOOL IsModal() const { return m_modal; }
 
 protected:
     UINT m_nIDTemplate = 0;
@@ -173,7 +172,6 @@ public:
     void EndDialog(int result);
 
     void SetWizardMode() { m_wizard = true; }
-    BOOL IsWizard() const { return m_wizard; }
     void SetWizardButtons(DWORD flags);
     DWORD GetWizardButtons() const { return m_wizardButtons; }
     // PSBTN_ values: what a click on that button does.

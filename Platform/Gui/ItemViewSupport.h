@@ -20,9 +20,5 @@ inline QColor ToColour(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-inline COLORREF FromColour(const QColor& c) {
-    return RGB(BYTE(c.red()), BYTE(c.green()), BYTE(c.blue()));
-}
-
 } // namespace Gui
 } // namespace Platform

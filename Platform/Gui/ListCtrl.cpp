@@ -1344,11 +1344,6 @@ int CListCtrl::GetSelectedCount() const {
     return l ? l->SelectedCount() : 0;
 }
 
-int CListCtrl::GetSelectionMark() const {
-    ListViewImpl* l = ListOf(this);
-    return l && l->view->currentIndex().isValid() ? l->view->currentIndex().row() : -1;
-}
-
 BOOL CListCtrl::GetCheck(int index) const {
     ListViewImpl* l = ListOf(this);
     return l && l->GetCheck(index);

@@ -188,7 +188,6 @@ public:
     std::string GetFileName() const;
     std::string GetFileExt() const;
     std::string GetFolderPath() const;
-    std::vector<std::string> GetPathNames() const { return m_result.paths; }
     // After a Cancel: the chosen path code page 932 cannot hold (UTF-8), if
     // that was why; the caller says so.
     const std::string& GetUnusablePath() const { return m_result.unusablePath; }

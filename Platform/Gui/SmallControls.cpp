@@ -512,13 +512,21 @@ int IPAddressImpl::FieldOf(QObject* watched) const {
     return -1;
 }
 
+int IPAddressImpl::PartValue(int f) const {
+    // A part set as text may hold more than digits: its leading number
+    // counts, held to the part's range; no number reads as the lowest.
+    int64_t value = lowerBound[f];
+    Platform::ParseLeadingInteger(fields[f]->text().toStdString(), lowerBound[f], upperBound[f], value);
+    return int(value);
+}
+
 void IPAddressImpl::FieldLeft(int f) {
     QLineEdit* field = fields[f];
     if (field->text().isEmpty())
         return;
-    const int value = field->text().toInt();
-    const int bounded = std::clamp(value, int(lowerBound[f]), int(upperBound[f]));
-    if (bounded != value)
+    const int bounded = PartValue(f);
+    int64_t whole = 0;
+    if (!Platform::ParseInteger(field->text().toStdString(), lowerBound[f], upperBound[f], whole))
         field->setText(QString::number(bounded));
     if (fieldBefore[f] != field->text()) {
         NMIPADDRESS nm;
@@ -613,7 +621,7 @@ LRESULT IPAddressImpl::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
         int filled = 0;
         for (int f = 0; f < 4; ++f) {
             const QString t = fields[f]->text();
-            const int value = t.isEmpty() ? 0 : std::clamp(t.toInt(), int(lowerBound[f]), int(upperBound[f]));
+            const int value = t.isEmpty() ? 0 : PartValue(f);
             if (!t.isEmpty())
                 ++filled;
             address = (address << 8) | DWORD(value);

@@ -24,7 +24,6 @@ namespace {
 class TreeWidget : public QTreeWidget {
 public:
     TreeWidget(QWidget* parent, TreeImpl* owner) : QTreeWidget(parent), m_owner(owner) {}
-    QTreeWidgetItem* ItemOf(const QModelIndex& index) const { return itemFromIndex(index); }
 
 protected:
     // The parent may refuse a selection the user asks for (TVN_SELCHANGING).

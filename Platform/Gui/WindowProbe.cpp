@@ -11,6 +11,7 @@
 #include "Platform/Gui/WndImpl.h"
 
 #include "Platform/Gui/Application.h"
+#include "Platform/NumberReader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,8 +119,9 @@ private:
             QApplication::sendEvent(main, &enter);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(main, &drop);
-        } else if (verb == QStringLiteral("command") && main) {
-            AfxGetMainWnd()->SendMessage(WM_COMMAND, WPARAM(rest.toUInt()), 0);
+        } else if (int64_t id = 0;
+                   verb == QStringLiteral("command") && main && Platform::ParseInteger(rest.toStdString(), 0, 0xFFFF, id)) {
+            AfxGetMainWnd()->SendMessage(WM_COMMAND, WPARAM(id), 0);
         } else if (verb == QStringLiteral("close") && main) {
             AfxGetMainWnd()->SendMessage(WM_CLOSE, 0, 0);
         } else {

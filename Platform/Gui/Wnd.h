@@ -49,10 +49,7 @@ public:
     CPoint TopLeft() const { return CPoint(left, top); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    void OffsetRect(LONG dx, LONG dy) { left += dx, right += dx, top += dy, bottom += dy; }
     void DeflateRect(LONG dx, LONG dy) { left += dx, right -= dx, top += dy, bottom -= dy; }
-    void InflateRect(LONG dx, LONG dy) { DeflateRect(-dx, -dy); }
     bool operator==(const CRect& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
@@ -141,7 +138,6 @@ public:
     // Visible only when the window and all its parents are.
     BOOL IsWindowVisible() const;
     CWnd* SetFocus();
-    void SetRedraw(BOOL) {}
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
     void RedrawWindow();

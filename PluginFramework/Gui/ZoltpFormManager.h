@@ -49,7 +49,6 @@ public:
     // The host's main frame; set before the pages are created.
     void SetFrame(CWnd* frame) { m_pFrame = frame; }
     void SetFrame(HWND frame);
-    CWnd* GetFrame() const { return m_pFrame; }
 
     // Creates a view of viewClass in the frame, hands it context ({document,
     // null}), runs its OnInitialUpdate, hides it and appends its entry;

@@ -80,7 +80,6 @@ public:
     // grid lines are always there.
     void SetListStyle(DWORD style) { m_listStyle = style; }
     void SetLayout(const ZoltpRecordListLayout& layout) { m_layout = layout; }
-    const ZoltpRecordListLayout& GetLayout() const { return m_layout; }
 
     // Once the owner's window exists: binds the controls of the ids and
     // builds the columns, in place of any the list had. Again for the same

@@ -643,6 +643,43 @@ TEST_F(Controls, IPAddressPartShowingZeroIsReplacedByTyping) {
     }
 }
 
+// A part set as text reads by its leading number, held to the part's range
+// (the first part here holds 10 to 200); a part without a number reads as
+// the lowest value, and leaving the part shows the value read.
+TEST_F(Controls, IPAddressPartsSetAsTextReadByTheirNumber) {
+    struct Case {
+        const char* text;
+        int filled;
+        DWORD address;
+        const char* left; // the text once the first part is left
+    };
+    const Case cases[] = {
+        {"192.168.0.1", 4, MAKEIPADDRESS(192, 168, 0, 1), "192.168.0.1"},
+        {"010.1.2.3", 4, MAKEIPADDRESS(10, 1, 2, 3), "010.1.2.3"},
+        {"5.1.2.3", 4, MAKEIPADDRESS(10, 1, 2, 3), "10.1.2.3"},
+        {"201.1.2.999", 4, MAKEIPADDRESS(200, 1, 2, 255), "200.1.2.999"},
+        {"12a.1.2.3", 4, MAKEIPADDRESS(12, 1, 2, 3), "12.1.2.3"},
+        {"abc.1.2.3", 4, MAKEIPADDRESS(10, 1, 2, 3), "10.1.2.3"},
+        {"-50.1.2.3", 4, MAKEIPADDRESS(10, 1, 2, 3), "10.1.2.3"},
+        {"99999999999.1.2.99999999999", 4, MAKEIPADDRESS(200, 1, 2, 255), "200.1.2.99999999999"},
+        {"20.1..3", 3, MAKEIPADDRESS(20, 1, 0, 3), "20.1..3"},
+    };
+    auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
+    address.SendMessage(IPM_SETRANGE, 0, MAKEIPRANGE(10, 200));
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Platform::Test::Focus(Item(IDC_VALUE));
+        address.SetWindowText(c.text);
+        DWORD value = 0;
+        EXPECT_EQ(address.GetAddress(value), c.filled);
+        EXPECT_EQ(value, c.address);
+        Platform::Test::Focus(address.GetSafeHwnd());
+        Platform::Test::Focus(Item(IDC_VALUE));
+        EXPECT_EQ(address.GetWindowText(), c.left);
+    }
+}
+
 TEST_F(Controls, IPAddressTakesAPastedAddressAndTabLeavesIt) {
     auto& address = *static_cast<CIPAddressCtrl*>(dialog.GetDlgItem(IDC_ADDRESS));
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());

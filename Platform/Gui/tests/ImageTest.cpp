@@ -362,6 +362,29 @@ TEST_F(Images, PictureStaticsShowBitmapsAndIcons) {
     dialog.DestroyWindow();
 }
 
+// A picture static's text names its resource by a decimal number, "#" before
+// it or not; any other text shows no picture.
+TEST_F(Images, PictureStaticTextNamesTheResourceByNumber) {
+    const struct {
+        const char* text;
+        bool shown;
+    } cases[] = {
+        {"#7002", true},   {"7002", true},     {" #7002 ", true},     {"#07002", true},
+        {"#7002x", false}, {"#70 02", false},  {"#0x1B5A", false},    {"#-7002", false},
+        {"#", false},      {"picture", false}, {"#4294974298", false}, // 7002 past 32 bits
+    };
+    Platform::CResourceScope scope(program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Platform::DialogTemplate one = {
+            82, "", 100, 60, WS_POPUP, "MS UI Gothic", 9, {{10, Ctl::Static, c.text, 7, 7, 10, 10, SS_BITMAP}}};
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(&one, nullptr));
+        EXPECT_EQ(static_cast<CStatic*>(dialog.GetDlgItem(10))->GetBitmap() != nullptr, c.shown);
+        dialog.DestroyWindow();
+    }
+}
+
 TEST_F(Images, WindowsAndPanesCarryTheirIcons) {
     const HICON small = static_cast<HICON>(LoadImage(program, kIcon, IMAGE_ICON, 16, 16, 0));
     const HICON big = LoadIcon(program, kIcon);

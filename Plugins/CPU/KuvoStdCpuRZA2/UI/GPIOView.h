@@ -26,8 +26,6 @@ public:
     // (output) makes the output value choosable and 2 (input) the input value.
     void UpdatePinStates(int pin);
 
-    int PortIndex() const { return m_port; }
-
 private:
     CPort* Port() const;
     DEXML::CZoltDexmlElement* FindElement(const char* key, const char* name) const;

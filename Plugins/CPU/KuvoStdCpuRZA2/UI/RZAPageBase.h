@@ -108,7 +108,6 @@ public:
     void UpdateControlStates() override;
 
     GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
-    bool IsBuilt() const { return m_sheet.IsCreated(); }
 
 protected:
     // The pages, in tab order; the view owns them.

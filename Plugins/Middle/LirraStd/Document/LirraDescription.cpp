@@ -12,6 +12,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Platform/MessageBox.h"
+#include "Platform/NumberReader.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -21,7 +22,6 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 using namespace DEXML;
 
@@ -97,10 +97,11 @@ std::string ReadStackVersionString(const CZoltpDocument& owner, const char* patt
 }
 
 uint32_t HeaderVersionOf(const std::string& text) {
-    std::istringstream in(text);
-    uint32_t v = 0;
-    if (!(in >> std::hex >> v))
+    int64_t read = 0;
+    if (Platform::ParseLeadingInteger(text, 0, UINT32_MAX, read, Platform::NumberSyntax::kHex) !=
+        Platform::LeadingNumber::kRead)
         return 0;
+    const uint32_t v = uint32_t(read);
     return ((v >> 8) & 0xFF) + 10 * ((v >> 16) & 0xFF) + 100 * (v >> 24);
 }
 

@@ -121,7 +121,6 @@ public:
     void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
         m_interfaces = interfaces;
     }
-    const std::vector<Lirra::Standard::CZoltNetIf>* GetInterfaces() const { return m_interfaces; }
     // Whether an interface of that ID exists.
     bool HasInterface(const std::string& id) const;
     // The stack's SSL settings, for the checks of the applications that can

@@ -76,10 +76,18 @@ TEST(StackVersion, TheLaterOfTwoEqualNumbersIsTheLatest) {
 }
 
 TEST(StackVersion, HeaderTexts) {
-    EXPECT_EQ(HeaderVersionOf("03020000"), 320u);
-    EXPECT_EQ(HeaderVersionOf("030102FF"), 312u);
-    EXPECT_EQ(HeaderVersionOf("zz"), 0u);
-    EXPECT_EQ(HeaderVersionOf(""), 0u);
+    const struct {
+        const char* text;
+        uint32_t version;
+    } cases[] = {
+        {"03020000", 320u}, {"030102FF", 312u}, {"0x03020000", 320u}, {" 03020000", 320u},
+        // The number ends where the hexadecimal digits do.
+        {"03020000UL", 320u}, {"0302 0000", 3u}, {"0x", 0u},
+        // No number, or one a version cannot be: 0.
+        {"zz", 0u}, {"", 0u}, {"-03020000", 0u}, {"103020000", 0u},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HeaderVersionOf(c.text), c.version) << c.text;
 }
 
 TEST(StackVersion, RegexGroupOfTheFirstWholeLine) {

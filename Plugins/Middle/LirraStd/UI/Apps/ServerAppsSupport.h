@@ -66,7 +66,6 @@ public:
     void Reset(bool registered) { m_registered = registered; }
     // What to do for a new sum: register (true), unregister (false), nothing.
     std::optional<bool> Update(uint64_t sum);
-    bool IsRegistered() const { return m_registered; }
 
 private:
     bool m_registered = false;

@@ -39,9 +39,6 @@ public:
     void ApplyDescription() override;
     void InitialSetup() override;
 
-    // Buffers set by their exponents (both exponents described).
-    bool IsPowerOfTwoMode() const { return m_powerMode; }
-
 protected:
     // The enable table by external use, protocol and the special IDs.
     void OnStates() override;
