@@ -22,19 +22,23 @@
 
 namespace testsupport {
 
+// The last group of each match of the pattern in a text.
+inline std::set<std::string> LastGroups(const std::string& text, const std::regex& pattern) {
+    std::set<std::string> groups;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
+        groups.insert((*it)[it->size() - 1].str());
+    return groups;
+}
+
 // The keys and control names a source text writes as whole literals, and
 // those of the given extra patterns (the name is each match's last group).
 inline std::set<std::string> WrittenKeyNames(const std::string& text,
                                              const std::vector<std::regex>& extra = {}) {
-    static const std::regex literal("\"((CFG|IDC)_[A-Z0-9_]+)\"");
-    std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
-         ++it)
-        names.insert((*it)[1].str());
+    static const std::regex literal("\"((?:CFG|IDC)_[A-Z0-9_]+)\"");
+    std::set<std::string> names = LastGroups(text, literal);
     for (const std::regex& pattern : extra)
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
-             ++it)
-            names.insert((*it)[it->size() - 1].str());
+        names.merge(LastGroups(text, pattern));
     return names;
 }
 
@@ -48,7 +52,8 @@ inline std::string SourceText(const std::filesystem::path& file) {
 
 // The non-test sources (.cpp, .h) below <plugin>/<layer>; the tests/ and
 // systests/ folders are left out.
-inline std::vector<std::filesystem::path> LayerSources(const std::filesystem::path& plugin, const char* layer) {
+inline std::vector<std::filesystem::path> LayerSources(const std::filesystem::path& plugin,
+                                                       const char* layer) {
     namespace fs = std::filesystem;
     std::vector<fs::path> sources;
     for (auto it = fs::recursive_directory_iterator(plugin / layer); it != fs::recursive_directory_iterator();
@@ -113,11 +118,7 @@ inline std::map<std::string, std::set<std::string>> LayerMatches(const std::file
         const std::string file = std::filesystem::relative(source, plugin).generic_string();
         if (skip.count(file))
             continue;
-        std::set<std::string> matched;
-        const std::string text = SourceText(source);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
-             ++it)
-            matched.insert((*it)[it->size() - 1].str());
+        std::set<std::string> matched = LastGroups(SourceText(source), pattern);
         if (!matched.empty())
             files[file] = std::move(matched);
     }
@@ -139,12 +140,8 @@ inline std::set<std::string> WrittenLiterals(const std::string& text, const std:
 // ("CFG_..." or "IDC_..."): whole names, and stems or formats a name is made
 // from ("CFG_P_" + number), comments included.
 inline std::set<std::string> WrittenNameLiterals(const std::string& text) {
-    static const std::regex literal("\"((CFG|IDC)_[^\"\\\\\n]*)\"");
-    std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
-         ++it)
-        names.insert((*it)[1].str());
-    return names;
+    static const std::regex literal("\"((?:CFG|IDC)_[^\"\\\\\n]*)\"");
+    return LastGroups(text, literal);
 }
 
 // A failure for each key or control name literal (WrittenNameLiterals) of a
@@ -279,11 +276,7 @@ inline size_t ExpectRowsTakeTheirEntries(const std::filesystem::path& plugin, co
 // attribute path ("<xmlattr>.CFG_...") included.
 inline std::set<std::string> WrittenKeyLiterals(const std::string& text) {
     static const std::regex literal("\"(?:<xmlattr>\\.)?(CFG_[A-Z0-9_]+)\"");
-    std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
-         ++it)
-        names.insert((*it)[1].str());
-    return names;
+    return LastGroups(text, literal);
 }
 
 // The plug-in folders below <source>/Plugins: each <kind>/<name> with a Model/ layer.
@@ -324,9 +317,10 @@ inline size_t ExpectNoKeyOfAnotherPlugin(const std::filesystem::path& source,
             for (const fs::path& file : LayerSources(plugin, layer))
                 for (const std::string& name : WrittenKeyLiterals(SourceText(file)))
                     if (const auto known = foreign.find(name); known != foreign.end())
-                        ADD_FAILURE() << fs::relative(file, source).generic_string() << " writes \"" << name
-                                      << "\", which " << known->second
-                                      << " writes too: declare it once in the framework and take it from there";
+                        ADD_FAILURE()
+                            << fs::relative(file, source).generic_string() << " writes \"" << name
+                            << "\", which " << known->second
+                            << " writes too: declare it once in the framework and take it from there";
     return foreign.size();
 }
 
