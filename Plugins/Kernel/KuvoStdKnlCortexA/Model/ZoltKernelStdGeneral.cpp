@@ -7,6 +7,8 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 using namespace KernelStdKeys;
@@ -97,8 +99,11 @@ std::vector<GeneralKey> WithIdCounts(std::vector<GeneralKey> keys) {
     std::vector<GeneralKey> counts;
     for (const KernelStdIdKind& kind : kKernelStdIdKind)
         counts.push_back(U16(kind.maximum.element, kind.maximum, kind.user, kind.setUser));
-    const auto header =
-        std::find_if(keys.begin(), keys.end(), [](const GeneralKey& k) { return k.key == kAddheader.key; });
+    // By text: one literal may stand at several addresses.
+    const auto header = std::find_if(keys.begin(), keys.end(),
+                                     [](const GeneralKey& k) { return std::strcmp(k.key, kAddheader.key) == 0; });
+    if (header == keys.end())
+        throw std::logic_error("the general settings have no header key");
     keys.insert(header + 1, counts.begin(), counts.end());
     return keys;
 }
