@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltCRole.h"
 
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <algorithm>
@@ -13,13 +14,8 @@
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr auto IsLetter = ZoltIsCLetter;
+constexpr auto IsDigit = ZoltIsCDigit;
 
 bool IsHexDigit(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -42,16 +38,12 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // A keyword of C or of a compiler: no operand, member or type name.
-bool IsAnyKeyword(std::string_view word) {
-    return !ZoltIsCIdentifier(word) || ZoltIsCCompilerKeyword(word);
-}
+constexpr auto IsAnyKeyword = ZoltIsCKeyword;
 
-// The keywords that make up a type name in a cast or sizeof.
+// The keywords that make up a type name in a cast or sizeof (a complex type
+// holds no constant of the target's: _Complex stays a keyword out of place).
 bool IsTypeKeyword(std::string_view word) {
-    static const std::set<std::string_view> words = {"void",  "char",     "short",   "int",      "long",
-                                                     "float", "double",   "signed",  "unsigned", "_Bool",
-                                                     "const", "volatile", "restrict"};
-    return words.count(word) != 0;
+    return ZoltIsCTypeWord(word) && word != "_Complex";
 }
 
 bool IsQualifier(std::string_view word) {
@@ -191,21 +183,11 @@ public:
             const char c = m_text[m_at];
             const size_t start = m_at;
             if (IsLetter(c)) {
-                while (m_at < m_text.size() && (IsLetter(m_text[m_at]) || IsDigit(m_text[m_at])))
-                    ++m_at;
+                m_at = ZoltCWordEnd(m_text, m_at);
                 tokens.push_back({Tok::kName, m_text.substr(start, m_at - start)});
-            } else if (IsDigit(c) || (c == '.' && m_at + 1 < m_text.size() && IsDigit(m_text[m_at + 1]))) {
+            } else if (ZoltIsCNumberStart(m_text, m_at)) {
                 // A preprocessing number, then what C makes of it.
-                ++m_at;
-                while (m_at < m_text.size()) {
-                    const char d = m_text[m_at];
-                    if ((d == '+' || d == '-') && std::strchr("eEpP", m_text[m_at - 1]))
-                        ++m_at;
-                    else if (IsLetter(d) || IsDigit(d) || d == '.')
-                        ++m_at;
-                    else
-                        break;
-                }
+                m_at = ZoltCNumberEnd(m_text, m_at);
                 const std::string_view number = m_text.substr(start, m_at - start);
                 bool fits = false;
                 if (!IsIntegerConstant(number, fits))
@@ -1427,6 +1409,10 @@ const char* ZoltCTypeName(ZoltCType type) {
 bool ZoltIsCCompilerKeyword(std::string_view word) {
     const ZoltCImplementationName* found = ZoltFindCImplementationName(word);
     return found && found->kind == ZoltCNameKind::kKeyword;
+}
+
+bool ZoltIsCKeyword(std::string_view word) {
+    return ZoltIsC99Keyword(word) || ZoltIsCCompilerKeyword(word);
 }
 
 std::string ZoltCImplementationNameProblem(std::string_view name) {

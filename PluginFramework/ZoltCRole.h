@@ -132,6 +132,8 @@ std::string ZoltCRoleProblem(const ZoltCRole& role, int64_t value);
 std::string ZoltCImplementationNameProblem(std::string_view name);
 // Whether word is a keyword of a compiler beyond C99's (__attribute__, _Alignas).
 bool ZoltIsCCompilerKeyword(std::string_view word);
+// Whether word is a keyword of C99 or of a compiler: never a name.
+bool ZoltIsCKeyword(std::string_view word);
 // A name the role "name" takes: an identifier, no keyword, none the implementation defines.
 bool ZoltIsCName(std::string_view name);
 // "" when text is a C expression as the role "expression" takes it, else why not.

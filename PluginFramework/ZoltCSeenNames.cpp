@@ -3,6 +3,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
@@ -17,18 +18,7 @@ using Kind = CZoltCSeenNames::Kind;
 
 namespace {
 
-bool IsLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
-
-bool IsWordChar(char c) {
-    return IsLetter(c) || std::isdigit(static_cast<unsigned char>(c));
-}
-
-// A C keyword of C99 or of a compiler: never a name.
-bool IsKeyword(std::string_view word) {
-    return !ZoltIsCIdentifier(word) || ZoltIsCCompilerKeyword(word);
-}
+constexpr auto IsKeyword = ZoltIsCKeyword;
 
 // A file's text with its comments and line continuations gone (line breaks kept).
 std::string WithoutComments(const std::string& text) {
@@ -68,9 +58,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::string_view Word(std::string_view& text) {
     text = Trimmed(text);
-    size_t length = 0;
-    while (length < text.size() && IsWordChar(text[length]))
-        ++length;
+    const size_t length = ZoltCWordEnd(text, 0);
     const std::string_view word = text.substr(0, length);
     text.remove_prefix(length);
     return word;
@@ -87,39 +75,26 @@ struct Token {
 std::vector<Token> Tokens(std::string_view text) {
     std::vector<Token> tokens;
     int braces = 0;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (IsLetter(c)) {
-            size_t end = i;
-            while (end < text.size() && IsWordChar(text[end]))
-                ++end;
-            tokens.push_back({text.substr(i, end - i), true, braces});
-            i = end;
-        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-                   (c == '.' && i + 1 < text.size() &&
-                    std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
-            // A preprocessing number: 0x1FU, 1.5e+3.
-            size_t end = i + 1;
-            while (end < text.size() &&
-                   (IsWordChar(text[end]) || text[end] == '.' ||
-                    ((text[end] == '+' || text[end] == '-') && std::strchr("eEpP", text[end - 1]))))
-                ++end;
-            tokens.push_back({text.substr(i, end - i), false, braces});
-            i = end;
-        } else if (c == '"' || c == '\'') {
-            size_t end = i + 1;
-            while (end < text.size() && text[end] != c && text[end] != '\n')
-                end += text[end] == '\\' ? 2 : 1;
+    ZoltCLexeme kind{};
+    for (size_t i = 0, end = 0; i < text.size(); i = end) {
+        end = ZoltCLexemeAt(text, i, kind);
+        switch (kind) {
+        case ZoltCLexeme::kWord:
+        case ZoltCLexeme::kNumber:
+            tokens.push_back({text.substr(i, end - i), kind == ZoltCLexeme::kWord, braces});
+            break;
+        case ZoltCLexeme::kQuoted:
             tokens.push_back({"0", false, braces});
-            i = end + 1;
-        } else {
-            if (c == '}')
+            break;
+        case ZoltCLexeme::kBlank:
+            break;
+        case ZoltCLexeme::kOther:
+            if (text[i] == '}')
                 braces = braces > 0 ? braces - 1 : 0;
-            if (!std::isspace(static_cast<unsigned char>(c)))
-                tokens.push_back({text.substr(i, 1), false, braces});
-            if (c == '{')
+            tokens.push_back({text.substr(i, 1), false, braces});
+            if (text[i] == '{')
                 ++braces;
-            ++i;
+            break;
         }
     }
     return tokens;

@@ -1,5 +1,6 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
@@ -372,19 +373,8 @@ std::string ZoltpEntryRefused(const std::string& field, const std::string& text,
 }
 
 bool ZoltIsCIdentifier(std::string_view text) {
-    static const std::set<std::string_view> keywords = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (text.empty() || !letter(text[0]))
-        return false;
-    for (char c : text)
-        if (!letter(c) && !(c >= '0' && c <= '9'))
-            return false;
-    return keywords.count(text) == 0;
+    return !text.empty() && ZoltIsCLetter(text[0]) && ZoltCWordEnd(text, 0) == text.size() &&
+           !ZoltIsC99Keyword(text);
 }
 
 std::string ZoltpProblemNotIdentifier() {

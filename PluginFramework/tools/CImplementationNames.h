@@ -17,6 +17,7 @@
 // names with the compilers installed and checks the roles refuse each.
 
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltCLexis.h"
 
 #include <sys/wait.h>
 
@@ -71,35 +72,12 @@ inline int Run(const std::string& folder, const std::string& command, std::strin
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-inline bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-inline bool IsWordChar(char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9');
-}
+inline constexpr auto IsLetter = ZoltIsCLetter;
+inline constexpr auto IsWordChar = ZoltIsCWordChar;
 
 // "__x" or "_X".
 inline bool IsReserved(const std::string& name) {
     return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
-}
-
-inline const std::set<std::string>& C99Keywords() {
-    static const std::set<std::string> words = {
-        "auto",     "break",  "case",   "char",     "const",     "continue", "default",  "do",
-        "double",   "else",   "enum",   "extern",   "float",     "for",      "goto",     "if",
-        "inline",   "int",    "long",   "register", "restrict",  "return",   "short",    "signed",
-        "sizeof",   "static", "struct", "switch",   "typedef",   "union",    "unsigned", "void",
-        "volatile", "while",  "_Bool",  "_Complex", "_Imaginary"};
-    return words;
-}
-
-// The words of C99's type names.
-inline bool IsTypeWord(const std::string& word) {
-    static const std::set<std::string> words = {"void",     "char",   "short",    "int",      "long",
-                                                "float",    "double", "signed",   "unsigned", "_Bool",
-                                                "_Complex", "const",  "volatile", "restrict"};
-    return words.count(word) != 0;
 }
 
 // Words that C11, C23 or GNU C make keywords, reserved or not: candidates
@@ -115,32 +93,11 @@ inline const std::vector<std::string>& SeedCandidates() {
 // other character alone.
 inline std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> tokens;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        const size_t start = i;
-        if (IsLetter(c)) {
-            while (i < text.size() && IsWordChar(text[i]))
-                ++i;
-        } else if ((c >= '0' && c <= '9') ||
-                   (c == '.' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9')) {
-            for (++i; i < text.size(); ++i) {
-                const char d = text[i];
-                if ((d == '+' || d == '-') && std::strchr("eEpP", text[i - 1]))
-                    continue;
-                if (!IsWordChar(d) && d != '.')
-                    break;
-            }
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i)
-                if (text[i] == '\\')
-                    ++i;
-            i = std::min(i + 1, text.size());
-        } else {
-            ++i;
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')
-                continue;
-        }
-        tokens.push_back(text.substr(start, i - start));
+    ZoltCLexeme kind{};
+    for (size_t i = 0, end = 0; i < text.size(); i = end) {
+        end = ZoltCLexemeAt(text, i, kind);
+        if (kind != ZoltCLexeme::kBlank)
+            tokens.push_back(text.substr(i, end - i));
     }
     return tokens;
 }
@@ -410,7 +367,7 @@ inline const std::vector<std::string>& MacroVariants() {
 // keyword stays one, whoever says so; otherwise the first entry stands.
 // C99's keywords are C's own, not the implementation's.
 inline void Merge(Table& table, const std::string& name, const Entry& entry) {
-    if (C99Keywords().count(name))
+    if (ZoltIsC99Keyword(name))
         return;
     const auto [it, inserted] = table.emplace(name, entry);
     if (inserted)
@@ -477,7 +434,7 @@ public:
         for (const std::string& file : ProgramFiles(m_folder, m_compiler))
             AddReservedWords(file, candidates);
         const auto known = [&](const std::string& name) {
-            return m_macros.count(name) || m_typedefs.count(name) || C99Keywords().count(name);
+            return m_macros.count(name) || m_typedefs.count(name) || ZoltIsC99Keyword(name);
         };
         std::vector<std::string> probed;
         for (const std::string& name : candidates)
@@ -512,7 +469,7 @@ public:
             return false;
         std::vector<std::string> words;
         for (const auto& [word, header] : headerWords)
-            if (!known(word) && !keywords.count(word) && !declared.count(word) && !IsTypeWord(word))
+            if (!known(word) && !keywords.count(word) && !declared.count(word) && !ZoltIsCTypeWord(word))
                 words.push_back(word);
         const std::set<std::string> inHeaders =
             Failing(m_folder, "headers", strict, words, prelude, declaration, problem);
@@ -601,7 +558,7 @@ private:
             brackets += token == "(" ? 1 : token == ")" ? -1 : 0;
             const bool wasTag = tag;
             tag = token == "struct" || token == "union" || token == "enum";
-            if (tag || wasTag || IsTypeWord(token) || m_typedefs.count(token) || token == "*")
+            if (tag || wasTag || ZoltIsCTypeWord(token) || m_typedefs.count(token) || token == "*")
                 continue;
             if (m_macros.count(token) && token != name && depth < 16) {
                 int inner = 0;
@@ -617,7 +574,7 @@ private:
                 continue;
             }
             types = false;
-            if (keywords.count(token) || (C99Keywords().count(token) && token != "sizeof") || token == ";" ||
+            if (keywords.count(token) || (ZoltIsC99Keyword(token) && token != "sizeof") || token == ";" ||
                 token == "{" || token == "}" || token == "#" || token == "=" ||
                 (token == "," && brackets == 0))
                 value = false;

@@ -5,11 +5,11 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAConfigs.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -228,11 +228,7 @@ void CheckExceptions(CFindings& findings, const CRZAConfigs& configs) {
                 first == std::string::npos ? ""
                                            : routine.substr(first, routine.find_last_not_of(' ') - first + 1);
             const bool nameLike =
-                !trimmed.empty() &&
-                std::all_of(
-                    trimmed.begin(), trimmed.end(),
-                    [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }) &&
-                !std::isdigit(static_cast<unsigned char>(trimmed[0]));
+                !trimmed.empty() && ZoltIsCLetter(trimmed[0]) && ZoltCWordEnd(trimmed, 0) == trimmed.size();
             if (nameLike)
                 findings.Identifier(object, key, trimmed);
         }

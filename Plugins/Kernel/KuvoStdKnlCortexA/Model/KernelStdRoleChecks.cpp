@@ -4,6 +4,7 @@
 #include "KernelStdKeys.h"
 #include "KernelStdNames.h"
 
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
@@ -87,10 +88,6 @@ Place PlaceOf(const std::vector<Token>& tokens, size_t at) {
         place.certainCast = !inSizeof && close + 1 < tokens.size() && CertainOperand(tokens[close + 1]);
     }
     return place;
-}
-
-bool IsKeyword(std::string_view word) {
-    return !ZoltIsCIdentifier(word);
 }
 
 std::string Quoted(std::string_view name) {
@@ -202,7 +199,7 @@ std::string KernelStdExpressionProblem(std::string_view text, KernelStdExpressio
         if (use == Use::kBlockSize && (token.kind == Kind::kString || unaryAmpersand))
             return ZoltpSaid("整数定数式ではありません (文字列かアドレス)。",
                              "not an integer constant expression (a string or an address).");
-        if (token.kind != Kind::kName || IsKeyword(token.text))
+        if (token.kind != Kind::kName || ZoltIsC99Keyword(token.text))
             continue;
         const Place place = PlaceOf(tokens, at);
         if (place.member)

@@ -116,7 +116,7 @@ TEST_F(HeaderNames, TheCLibrarysBuiltInFunctionsAreNoFunctionNames) {
          it != std::sregex_iterator(); ++it) {
         const std::string name = it->str();
         // The implementation's own names are the framework's (CImplementationNamesTest).
-        if (!cimpl::IsReserved(name) && !cimpl::C99Keywords().count(name) &&
+        if (!cimpl::IsReserved(name) && !ZoltIsC99Keyword(name) &&
             !document.GetDefinedNames().Find(name))
             candidates.insert(name);
     }

@@ -2,6 +2,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltCLexis.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,9 +12,7 @@
 
 namespace {
 
-bool IsWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+constexpr auto IsWordChar = ZoltIsCWordChar;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -62,7 +61,7 @@ std::vector<std::string> LuaLiterals(std::string_view text) {
 std::vector<std::pair<std::string, char>> LiteralWords(const std::string& literal) {
     std::vector<std::pair<std::string, char>> words; // the word and the character after it
     for (size_t i = 0; i < literal.size();) {
-        const bool start = std::isalpha(static_cast<unsigned char>(literal[i])) || literal[i] == '_';
+        const bool start = ZoltIsCLetter(literal[i]);
         if (!start || (i > 0 && (IsWordChar(literal[i - 1]) || literal[i - 1] == '%'))) {
             ++i;
             continue;
