@@ -147,19 +147,25 @@ BOOL CConfiguratorApp::InitWindowInstance() {
     // descriptions: each once. Without a project to open nothing is kept.
     if (!named.empty())
         m_projects->ShareReadsUntilOpen();
-    DiscoverPlugins(m_mainFrame.get(), language);
 
     // Without the start-up picture, the window first, then the project:
-    // opening one reads its plug-ins' descriptions and builds their pages,
-    // which the user waits for in front of the window (with its progress)
-    // rather than before it. The picture stays until the frame replaces it.
+    // finding the plug-ins loads their libraries, and opening one reads
+    // their descriptions and builds their pages, which the user waits for in
+    // front of the window (with its progress) rather than before it. The
+    // empty frame shows nothing discovery gives. The picture stays until the
+    // frame replaces it.
     const auto showFrame = [this] {
         m_mainFrame->CenterWindow();
         m_mainFrame->ShowWindow(SW_SHOW);
         m_mainFrame->UpdateWindow();
     };
-    if (!m_splash)
+    SetMainFrame(m_mainFrame.get());
+    if (!m_splash) {
         showFrame();
+        // Painted now, before discovery, not at the open's first progress.
+        Platform::ProcessPendingEvents();
+    }
+    DiscoverPlugins(m_mainFrame.get(), language);
     if (!named.empty()) {
         m_projects->OpenProject(named);
         // A name relative to the current folder still remembers a real

@@ -21,7 +21,7 @@
 namespace {
 
 // A failed phase says why: its error lines go to standard error.
-void PrintErrors(const ZoltpLogMessage* message) {
+void PrintLogErrors(const ZoltpLogMessage* message) {
     if (message && message->type == ZOLTP_LOG_ERROR)
         std::fprintf(stderr, "bench: %.*s\n", message->length, message->text);
 }
@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
         {"generator scripts",
          [&] {
              return document.RunScriptFiles("GCC", document.GetSettings()->GetScriptFiles(), output,
-                                            &PrintErrors);
+                                            &PrintLogErrors);
          }},
-        {"resource files", [&] { return document.OutputResource(output.c_str(), &PrintErrors) == 0; }},
+        {"resource files", [&] { return document.OutputResource(output.c_str(), &PrintLogErrors) == 0; }},
     };
     for (const auto& phase : phases)
         if (std::string(phase.first).find(only) != std::string::npos)

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         {"kernel section into the model",
          [&] {
              CKernelStdConfigs configs(nullptr);
-             const bool loaded = configs.Load(project.c_str(), nullptr);
+             ZoltErrors errors;
+             const bool loaded = configs.Load(project.c_str(), nullptr, errors);
              objects = configs.tasks.size() + configs.semaphores.size() + configs.eventFlags.size() +
                        configs.dataQueues.size() + configs.mailboxes.size() + configs.mutexes.size() +
                        configs.messageBuffers.size() + configs.rendezvousPorts.size() +

@@ -274,6 +274,13 @@ bool CLirraConfigs::ReadSection(const ptree& section, CTalXmlReader* reader, con
         sockets.emplace_back();
         sockets.back().Load(child.second);
     };
+    // Room for every socket at once: a list grown by doubling holds the old
+    // array and one twice its size together, the largest a run holds.
+    const std::size_t count =
+        reader ? reader->CountDeferred(section, "Socket")
+               : std::size_t(std::count_if(section.begin(), section.end(),
+                                           [](const ptree::value_type& child) { return child.first == "Socket"; }));
+    sockets.reserve(sockets.size() + count);
     std::string error;
     if (!reader)
         std::for_each(section.begin(), section.end(), readSocket);
