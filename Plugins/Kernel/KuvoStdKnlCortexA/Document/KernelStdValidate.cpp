@@ -1,10 +1,9 @@
-#include "KernelStdDocument.h"
-
-#include "KernelStdKeys.h"
-#include "KernelStdLimits.h"
-#include "KernelStdResourceTable.h"
-#include "KernelStdRoleChecks.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdLimits.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdRoleChecks.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCRole.h"

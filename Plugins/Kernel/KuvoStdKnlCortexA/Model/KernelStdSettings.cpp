@@ -1,8 +1,9 @@
-#include "KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
 
-#include "KernelStdKeys.h"
-#include "KernelStdResourceTable.h"
-#include "ParseRadioData.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ParseRadioData.h"
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlDocument.h"
@@ -99,33 +100,39 @@ using G = CZoltKernelStdGeneral;
 template <> struct Dialog<G> {
     static constexpr KernelStdControls kMap = kControlsGeneral;
     static constexpr const char* kCategory = "Kernel";
+    // The general settings with a control, as their fields declare them.
     static std::vector<Row<G>> Rows() {
-        return {Take<kMaxtskpri>(&G::set_tskpri_max),
-                Take<kTick>(&G::set_tick),
-                Take<kSsbNum>(&G::set_ssb_num),
-                Take<kSysmemSize>(&G::set_sysmem_size_usr),
-                Take<kStkmemSize>(&G::set_stkmem_size_usr),
-                Take<kMplmemSize>(&G::set_mplmem_size_usr),
-                Take<kIdlefunc>(&G::set_sysidl),
-                Take<kInistk>(&G::set_inistk),
-                Take<kAddheader>(&G::set_addheader),
-                Take<kTskidMax>(&G::set_tskid_max_usr),
-                Take<kSemidMax>(&G::set_semid_max_usr),
-                Take<kFlgidMax>(&G::set_flgid_max_usr),
-                Take<kDtqidMax>(&G::set_dtqid_max_usr),
-                Take<kMbxidMax>(&G::set_mbxid_max_usr),
-                Take<kMtxidMax>(&G::set_mtxid_max_usr),
-                Take<kMbfidMax>(&G::set_mbfid_max_usr),
-                Take<kPoridMax>(&G::set_porid_max_usr),
-                Take<kMpfidMax>(&G::set_mpfid_max_usr),
-                Take<kMplidMax>(&G::set_mplid_max_usr),
-                Take<kAlmidMax>(&G::set_almid_max_usr),
-                Take<kCycidMax>(&G::set_cycid_max_usr),
-                Take<kIsridMax>(&G::set_isrid_max_usr),
-                Take<kDevidMax>(&G::set_devid_max_usr),
-                Take<kOvrEna>(&G::set_enable_ovr),
-                Take<kTrace>(&G::set_trace),
-                Take<kAgent>(&G::set_agent)};
+        std::vector<Row<G>> rows;
+        for (const KernelStdGeneralField& field : KernelStdGeneralFields())
+            if (field.setting->control)
+                rows.push_back(FieldRow(field));
+        return rows;
+    }
+    static Row<G> FieldRow(const KernelStdGeneralField& field) {
+        const KernelStdKey& e = *field.setting;
+        Row<G> r{e.control, e.DescriptionParameter(), Source::kText};
+        switch (e.type) {
+        case KernelStdType::kChoice:
+            r.source = Source::kCombo;
+            break;
+        case KernelStdType::kNumber:
+            r.source = Source::kSpin;
+            break;
+        case KernelStdType::kHexNumber:
+            r.source = Source::kHexText;
+            break;
+        case KernelStdType::kFlag:
+            r.source = Source::kCheck;
+            break;
+        case KernelStdType::kText:
+        case KernelStdType::kNone:
+            break;
+        }
+        r.setText = field.setText;
+        r.setU32 = field.set32;
+        r.setU16 = field.set16;
+        r.setBool = field.setFlag;
+        return r;
     }
 };
 

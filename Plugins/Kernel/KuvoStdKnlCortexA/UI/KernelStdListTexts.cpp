@@ -1,6 +1,6 @@
-#include "UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
 
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltpModuleResource.h"

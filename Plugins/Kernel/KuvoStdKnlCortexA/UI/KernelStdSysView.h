@@ -5,7 +5,7 @@
 // overrun handler, Misc). The view keeps only the profile; the pages edit
 // the rest, and the view's load and save run theirs.
 
-#include "UI/KernelStdSysPages.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysPages.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"

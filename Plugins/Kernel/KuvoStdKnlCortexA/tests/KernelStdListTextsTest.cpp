@@ -1,7 +1,7 @@
 // The cells of the object list pages, computed from the objects alone.
 
-#include "UI/KernelStdListTexts.h"
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Resources.h"
