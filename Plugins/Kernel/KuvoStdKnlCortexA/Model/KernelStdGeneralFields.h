@@ -49,11 +49,11 @@ struct KernelStdGeneralField {
     Profile (G::*getProfile)() const = nullptr;
     void (G::*setProfile)(Profile) = nullptr;
 
-    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a, uint16_t (G::*get)() const,
-                          void (G::*set)(uint16_t))
+    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a,
+                          uint16_t (G::*get)() const, void (G::*set)(uint16_t))
         : setting(&s), element(e), answer(a), stored(KernelStdStored::kU16), get16(get), set16(set) {}
-    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a, uint32_t (G::*get)() const,
-                          void (G::*set)(uint32_t))
+    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a,
+                          uint32_t (G::*get)() const, void (G::*set)(uint32_t))
         : setting(&s), element(e), answer(a), stored(KernelStdStored::kU32), get32(get), set32(set) {}
     KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a,
                           const std::string& (G::*get)() const, void (G::*set)(const std::string&))
@@ -61,8 +61,8 @@ struct KernelStdGeneralField {
     KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a, bool (G::*get)() const,
                           void (G::*set)(bool))
         : setting(&s), element(e), answer(a), stored(KernelStdStored::kFlag), getFlag(get), setFlag(set) {}
-    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a, Profile (G::*get)() const,
-                          void (G::*set)(Profile))
+    KernelStdGeneralField(const KernelStdKey& s, const char* e, const KernelStdKey* a,
+                          Profile (G::*get)() const, void (G::*set)(Profile))
         : setting(&s), element(e), answer(a), stored(KernelStdStored::kProfile), getProfile(get),
           setProfile(set) {}
 

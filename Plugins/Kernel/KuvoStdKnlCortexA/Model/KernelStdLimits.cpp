@@ -1,9 +1,9 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdLimits.h"
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
-#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -45,13 +45,29 @@ template <class T> struct Row {
     void (T::*setBool)(bool) = nullptr;
 };
 
-// A setting's row: where its default comes from is what the entry holds,
-// and the field's setter must be one that holds it.
+// Where the default of a setting comes from: what its entry holds.
+constexpr Source SourceOf(KernelStdType type) {
+    switch (type) {
+    case KernelStdType::kChoice:
+        return Source::kCombo;
+    case KernelStdType::kNumber:
+        return Source::kSpin;
+    case KernelStdType::kHexNumber:
+        return Source::kHexText;
+    case KernelStdType::kFlag:
+        return Source::kCheck;
+    case KernelStdType::kText:
+    case KernelStdType::kNone:
+        break;
+    }
+    return Source::kText;
+}
+
+// A setting's row: the field's setter must be one that holds what the entry holds.
 template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(const std::string&)) {
     static_assert(E.type == KernelStdType::kText || E.type == KernelStdType::kChoice,
                   "a text field takes a text or a combo box's item");
-    Row<T> r{E.control, E.DescriptionParameter(),
-             E.type == KernelStdType::kText ? Source::kText : Source::kCombo};
+    Row<T> r{E.control, E.DescriptionParameter(), SourceOf(E.type)};
     r.setText = set;
     return r;
 }
@@ -59,23 +75,8 @@ template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(const std::
 template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint32_t)) {
     static_assert(E.type == KernelStdType::kNumber || E.type == KernelStdType::kHexNumber,
                   "a number field takes a spin box's position or a hexadecimal text");
-    Row<T> r{E.control, E.DescriptionParameter(),
-             E.type == KernelStdType::kNumber ? Source::kSpin : Source::kHexText};
+    Row<T> r{E.control, E.DescriptionParameter(), SourceOf(E.type)};
     r.setU32 = set;
-    return r;
-}
-
-template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint16_t)) {
-    static_assert(E.type == KernelStdType::kNumber, "a 16-bit field takes a spin box's position");
-    Row<T> r{E.control, E.DescriptionParameter(), Source::kSpin};
-    r.setU16 = set;
-    return r;
-}
-
-template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(bool)) {
-    static_assert(E.type == KernelStdType::kFlag, "a flag takes a check box");
-    Row<T> r{E.control, E.DescriptionParameter(), Source::kCheck};
-    r.setBool = set;
     return r;
 }
 
@@ -110,24 +111,7 @@ template <> struct Dialog<G> {
     }
     static Row<G> FieldRow(const KernelStdGeneralField& field) {
         const KernelStdKey& e = *field.setting;
-        Row<G> r{e.control, e.DescriptionParameter(), Source::kText};
-        switch (e.type) {
-        case KernelStdType::kChoice:
-            r.source = Source::kCombo;
-            break;
-        case KernelStdType::kNumber:
-            r.source = Source::kSpin;
-            break;
-        case KernelStdType::kHexNumber:
-            r.source = Source::kHexText;
-            break;
-        case KernelStdType::kFlag:
-            r.source = Source::kCheck;
-            break;
-        case KernelStdType::kText:
-        case KernelStdType::kNone:
-            break;
-        }
+        Row<G> r{e.control, e.DescriptionParameter(), SourceOf(e.type)};
         r.setText = field.setText;
         r.setU32 = field.set32;
         r.setU16 = field.set16;

@@ -80,7 +80,8 @@ void CZoltKernelStdGeneral::Load(const boost::property_tree::ptree& kernelNode) 
             field.SetNumber(*this, ReadPtreeNumber<uint32_t>(kernelNode, path, field.Number(fresh)));
             break;
         case KernelStdStored::kU16:
-            field.SetNumber(*this, ReadPtreeNumber<uint16_t>(kernelNode, path, uint16_t(field.Number(fresh))));
+            field.SetNumber(*this,
+                            ReadPtreeNumber<uint16_t>(kernelNode, path, uint16_t(field.Number(fresh))));
             break;
         case KernelStdStored::kText:
             field.SetText(*this, ReadPtreeText(kernelNode, path, field.Text(fresh)));

@@ -1,7 +1,8 @@
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdPageTree.h"
+
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlBase.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListView.h"
-#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdPageTree.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysView.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"

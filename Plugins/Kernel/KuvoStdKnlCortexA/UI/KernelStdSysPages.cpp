@@ -12,7 +12,6 @@
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 using namespace GUI;
@@ -108,16 +107,13 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
             .NoTabStop(),
         GeneralNumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, 115),
         GeneralNumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, 135),
-        general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(kIdlefunc))
-                        .Chars(kZoltpIdentifierChars),
+        general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(kIdlefunc)).Chars(kZoltpIdentifierChars),
                     161, general::kTextWidth),
-        general::At(
-            ComboRow(IDC_INISTK, kInistk, GeneralText(kInistk), ZoltpComboRule::Text, 0)
-                .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
-            181, general::kTextWidth, 60),
-        general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(kAddheader))
-                        .Chars(kFileNameChars),
-                    201, general::kTextWidth),
+        general::At(ComboRow(IDC_INISTK, kInistk, GeneralText(kInistk), ZoltpComboRule::Text, 0)
+                        .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
+                    181, general::kTextWidth, 60),
+        general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(kAddheader)).Chars(kFileNameChars), 201,
+                    general::kTextWidth),
     };
 }
 
@@ -204,10 +200,8 @@ ZoltpBinding MiscCombo(ZoltpBinding row, short y) {
 
 ZoltpBindingTable MiscRows() {
     return {
-        MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(kTrace), ZoltpComboRule::Text, 0),
-                  7),
-        MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(kAgent), ZoltpComboRule::Text, 0),
-                  30),
+        MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(kTrace), ZoltpComboRule::Text, 0), 7),
+        MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(kAgent), ZoltpComboRule::Text, 0), 30),
     };
 }
 

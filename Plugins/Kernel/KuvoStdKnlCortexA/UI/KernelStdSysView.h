@@ -33,12 +33,7 @@ public:
     // chosen one; nothing when the menu has no such item.
     void SelectProfile(UINT commandId);
 
-    CMenuButton& ProfileButton() { return m_profileButton; }
     GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
-    CKernelStdSysGeneral& GeneralPage() { return m_general; }
-    CKernelStdSysIDMax& IdMaxPage() { return m_idMax; }
-    CKernelStdSysOvr& OverrunPage() { return m_overrun; }
-    CKernelStdSysMisc& MiscPage() { return m_misc; }
 
 private:
     void InitControls();
