@@ -1,8 +1,8 @@
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
-#include "KernelStdMemSize.h"
-#include "KernelStdResourceTable.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdMemSize.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"

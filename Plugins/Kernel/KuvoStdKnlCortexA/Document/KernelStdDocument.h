@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KernelStdConfigs.h"
-#include "KernelStdLuaBinder.h"
-#include "KernelStdNames.h"
-#include "KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdLuaBinder.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
 
 #include "PluginFramework/ZoltMemUsageList.h"
 #include "PluginFramework/ZoltpDocument.h"
@@ -130,8 +130,6 @@ public:
     virtual int GetIsrParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetDevParam(const char* key, int valueType, int index, int mode, void* value);
     virtual int GetExcParam(const char* key, int valueType, int index, int mode, void* value);
-    // Whether one of the providers above holds the key (whatever it answers).
-    static bool IsKernelParamKey(const char* key);
 
     // Rebuilds the three items of the RAM usage report.
     virtual void UpdateMemUsageList();

@@ -1,4 +1,4 @@
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include <functional>
 #include <unordered_set>

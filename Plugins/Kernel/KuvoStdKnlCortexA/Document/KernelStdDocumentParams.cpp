@@ -1,7 +1,7 @@
-#include "KernelStdDocument.h"
-
-#include "KernelStdKeys.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 #include "PluginFramework/ZoltpApp.h"
 
@@ -23,6 +23,11 @@ enum class Form {
     kText,   // a text copied into the caller's 256-byte buffer
     kObject, // a full copy into the caller's object of the kind's class
 };
+
+// Whether the overrun handler is used: answered among its keys.
+uint32_t OverrunEnabled(const CKernelStdConfigs& configs) {
+    return KernelStdGeneralFieldOf(kOvrEna).Number(configs.general);
+}
 
 // Text answers: at most 254 bytes and the NUL, never half a character.
 constexpr size_t kTextCapacity = ZOLTP_PARAM_TEXT_SIZE - 1;
@@ -269,50 +274,39 @@ template <> struct Keys<CZoltExc> {
     }
 };
 
-// The general settings' keys, computed from the whole document, each of
-// the role its entry gives (the memory sizes SIZE and the ID totals ID, as
-// kernel_cfg.h writes them). The priority maximum is asked by the
-// description's name of it.
+// The general settings' keys: the stored values their fields declare
+// answers for, and the values computed from the whole document under the
+// settings' own keys (the memory sizes SIZE and the ID totals ID, as
+// kernel_cfg.h writes them).
 using D = CKernelStdDocument;
-#define GINT(entry, field)                                                                                   \
-    Int<T>(                                                                                                  \
-        entry.key, [](const T& o) { return uint32_t(G(o).field()); }, entry.CRole())
-#define GTEXT(entry, field)                                                                                  \
-    Text<T>(                                                                                                 \
-        entry.key, [](const T& o) { return std::string(G(o).field()); }, entry.CRole())
-#define GCOMPUTED(entry, expr) KINT(entry.key, entry.CRole(), expr)
 template <> struct Keys<D> {
     using T = D;
     static const std::vector<Row<T>>& Get() {
-        static const std::vector<Row<T>> rows = WithIdTotals({
-            Int<T>(
-                kMaxtskpri.parameter, [](const T& o) { return uint32_t(G(o).tskpri_max()); },
-                kMaxtskpri.CRole()),
-            GINT(kTick, tick),
-            GINT(kSsbNum, ssb_num),
-            GCOMPUTED(kSysmemSize, KernelStdSystemMemTotal(C(o))),
-            GINT(kSysmemSizeUsr, sysmem_size_usr),
-            GCOMPUTED(kStkmemSize, KernelStdStackMemTotal(C(o))),
-            GINT(kStkmemSizeUsr, stkmem_size_usr),
-            GCOMPUTED(kMplmemSize, KernelStdPoolMemTotal(C(o))),
-            GINT(kMplmemSizeUsr, mplmem_size_usr),
-            GTEXT(kIdlefunc, sysidl),
-            GTEXT(kInistk, inistk),
-            GTEXT(kAddheader, addheader),
-            GTEXT(kTrace, trace),
-            GTEXT(kAgent, agent),
-            GINT(kKnlversion, version),
-            // Answered among the overrun handler's keys; the index is not used.
-            GCOMPUTED(kOvrEna, G(o).enable_ovr() ? 1 : 0),
-        });
+        static const std::vector<Row<T>> rows = All();
         return rows;
     }
-    // The rows and each kind's ID total.
-    static std::vector<Row<T>> WithIdTotals(std::vector<Row<T>> rows) {
+    static std::vector<Row<T>> All() {
+        std::vector<Row<T>> rows;
+        for (const KernelStdGeneralField& field : KernelStdGeneralFields()) {
+            if (!field.answer)
+                continue;
+            const char* key = field.answer->DescriptionParameter();
+            if (field.IsText())
+                rows.push_back(Text<T>(
+                    key, [&field](const T& o) { return field.Text(G(o)); }, field.answer->CRole()));
+            else
+                rows.push_back(Int<T>(
+                    key, [&field](const T& o) { return field.Number(G(o)); }, field.answer->CRole()));
+        }
+        rows.push_back(KINT(kSysmemSize.key, kSysmemSize.CRole(), KernelStdSystemMemTotal(C(o))));
+        rows.push_back(KINT(kStkmemSize.key, kStkmemSize.CRole(), KernelStdStackMemTotal(C(o))));
+        rows.push_back(KINT(kMplmemSize.key, kMplmemSize.CRole(), KernelStdPoolMemTotal(C(o))));
         for (const KernelStdIdKind& kind : kKernelStdIdKind)
             rows.push_back(Int<T>(
                 kind.maximum.key, [&kind](const T& o) { return uint32_t(kind.Total(C(o))); },
                 kind.maximum.CRole()));
+        // Answered among the overrun handler's keys; the index is not used.
+        rows.push_back(KINT(kOvrEna.key, kOvrEna.CRole(), OverrunEnabled(C(o))));
         return rows;
     }
     static const CKernelStdConfigs& C(const D& doc) { return *const_cast<D&>(doc).GetConfigs(); }
@@ -454,7 +448,7 @@ int CKernelStdDocument::GetOverrunHandlerParam(const char* key, int valueType, i
     if (!key || !m_configs)
         return 0;
     if (std::strcmp(key, kOvrEna.key) == 0)
-        return WriteInt(valueType, value, m_configs->general.enable_ovr() ? 1 : 0) ? 1 : 0;
+        return WriteInt(valueType, value, OverrunEnabled(*m_configs)) ? 1 : 0;
     return AnswerListKey(m_configs->overrunHandlers, key, valueType, index, value);
 }
 
@@ -479,10 +473,6 @@ KERNEL_STD_PROVIDER(IntHandler, CZoltIntHandler)
 KERNEL_STD_PROVIDER(Isr, CZoltIsr)
 KERNEL_STD_PROVIDER(Dev, CZoltDev)
 KERNEL_STD_PROVIDER(Exc, CZoltExc)
-
-bool CKernelStdDocument::IsKernelParamKey(const char* key) {
-    return key && KeyOwners().count(key) != 0;
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "KernelStdDocument.h"
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltOutputFile.h"

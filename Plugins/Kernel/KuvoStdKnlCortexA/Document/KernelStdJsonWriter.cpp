@@ -1,4 +1,4 @@
-#include "KernelStdJsonWriter.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdJsonWriter.h"
 
 #include <algorithm>
 #include <charconv>

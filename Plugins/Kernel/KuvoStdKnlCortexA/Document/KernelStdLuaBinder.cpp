@@ -1,7 +1,7 @@
-#include "KernelStdLuaBinder.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdLuaBinder.h"
 
-#include "KernelStdDocument.h"
-#include "KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
 
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"

@@ -1,4 +1,4 @@
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 #include "PluginFramework/ZoltpResourceTable.h"

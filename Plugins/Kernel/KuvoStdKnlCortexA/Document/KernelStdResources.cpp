@@ -1,6 +1,6 @@
-#include "KernelStdDocument.h"
-#include "KernelStdJsonWriter.h"
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdJsonWriter.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"

@@ -1,10 +1,10 @@
-#include "KernelStdDocument.h"
-
-#include "KernelStdKeys.h"
-#include "KernelStdLimits.h"
-#include "KernelStdResourceTable.h"
-#include "KernelStdRoleChecks.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdLimits.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdRoleChecks.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCRole.h"
@@ -107,6 +107,8 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         return true;
     const CKernelStdConfigs& c = *m_configs;
     const CZoltKernelStdGeneral& g = c.general;
+    // A general setting's value, as its field is declared.
+    const auto setting = [&g](const KernelStdKey& entry) { return KernelStdGeneralFieldOf(entry).Number(g); };
     CMessages messages;
     {
         CZoltpModuleResource resources;
@@ -158,7 +160,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                                         : Failure{};
         });
         // Overrun handlers in use need a handler: an empty list has none.
-        if (g.enable_ovr() && (c.overrunHandlers.empty() || c.overrunHandlers.front().ovrhdr().empty()))
+        if (setting(kOvrEna) && (c.overrunHandlers.empty() || c.overrunHandlers.front().ovrhdr().empty()))
             messages.Add({CZoltOverrunHandler::kElement, {{kOvrhdr.key, ""}}, IDS_CHECK_OVRHDR_EMPTY, {}});
         FirstFailing(c.intHandlers, messages, [](const CZoltIntHandler& o) {
             return o.inthdr().empty() ? Empty(o, kInthdr.key, IDS_CHECK_INTHDR_EMPTY) : Failure{};
@@ -175,7 +177,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                                  {}}
                        : Failure{};
         });
-        const uint32_t tskpriMax = g.tskpri_max();
+        const uint32_t tskpriMax = setting(kMaxtskpri);
         FirstFailing(c.tasks, messages, [tskpriMax](const CZoltTask& o) {
             return o.itskpri() > tskpriMax
                        ? Failure{o.GetObjectName(),
@@ -194,7 +196,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
                                            "The ceiling priority exceeds the kernel's number of priorities.")}
                        : Failure{};
         });
-        const uint32_t tick = g.tick();
+        const uint32_t tick = setting(kTick);
         FirstFailing(c.cyclicHandlers, messages, [tick](const CZoltCyclicHandler& o) {
             return o.cyctim() < tick ? Failure{o.GetObjectName(),
                                                {{kCyctim.key, Number(o.cyctim())}, {kTick.key, Number(tick)}},
@@ -213,7 +215,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         for (const KernelStdIdKind* kind : byCheck) {
             const KernelStdIdRange range = m_settings->GetKernelRange(kind->range.key);
             if (uint64_t(range.upper) < kind->Total(c))
-                messages.Add(kIdMaxElement, {{kind->maximum.key, Number((g.*kind->user)())}},
+                messages.Add(kIdMaxElement, {{kind->maximum.key, Number(setting(kind->maximum))}},
                              ZoltpFormatText(ZoltpLoadString(kind->countCheck), {Number(range.upper)}));
         }
 
@@ -230,8 +232,8 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         // that the check cannot find.
         CKernelStdNames expressionNames = m_names;
         bool undeclaredTaken = !m_names.HeadersRead();
-        if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.ownRole, g.addheader()).empty()) {
-            const std::string& header = g.addheader();
+        const std::string& header = KernelStdGeneralFieldOf(kAddheader).Text(g);
+        if (!header.empty() && ZoltCRoleProblem(kAddheader.CRole(), header).empty()) {
             const bool absolute = header.front() == '/' || header.front() == '\\';
             undeclaredTaken = undeclaredTaken || (!absolute && m_projectPath.empty()) ||
                               !expressionNames.ReadHeader(

@@ -1,13 +1,13 @@
-#include "KuvoStdKnlBase.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlBase.h"
 
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 #include "PluginFramework/ZoltpRequests.h"
 
-#include "PluginFramework/ZoltpModuleResource.h"
 #include "Platform/WindowSystemHooks.h"
+#include "PluginFramework/ZoltpModuleResource.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "PluginFramework/ZoltpProductPlugin.h"
 

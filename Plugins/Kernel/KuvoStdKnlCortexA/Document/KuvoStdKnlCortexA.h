@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KuvoStdKnlBase.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlBase.h"
 
 // The kernel plug-in library's one plug-in object.
 class CKuvoStdKnlCortexA : public CKuvoStdKnlBase {

@@ -1,4 +1,4 @@
-#include "KuvoStdKnlCortexA.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlCortexA.h"
 
 #include "PluginFramework/ZoltpPluginExports.h"
 

@@ -1,7 +1,7 @@
-#include "KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
 
-#include "KernelStdKeys.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"

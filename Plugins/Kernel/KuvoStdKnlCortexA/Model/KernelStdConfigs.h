@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KernelStdSettings.h"
-#include "ZoltKernelStdGeneral.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ZoltKernelStdGeneral.h"
 
 #include "PluginFramework/ZoltConfigs.h"
 #include "PluginFramework/ZoltKernelObjects.h"

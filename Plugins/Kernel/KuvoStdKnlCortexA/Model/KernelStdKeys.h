@@ -13,11 +13,11 @@
 // and whose declaration the host's batch words take too: an object entry
 // here takes its key and C role from there.
 
-#include "KernelStdFormTexts.h"
 #include "PluginFramework/ZoltCpuKeys.h"
 #include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdFormTexts.h"
 
 #include <cstdint>
 

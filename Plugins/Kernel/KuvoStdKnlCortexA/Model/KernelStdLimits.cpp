@@ -1,13 +1,11 @@
-#include "KernelStdLimits.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdLimits.h"
 
-#include "KernelStdConfigs.h"
-#include "KernelStdKeys.h"
-#include "KernelStdSettings.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
 
 #include <cstdint>
-#include <functional>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -140,34 +138,6 @@ template <> std::vector<Field<CZoltIsr>> Fields() {
             {kIsratr.key, [](const CZoltIsr& o) { return o.isratr(); }}};
 }
 
-using G = CZoltKernelStdGeneral;
-struct GeneralField {
-    const char* element;
-    const char* key;
-    std::function<uint32_t(const G&)> value;
-};
-
-// The fields and the user's ID count of each kind.
-std::vector<GeneralField> WithIdCounts(std::vector<GeneralField> fields) {
-    for (const KernelStdIdKind& kind : kKernelStdIdKind)
-        fields.push_back({kind.maximum.element, kind.maximum.key,
-                          [&kind](const G& g) { return uint32_t((g.*kind.user)()); }});
-    return fields;
-}
-
-const std::vector<GeneralField>& GeneralFields() {
-    static const std::vector<GeneralField> fields = WithIdCounts({
-        {kGeneralElement, kProfile.key, [](const G& g) { return uint32_t(g.CompatibleMode()); }},
-        {kGeneralElement, kMaxtskpri.key, [](const G& g) { return uint32_t(g.tskpri_max()); }},
-        {kGeneralElement, kTick.key, [](const G& g) { return uint32_t(g.tick()); }},
-        {kGeneralElement, kSsbNum.key, [](const G& g) { return uint32_t(g.ssb_num()); }},
-        {kGeneralElement, kSysmemSize.key, [](const G& g) { return g.sysmem_size_usr(); }},
-        {kGeneralElement, kStkmemSize.key, [](const G& g) { return g.stkmem_size_usr(); }},
-        {kGeneralElement, kMplmemSize.key, [](const G& g) { return g.mplmem_size_usr(); }},
-    });
-    return fields;
-}
-
 // The data number of a button, as the description's other readers read it.
 int64_t ButtonData(const DEXML::CZoltDexmlElement& button) {
     return int64_t(uint32_t(ZoltParseDataNumber(button.GetValue())));
@@ -210,15 +180,18 @@ public:
         }
     }
 
-    void General(const G& general) {
-        for (const GeneralField& field : GeneralFields()) {
-            const KernelStdNumberKey* key = KernelStdFindNumberKey(field.element, field.key);
-            const uint32_t value = field.value(general);
-            if (!key || m_found.count(std::string(field.element) + "\n" + field.key))
+    void General(const CZoltKernelStdGeneral& general) {
+        for (const KernelStdGeneralField& field : KernelStdGeneralFields()) {
+            if (!field.element || field.IsText())
                 continue;
-            const ZoltSettingLimits limits = KernelStdLimitsOf(m_description, *key);
+            const char* key = field.setting->key;
+            const KernelStdNumberKey* number = KernelStdFindNumberKey(field.element, key);
+            const uint32_t value = field.Number(general);
+            if (!number || m_found.count(std::string(field.element) + "\n" + key))
+                continue;
+            const ZoltSettingLimits limits = KernelStdLimitsOf(m_description, *number);
             if (!limits.Allows(value))
-                Add(field.element, field.key, value, limits);
+                Add(field.element, key, value, limits);
         }
     }
 

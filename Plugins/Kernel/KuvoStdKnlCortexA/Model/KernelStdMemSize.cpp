@@ -1,7 +1,7 @@
-#include "KernelStdMemSize.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdMemSize.h"
 
-#include "KernelStdConfigs.h"
-#include "KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
 namespace {
 

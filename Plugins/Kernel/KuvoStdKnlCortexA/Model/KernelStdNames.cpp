@@ -1,4 +1,4 @@
-#include "KernelStdNames.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
 
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
@@ -129,10 +129,6 @@ const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
             return &kernel[i];
     const auto compiler = CompilerNames().find(name);
     return compiler != CompilerNames().end() ? &compiler->second : nullptr;
-}
-
-bool CKernelStdNames::IsLibraryFunction(std::string_view name) {
-    return ZoltIsCLibraryFunction(name);
 }
 
 const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) const {

@@ -67,9 +67,6 @@ public:
     // stack's files include before kernel_types.h, cannot take one. Null
     // when none.
     const CZoltCSeenNames::Name* FindSeen(std::string_view name) const;
-    // Whether name is a function of the C library: declared as the kernel
-    // declares its functions, it conflicts with the compiler's built-in.
-    static bool IsLibraryFunction(std::string_view name);
 
 private:
     void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,

@@ -1,8 +1,8 @@
-#include "KernelStdRoleChecks.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdRoleChecks.h"
 
-#include "KernelStdConfigs.h"
-#include "KernelStdKeys.h"
-#include "KernelStdNames.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
 
 #include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"

@@ -1,8 +1,9 @@
-#include "KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
 
-#include "KernelStdKeys.h"
-#include "KernelStdResourceTable.h"
-#include "ParseRadioData.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ParseRadioData.h"
 
 #include "Common/PathUtils.h"
 #include "Common/TalXmlDocument.h"
@@ -44,13 +45,29 @@ template <class T> struct Row {
     void (T::*setBool)(bool) = nullptr;
 };
 
-// A setting's row: where its default comes from is what the entry holds,
-// and the field's setter must be one that holds it.
+// Where the default of a setting comes from: what its entry holds.
+constexpr Source SourceOf(KernelStdType type) {
+    switch (type) {
+    case KernelStdType::kChoice:
+        return Source::kCombo;
+    case KernelStdType::kNumber:
+        return Source::kSpin;
+    case KernelStdType::kHexNumber:
+        return Source::kHexText;
+    case KernelStdType::kFlag:
+        return Source::kCheck;
+    case KernelStdType::kText:
+    case KernelStdType::kNone:
+        break;
+    }
+    return Source::kText;
+}
+
+// A setting's row: the field's setter must be one that holds what the entry holds.
 template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(const std::string&)) {
     static_assert(E.type == KernelStdType::kText || E.type == KernelStdType::kChoice,
                   "a text field takes a text or a combo box's item");
-    Row<T> r{E.control, E.DescriptionParameter(),
-             E.type == KernelStdType::kText ? Source::kText : Source::kCombo};
+    Row<T> r{E.control, E.DescriptionParameter(), SourceOf(E.type)};
     r.setText = set;
     return r;
 }
@@ -58,23 +75,8 @@ template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(const std::
 template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint32_t)) {
     static_assert(E.type == KernelStdType::kNumber || E.type == KernelStdType::kHexNumber,
                   "a number field takes a spin box's position or a hexadecimal text");
-    Row<T> r{E.control, E.DescriptionParameter(),
-             E.type == KernelStdType::kNumber ? Source::kSpin : Source::kHexText};
+    Row<T> r{E.control, E.DescriptionParameter(), SourceOf(E.type)};
     r.setU32 = set;
-    return r;
-}
-
-template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(uint16_t)) {
-    static_assert(E.type == KernelStdType::kNumber, "a 16-bit field takes a spin box's position");
-    Row<T> r{E.control, E.DescriptionParameter(), Source::kSpin};
-    r.setU16 = set;
-    return r;
-}
-
-template <const KernelStdKey& E, class T> Row<T> Take(void (T::*set)(bool)) {
-    static_assert(E.type == KernelStdType::kFlag, "a flag takes a check box");
-    Row<T> r{E.control, E.DescriptionParameter(), Source::kCheck};
-    r.setBool = set;
     return r;
 }
 
@@ -99,33 +101,22 @@ using G = CZoltKernelStdGeneral;
 template <> struct Dialog<G> {
     static constexpr KernelStdControls kMap = kControlsGeneral;
     static constexpr const char* kCategory = "Kernel";
+    // The general settings with a control, as their fields declare them.
     static std::vector<Row<G>> Rows() {
-        return {Take<kMaxtskpri>(&G::set_tskpri_max),
-                Take<kTick>(&G::set_tick),
-                Take<kSsbNum>(&G::set_ssb_num),
-                Take<kSysmemSize>(&G::set_sysmem_size_usr),
-                Take<kStkmemSize>(&G::set_stkmem_size_usr),
-                Take<kMplmemSize>(&G::set_mplmem_size_usr),
-                Take<kIdlefunc>(&G::set_sysidl),
-                Take<kInistk>(&G::set_inistk),
-                Take<kAddheader>(&G::set_addheader),
-                Take<kTskidMax>(&G::set_tskid_max_usr),
-                Take<kSemidMax>(&G::set_semid_max_usr),
-                Take<kFlgidMax>(&G::set_flgid_max_usr),
-                Take<kDtqidMax>(&G::set_dtqid_max_usr),
-                Take<kMbxidMax>(&G::set_mbxid_max_usr),
-                Take<kMtxidMax>(&G::set_mtxid_max_usr),
-                Take<kMbfidMax>(&G::set_mbfid_max_usr),
-                Take<kPoridMax>(&G::set_porid_max_usr),
-                Take<kMpfidMax>(&G::set_mpfid_max_usr),
-                Take<kMplidMax>(&G::set_mplid_max_usr),
-                Take<kAlmidMax>(&G::set_almid_max_usr),
-                Take<kCycidMax>(&G::set_cycid_max_usr),
-                Take<kIsridMax>(&G::set_isrid_max_usr),
-                Take<kDevidMax>(&G::set_devid_max_usr),
-                Take<kOvrEna>(&G::set_enable_ovr),
-                Take<kTrace>(&G::set_trace),
-                Take<kAgent>(&G::set_agent)};
+        std::vector<Row<G>> rows;
+        for (const KernelStdGeneralField& field : KernelStdGeneralFields())
+            if (field.setting->control)
+                rows.push_back(FieldRow(field));
+        return rows;
+    }
+    static Row<G> FieldRow(const KernelStdGeneralField& field) {
+        const KernelStdKey& e = *field.setting;
+        Row<G> r{e.control, e.DescriptionParameter(), SourceOf(e.type)};
+        r.setText = field.setText;
+        r.setU32 = field.set32;
+        r.setU16 = field.set16;
+        r.setBool = field.setFlag;
+        return r;
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ZoltKernelStdGeneral.h"
-
-#include "KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ZoltKernelStdGeneral.h"
 
 #include "PluginFramework/DexmlFileList.h"
 #include "PluginFramework/ZoltDexmlElement.h"

@@ -5,8 +5,8 @@
 // the answers to the generators, validation and the pages all read them
 // here, so that they cannot disagree.
 
-#include "KernelStdKeys.h"
-#include "ZoltKernelStdGeneral.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ZoltKernelStdGeneral.h"
 
 #include <cstddef>
 #include <cstdint>

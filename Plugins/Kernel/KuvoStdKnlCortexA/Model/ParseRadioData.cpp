@@ -1,4 +1,4 @@
-#include "ParseRadioData.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ParseRadioData.h"
 
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltSettingReading.h"

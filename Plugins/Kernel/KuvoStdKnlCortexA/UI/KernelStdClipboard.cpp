@@ -1,6 +1,6 @@
-#include "UI/KernelStdClipboard.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdClipboard.h"
 
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "PluginFramework/ZoltpDocument.h"
 

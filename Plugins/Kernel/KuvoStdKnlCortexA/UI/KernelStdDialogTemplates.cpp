@@ -1,4 +1,4 @@
-#include "KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 
 void KernelStdAddDialogResources(Platform::ResourceTable& table) {
     ZoltpAddTexts(table, KernelStdDialogTexts());

@@ -4,8 +4,8 @@
 // (KernelStdEditDialogs.cpp), both languages side by side. Pure data: the
 // English language library builds its own.
 
-#include "KernelStdFormTexts.h"
 #include "PluginFramework/Gui/ZoltpPageResources.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdFormTexts.h"
 
 #include <vector>
 

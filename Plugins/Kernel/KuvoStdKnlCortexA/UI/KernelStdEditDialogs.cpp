@@ -1,8 +1,8 @@
-#include "KernelStdEditDialogs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdEditDialogs.h"
 
-#include "KernelStdDialogIds.h"
-#include "KernelStdDialogTemplates.h"
-#include "KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 
 #include "PluginFramework/Gui/ZoltpRecordList.h"
 

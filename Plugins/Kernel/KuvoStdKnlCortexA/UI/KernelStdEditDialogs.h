@@ -3,7 +3,7 @@
 // The edit dialog of every kernel object kind, and what a list page calls to
 // run one: KernelStdEditObject.
 
-#include "KernelStdObjectEdit.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdObjectEdit.h"
 
 #define KERNEL_STD_EDIT_DIALOG(Class, Object)                                                                \
     class Class : public CKernelStdObjectEdit<Kernel::Standard::Object> {                                    \

@@ -1,9 +1,8 @@
-#include "KernelStdDialogIds.h"
-
-#include "KernelStdDialogTemplates.h"
-#include "KernelStdEditDialogs.h"
-#include "KernelStdKeys.h"
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdEditDialogs.h"
 
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpModuleResource.h"

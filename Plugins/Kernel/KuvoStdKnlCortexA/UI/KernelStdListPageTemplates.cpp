@@ -1,4 +1,4 @@
-#include "KernelStdListPageTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
 
 #include "PluginFramework/Gui/ZoltpTemplates.h"
 

@@ -1,6 +1,6 @@
-#include "UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
 
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltpModuleResource.h"
@@ -321,66 +321,4 @@ std::vector<std::string> KernelStdRowTexts(const CZoltIsr& o) {
 
 std::vector<std::string> KernelStdRowTexts(const CZoltDev& o) {
     return {o.devid(), o.ctrblk(), o.devhdr(), o.name()};
-}
-
-namespace {
-
-template <class T> std::vector<std::string> RowOf(const CZoltKernelObjBase& object) {
-    return KernelStdRowTexts(static_cast<const T&>(object));
-}
-
-} // namespace
-
-std::string KernelStdCellText(const CZoltKernelObjBase& object, int column) {
-    std::vector<std::string> row;
-    switch (object.GetKind()) {
-    case kKindTask:
-        row = RowOf<CZoltTask>(object);
-        break;
-    case kKindSemaphore:
-        row = RowOf<CZoltSemaphore>(object);
-        break;
-    case kKindEventFlag:
-        row = RowOf<CZoltEventFlag>(object);
-        break;
-    case kKindDataQueue:
-        row = RowOf<CZoltDataQueue>(object);
-        break;
-    case kKindMailbox:
-        row = RowOf<CZoltMailbox>(object);
-        break;
-    case kKindMutex:
-        row = RowOf<CZoltMutex>(object);
-        break;
-    case kKindMessageBuffer:
-        row = RowOf<CZoltMessageBuffer>(object);
-        break;
-    case kKindRendezvous:
-        row = RowOf<CZoltRendezvous>(object);
-        break;
-    case kKindFixedMemPool:
-        row = RowOf<CZoltFixedMemPool>(object);
-        break;
-    case kKindVariableMemPool:
-        row = RowOf<CZoltVariableMemPool>(object);
-        break;
-    case kKindCyclicHandler:
-        row = RowOf<CZoltCyclicHandler>(object);
-        break;
-    case kKindAlarmHandler:
-        row = RowOf<CZoltAlarmHandler>(object);
-        break;
-    case kKindIntHandler:
-        row = RowOf<CZoltIntHandler>(object);
-        break;
-    case kKindIsr:
-        row = RowOf<CZoltIsr>(object);
-        break;
-    case kKindDev:
-        row = RowOf<CZoltDev>(object);
-        break;
-    default:
-        break;
-    }
-    return column >= 0 && size_t(column) < row.size() ? row[size_t(column)] : std::string();
 }

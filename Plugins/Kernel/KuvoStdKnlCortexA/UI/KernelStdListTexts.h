@@ -47,7 +47,3 @@ std::vector<std::string> KernelStdRowTexts(const Kernel::Standard::CZoltAlarmHan
 std::vector<std::string> KernelStdRowTexts(const Kernel::Standard::CZoltIntHandler& object);
 std::vector<std::string> KernelStdRowTexts(const Kernel::Standard::CZoltIsr& object);
 std::vector<std::string> KernelStdRowTexts(const Kernel::Standard::CZoltDev& object);
-
-// The text of one cell of the object's row (the object's own kind decides
-// the page); "" for a column the page does not have or a kind without a page.
-std::string KernelStdCellText(const Kernel::CZoltKernelObjBase& object, int column);

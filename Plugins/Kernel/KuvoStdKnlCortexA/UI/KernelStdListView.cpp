@@ -1,11 +1,11 @@
-#include "UI/KernelStdListView.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListView.h"
 
-#include "KernelStdDocument.h"
-#include "KernelStdResourceTable.h"
-#include "UI/KernelStdClipboard.h"
-#include "UI/KernelStdEditDialogs.h"
-#include "UI/KernelStdListPageTemplates.h"
-#include "UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdClipboard.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdEditDialogs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
 
 #include "PluginFramework/Gui/ZoltpMessageBox.h"
 #include "PluginFramework/ZoltpApp.h"

@@ -1,7 +1,7 @@
-#include "KernelStdObjectEdit.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdObjectEdit.h"
 
-#include "KernelStdDialogIds.h"
-#include "KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
 

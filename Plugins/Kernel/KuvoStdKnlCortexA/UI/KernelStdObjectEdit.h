@@ -7,11 +7,11 @@
 // control map of the description; the dialog adds only its enable rules (and
 // the interrupt dialogs their checks on OK).
 
-#include "KernelStdDialogGrid.h"
-#include "KernelStdDocument.h"
-#include "KernelStdKeys.h"
-#include "KernelStdSettingRows.h"
-#include "KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogGrid.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSettingRows.h"
 
 #include "PluginFramework/Gui/ZoltpDialog.h"
 

@@ -1,9 +1,9 @@
-#include "UI/KernelStdPageTree.h"
-#include "KuvoStdKnlBase.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdPageTree.h"
 
-#include "KernelStdResourceTable.h"
-#include "UI/KernelStdListView.h"
-#include "UI/KernelStdSysView.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlBase.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListView.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysView.h"
 
 #include "PluginFramework/Gui/ZoltpFormManager.h"
 #include "PluginFramework/ZoltpModuleResource.h"

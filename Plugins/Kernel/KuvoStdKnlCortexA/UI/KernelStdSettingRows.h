@@ -8,7 +8,7 @@
 // is enabled by the enabler's button that stands for the enabling value
 // (TakeEnablers, once the window's rows are all there).
 
-#include "KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
 
 #include "PluginFramework/Gui/ZoltpPageEngine.h"
 #include "PluginFramework/ZoltKernelAttributes.h"

@@ -1,49 +1,46 @@
-#include "UI/KernelStdSysPages.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysPages.h"
 
-#include "KernelStdKeys.h"
-#include "KernelStdTotals.h"
-
-#include "UI/KernelStdDialogGrid.h"
-#include "UI/KernelStdSettingRows.h"
-#include "UI/KernelStdSysTemplates.h"
-
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdGeneralFields.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogGrid.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSettingRows.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
 #include "PluginFramework/Gui/ZoltpText.h"
 #include "PluginFramework/ZoltpModuleResource.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 using namespace GUI;
 using namespace KernelStdKeys;
 using namespace KernelStdRows;
-using Kernel::Standard::CZoltKernelStdGeneral;
 using Kernel::Standard::CZoltOverrunHandler;
 
 namespace {
 
-using G = CZoltKernelStdGeneral;
-
 const char* const kFileNameChars = "._0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// A number of the general settings. Saved from the typed text as a text
-// stream reads it: a number too large for the field is 0 (rows read it
-// wide, so that nothing is cut to the field's width first).
-template <class T> ZoltpField GeneralNumber(T (G::*get)() const, void (G::*set)(T)) {
+// A number of the general settings, the setting's field. Saved from the
+// typed text as a text stream reads it: a number too large for the field is
+// 0 (rows read it wide, so that nothing is cut to the field's width first).
+ZoltpField GeneralNumber(const KernelStdKey& setting) {
+    const KernelStdGeneralField& field = KernelStdGeneralFieldOf(setting);
     return Field<CKernelStdConfigs>(
-        [get](const CKernelStdConfigs& c) { return uint64_t((c.general.*get)()); },
-        [set](CKernelStdConfigs& c, uint64_t v) {
-            (c.general.*set)(v > std::numeric_limits<T>::max() ? T(0) : T(v));
+        [&field](const CKernelStdConfigs& c) { return uint64_t(field.Number(c.general)); },
+        [&field](CKernelStdConfigs& c, uint64_t v) {
+            field.SetNumber(c.general, v > field.Maximum() ? 0 : uint32_t(v));
         });
 }
 
 // A text of the general settings, saved trimmed (a combo box's text too).
-ZoltpField GeneralText(const std::string& (G::*get)() const, void (G::*set)(const std::string&)) {
+ZoltpField GeneralText(const KernelStdKey& setting) {
+    const KernelStdGeneralField& field = KernelStdGeneralFieldOf(setting);
     return Field<CKernelStdConfigs>(
-        [get](const CKernelStdConfigs& c) { return (c.general.*get)(); },
-        [set](CKernelStdConfigs& c, const std::string& v) { (c.general.*set)(Trim(v)); });
+        [&field](const CKernelStdConfigs& c) { return field.Text(c.general); },
+        [&field](CKernelStdConfigs& c, const std::string& v) { field.SetText(c.general, Trim(v)); });
 }
 
 // A value shown and never saved.
@@ -85,10 +82,8 @@ ZoltpBinding At(ZoltpBinding row, short y, short width, short height = 14) {
 }
 
 // A number of the general settings with its spin; digits only.
-template <class T>
-ZoltpBinding GeneralNumberRow(int id, int spin, const KernelStdKey& setting, T (G::*get)() const,
-                              void (G::*set)(T), short y) {
-    return At(NumberRow(id, spin, setting, GeneralNumber(get, set), ZB_KILLFOCUS).Wide().Style(ES_NUMBER), y,
+ZoltpBinding GeneralNumberRow(int id, int spin, const KernelStdKey& setting, short y) {
+    return At(NumberRow(id, spin, setting, GeneralNumber(setting), ZB_KILLFOCUS).Wide().Style(ES_NUMBER), y,
               kNumberWidth);
 }
 
@@ -97,12 +92,10 @@ ZoltpBinding GeneralNumberRow(int id, int spin, const KernelStdKey& setting, T (
 ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
     using general::GeneralNumberRow;
     return {
-        GeneralNumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri, &G::tskpri_max, &G::set_tskpri_max,
-                         7),
-        GeneralNumberRow(IDC_TICK, IDC_TICK_SPIN, kTick, &G::tick, &G::set_tick, 27),
-        GeneralNumberRow(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum, &G::ssb_num, &G::set_ssb_num, 47),
-        GeneralNumberRow(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize, &G::sysmem_size_usr,
-                         &G::set_sysmem_size_usr, 67),
+        GeneralNumberRow(IDC_TSKPRI_MAX, IDC_TSKPRI_MAX_SPIN, kMaxtskpri, 7),
+        GeneralNumberRow(IDC_TICK, IDC_TICK_SPIN, kTick, 27),
+        GeneralNumberRow(IDC_SSB_NUM, IDC_SSB_NUM_SPIN, kSsbNum, 47),
+        GeneralNumberRow(IDC_SYSMEM_SIZE, IDC_SYSMEM_SIZE_SPIN, kSysmemSize, 67),
         // What the objects of the configuration need, shown under what the
         // user adds; its label takes two lines.
         LabelRow(IDC_SYSMEM_NEEDED, Display([neededSystemMemory](const CKernelStdConfigs&) {
@@ -112,20 +105,15 @@ ZoltpBindingTable GeneralRows(std::function<uint32_t()> neededSystemMemory) {
             .At(general::kFieldX, 89, general::kNumberWidth + 10, 14)
             .LabelAt(7, 88, general::kLabelWidth, 18)
             .NoTabStop(),
-        GeneralNumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, &G::stkmem_size_usr,
-                         &G::set_stkmem_size_usr, 115),
-        GeneralNumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, &G::mplmem_size_usr,
-                         &G::set_mplmem_size_usr, 135),
-        general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(&G::sysidl, &G::set_sysidl))
-                        .Chars(kZoltpIdentifierChars),
+        GeneralNumberRow(IDC_STKMEM_SIZE, IDC_STKMEM_SIZE_SPIN, kStkmemSize, 115),
+        GeneralNumberRow(IDC_MPLMEM_SIZE, IDC_MPLMEM_SIZE_SPIN, kMplmemSize, 135),
+        general::At(TextRow(IDC_IDLEFUNC, kIdlefunc, GeneralText(kIdlefunc)).Chars(kZoltpIdentifierChars),
                     161, general::kTextWidth),
-        general::At(
-            ComboRow(IDC_INISTK, kInistk, GeneralText(&G::inistk, &G::set_inistk), ZoltpComboRule::Text, 0)
-                .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
-            181, general::kTextWidth, 60),
-        general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(&G::addheader, &G::set_addheader))
-                        .Chars(kFileNameChars),
-                    201, general::kTextWidth),
+        general::At(ComboRow(IDC_INISTK, kInistk, GeneralText(kInistk), ZoltpComboRule::Text, 0)
+                        .Style(CBS_DROPDOWN | CBS_AUTOHSCROLL),
+                    181, general::kTextWidth, 60),
+        general::At(TextRow(IDC_ADD_HEADER, kAddheader, GeneralText(kAddheader)).Chars(kFileNameChars), 201,
+                    general::kTextWidth),
     };
 }
 
@@ -167,7 +155,7 @@ ZoltpBindingTable IdMaxRows() {
         const KernelStdIdKind& kind = kKernelStdIdKind[k];
         const short y = short(7 + kHeadingHeight + 5 + 17 * k);
         rows.push_back(NumberRow(UserEdit(k), IDC_IDMAX_USER_SPIN + 4 * k, kind.maximum,
-                                 GeneralNumber(kind.user, kind.setUser), ZB_KILLFOCUS)
+                                 GeneralNumber(kind.maximum), ZB_KILLFOCUS)
                            .Wide()
                            .Style(ES_NUMBER)
                            .At(kUserX, y, kColumnWidth - 10, 14)
@@ -212,10 +200,8 @@ ZoltpBinding MiscCombo(ZoltpBinding row, short y) {
 
 ZoltpBindingTable MiscRows() {
     return {
-        MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(&G::trace, &G::set_trace), ZoltpComboRule::Text, 0),
-                  7),
-        MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(&G::agent, &G::set_agent), ZoltpComboRule::Text, 0),
-                  30),
+        MiscCombo(ComboRow(IDC_TRACE, kTrace, GeneralText(kTrace), ZoltpComboRule::Text, 0), 7),
+        MiscCombo(ComboRow(IDC_AGENT, kAgent, GeneralText(kAgent), ZoltpComboRule::Text, 0), 30),
     };
 }
 
@@ -427,7 +413,7 @@ void CKernelStdSysOvr::LoadData() {
     CKernelStdConfigs* configs = Configs();
     if (!m_bInitialised || !GetSafeHwnd() || !configs)
         return;
-    m_shown.enable = configs->general.enable_ovr();
+    m_shown.enable = KernelStdGeneralFieldOf(kOvrEna).Number(configs->general) != 0;
     m_shown.handler =
         configs->overrunHandlers.empty() ? CZoltOverrunHandler() : configs->overrunHandlers.front();
     CKernelStdSysPage::LoadData();
@@ -442,7 +428,7 @@ void CKernelStdSysOvr::SaveData() {
     // name, object name, user information) keep their values.
     m_shown.handler = handlers.empty() ? CZoltOverrunHandler() : handlers.front();
     CKernelStdSysPage::SaveData();
-    configs->general.set_enable_ovr(m_shown.enable);
+    KernelStdGeneralFieldOf(kOvrEna).SetNumber(configs->general, m_shown.enable ? 1 : 0);
     if (handlers.empty()) {
         handlers.push_back(m_shown.handler);
         return;

@@ -8,7 +8,7 @@
 // A page loads when its tab is selected and saves when its tab is left; a
 // page never shown saves nothing.
 
-#include "UI/KernelStdSysIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysIds.h"
 
 #include "PluginFramework/Gui/ZoltpPropertyPage.h"
 #include "PluginFramework/ZoltKernelObjects.h"

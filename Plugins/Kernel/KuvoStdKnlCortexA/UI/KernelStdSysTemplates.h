@@ -5,9 +5,9 @@
 // declared as rows. Pure data, built for one language from one layout, so
 // the plug-in (Japanese) and its English language library never drift apart.
 
-#include "KernelStdFormTexts.h"
 #include "PluginFramework/Gui/ZoltpForm.h"
 #include "PluginFramework/Gui/ZoltpPageResources.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdFormTexts.h"
 
 #include <vector>
 

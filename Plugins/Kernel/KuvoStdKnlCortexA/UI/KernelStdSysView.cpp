@@ -1,6 +1,6 @@
-#include "UI/KernelStdSysView.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysView.h"
 
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 

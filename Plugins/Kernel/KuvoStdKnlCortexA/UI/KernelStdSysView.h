@@ -5,7 +5,7 @@
 // overrun handler, Misc). The view keeps only the profile; the pages edit
 // the rest, and the view's load and save run theirs.
 
-#include "UI/KernelStdSysPages.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysPages.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
 #include "PluginFramework/Gui/ZoltpSheetHost.h"
@@ -33,12 +33,7 @@ public:
     // chosen one; nothing when the menu has no such item.
     void SelectProfile(UINT commandId);
 
-    CMenuButton& ProfileButton() { return m_profileButton; }
     GUI::CZoltpPropertySheet& Sheet() { return m_sheet.Sheet(); }
-    CKernelStdSysGeneral& GeneralPage() { return m_general; }
-    CKernelStdSysIDMax& IdMaxPage() { return m_idMax; }
-    CKernelStdSysOvr& OverrunPage() { return m_overrun; }
-    CKernelStdSysMisc& MiscPage() { return m_misc; }
 
 private:
     void InitControls();

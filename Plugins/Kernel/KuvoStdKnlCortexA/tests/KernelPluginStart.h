@@ -4,7 +4,7 @@
 // it: a plug-in file in the folder naming the description (and a style
 // sheet, when given), the host's frame and folders, the chip.
 
-#include "KuvoStdKnlCortexA.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KuvoStdKnlCortexA.h"
 
 #include "PluginFramework/ZoltpPluginExports.h"
 #include "PluginFramework/testsupport/TestFiles.h"

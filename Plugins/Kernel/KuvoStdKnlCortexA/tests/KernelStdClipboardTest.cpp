@@ -2,9 +2,9 @@
 // layout (shared with every other running instance), what a copy writes,
 // what a paste reads from a block it cannot trust, and the paste rules.
 
-#include "UI/KernelStdClipboard.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdClipboard.h"
 #include "KernelObjectForms.h"
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "Encoding/Babel.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"

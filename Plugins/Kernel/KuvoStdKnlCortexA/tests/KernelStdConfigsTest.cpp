@@ -1,4 +1,4 @@
-#include "KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
 
 #include "Platform/MessageBox.h"
 #include "PluginFramework/testsupport/TestFiles.h"

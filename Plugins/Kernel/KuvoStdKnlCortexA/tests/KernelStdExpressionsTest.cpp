@@ -3,8 +3,8 @@
 // it, so that a refused value really fails to compile and a taken one
 // compiles.
 
-#include "KernelStdNames.h"
-#include "KernelStdRoleChecks.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdRoleChecks.h"
 
 #include "Platform/testsupport/TargetCompile.h"
 #include "PluginFramework/testsupport/TestFiles.h"

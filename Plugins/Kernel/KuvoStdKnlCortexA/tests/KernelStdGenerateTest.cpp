@@ -1,5 +1,5 @@
-#include "KernelStdDocument.h"
 #include "PluginFramework/testsupport/TestFiles.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "Encoding/Babel.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"

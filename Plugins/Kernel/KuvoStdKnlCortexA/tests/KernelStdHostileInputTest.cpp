@@ -2,7 +2,7 @@
 // reader (deep nesting), keep it busy for many seconds (thousands of
 // attributes on one element) or never end (a device, a pipe).
 
-#include "KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
 
 #include "Common/testsupport/HostileXml.h"
 #include "Platform/MessageBox.h"

@@ -2,8 +2,8 @@
 // take the class defaults, every control of every page is there, and the
 // attribute controls carry the attribute values the generated sources use.
 
-#include "KernelStdDocument.h"
-#include "ParseRadioData.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ParseRadioData.h"
 
 #include <boost/property_tree/ptree.hpp>
 

@@ -1,8 +1,8 @@
 // The kernel plug-in's texts by UI language: its English language library
 // beside it, its built-in Japanese table otherwise.
 
-#include "KernelStdResourceTable.h"
 #include "PluginFramework/testsupport/TestFiles.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Images.h"

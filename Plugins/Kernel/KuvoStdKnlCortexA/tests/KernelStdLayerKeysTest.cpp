@@ -199,3 +199,35 @@ TEST(KernelLayerKeys, AttributeWordsAreWrittenOnlyInTheirDeclaration) {
                 ADD_FAILURE() << file << " writes \"" << written
                               << "\": take the word from its declaration (ZoltKernelAttributes.h)";
 }
+
+// The plug-in's headers are included by one name, from the source root
+// ("Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"), as the other
+// plug-ins include theirs: never bare nor from a layer's folder. A test
+// folder's own fixtures are included from beside them.
+TEST(KernelLayerKeys, HeadersAreIncludedFromTheSourceRoot) {
+    namespace fs = std::filesystem;
+    std::set<std::string> layerHeaders;
+    for (const char* layer : {"Model", "Document", "UI"})
+        for (const auto& entry : fs::directory_iterator(kPlugin / layer))
+            if (entry.path().extension() == ".h")
+                layerHeaders.insert(entry.path().filename().string());
+    ASSERT_GT(layerHeaders.size(), 30u) << kPlugin;
+    static const std::regex include(R"re(#include "([^"]+)")re");
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kPlugin)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        ++files;
+        const std::string text = testsupport::SourceText(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), include); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = (*it)[1].str();
+            const bool fromLayer =
+                name.rfind("Model/", 0) == 0 || name.rfind("Document/", 0) == 0 || name.rfind("UI/", 0) == 0;
+            const bool bare = name.find('/') == std::string::npos && layerHeaders.count(name);
+            EXPECT_FALSE(fromLayer || bare) << entry.path() << " includes \"" << name << "\"";
+        }
+    }
+    EXPECT_GT(files, 100u);
+}

@@ -1,7 +1,7 @@
 // The cells of the object list pages, computed from the objects alone.
 
-#include "UI/KernelStdListTexts.h"
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Resources.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <type_traits>
 
 using namespace Kernel;
@@ -20,16 +19,17 @@ namespace {
 
 struct CellCase {
     const char* what;
-    std::function<std::shared_ptr<CZoltKernelObjBase>()> object;
-    int column;
+    // The texts of the object's row.
+    std::function<std::vector<std::string>()> row;
+    size_t column;
     const char* expected; // UTF-8
 };
 
-template <class T> std::function<std::shared_ptr<CZoltKernelObjBase>()> Make(std::function<void(T&)> set) {
+template <class T> std::function<std::vector<std::string>()> Make(std::function<void(T&)> set) {
     return [set] {
-        auto object = std::make_shared<T>();
-        set(*object);
-        return object;
+        T object;
+        set(object);
+        return KernelStdRowTexts(object);
     };
 }
 
@@ -41,7 +41,9 @@ class CellTexts : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CellTexts, ShowTheObjectAsThePageDoes) {
     const CellCase& c = GetParam();
-    EXPECT_EQ(babel::sjis_cp932_to_utf8(KernelStdCellText(*c.object(), c.column)), c.expected);
+    const std::vector<std::string> row = c.row();
+    // A column the page does not have shows nothing.
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(c.column < row.size() ? row[c.column] : ""), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"device control block", Make<CZoltDev>([](CZoltDev& o) { o.set_ctrblk("&uart0_ctl"); }), 1,
                  "&uart0_ctl"},
         CellCase{"device function", Make<CZoltDev>([](CZoltDev& o) { o.set_devhdr("uart_drv"); }), 2,
-                 "uart_drv"},
-        // A kind without a list page.
-        CellCase{"overrun handler", Make<CZoltOverrunHandler>([](CZoltOverrunHandler&) {}), 0, ""}));
+                 "uart_drv"}));
 
 // Every row has exactly one text per column of its page.
 TEST(ListColumns, EveryRowFillsItsPageColumnByColumn) {
@@ -216,9 +216,9 @@ TEST(CellTextsInEnglish, ComeFromTheLanguageLibrary) {
     task.set_tskatr1(1);
     CZoltCyclicHandler cyclic;
     cyclic.set_cycatr(0x06);
-    EXPECT_EQ(KernelStdCellText(task, 1), "Ready");
-    EXPECT_EQ(KernelStdCellText(task, 5), "Assembly");
-    EXPECT_EQ(KernelStdCellText(cyclic, 5), "TA_STA | TA_PHS");
+    EXPECT_EQ(KernelStdRowTexts(task).at(1), "Ready");
+    EXPECT_EQ(KernelStdRowTexts(task).at(5), "Assembly");
+    EXPECT_EQ(KernelStdRowTexts(cyclic).at(5), "TA_STA | TA_PHS");
     record = saved;
     Platform::FreeResourceLibrary(english);
 }

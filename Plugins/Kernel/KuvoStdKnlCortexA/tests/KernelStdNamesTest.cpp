@@ -5,7 +5,7 @@
 // library function the host's compiler knows as a built-in is refused as a
 // function name.
 
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "Platform/testsupport/TargetCompile.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
@@ -138,7 +138,7 @@ TEST_F(HeaderNames, TheCLibrarysBuiltInFunctionsAreNoFunctionNames) {
         builtins.insert((*it)[1]);
     ASSERT_TRUE(builtins.count("printf") && builtins.count("sqrtf")) << messages.substr(0, 2000);
     for (const std::string& name : builtins)
-        EXPECT_TRUE(CKernelStdNames::IsLibraryFunction(name)) << name;
+        EXPECT_TRUE(ZoltIsCLibraryFunction(name)) << name;
 }
 
 } // namespace

@@ -394,8 +394,6 @@ TEST_F(KernelParams, CountsAndTotalsFollowTheLists) {
     configs.general.set_enable_ovr(false);
     EXPECT_EQ(AskInt("CFG_OVR_ENA", 7, value), 1);
     EXPECT_EQ(value, 0);
-    EXPECT_TRUE(CKernelStdDocument::IsKernelParamKey("CFG_EXC_OBJECT"));
-    EXPECT_FALSE(CKernelStdDocument::IsKernelParamKey("CFG_INTNOMIN"));
 }
 
 } // namespace

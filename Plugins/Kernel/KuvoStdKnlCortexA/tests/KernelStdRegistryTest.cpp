@@ -1,6 +1,6 @@
-#include "KernelStdDocument.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Encoding/Babel.h"
-#include "KernelStdDocument.h"
-#include "KernelStdJsonWriter.h"
 #include "PluginFramework/testsupport/TestFiles.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdJsonWriter.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>

@@ -3,8 +3,8 @@
 // against the names the headers define, expressions against what the names
 // in them stand for, and numbers against what they describe.
 
-#include "KernelStdRoleChecks.h"
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdRoleChecks.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "Encoding/Babel.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"

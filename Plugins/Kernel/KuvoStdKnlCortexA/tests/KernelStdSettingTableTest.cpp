@@ -5,8 +5,8 @@
 // is refused; every numeric control of the installed description bounds a
 // stored number or is listed here with the reason it does not.
 
-#include "KernelStdDocument.h"
-#include "KernelStdLimits.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdLimits.h"
 
 #include "PluginFramework/testsupport/DocumentSteps.h"
 #include "PluginFramework/testsupport/TestFiles.h"

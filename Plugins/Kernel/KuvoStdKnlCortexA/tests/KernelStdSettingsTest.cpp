@@ -1,6 +1,6 @@
-#include "KernelStdSettings.h"
-#include "KernelStdResourceTable.h"
-#include "ParseRadioData.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ParseRadioData.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"

@@ -1,10 +1,10 @@
 // The kernel plug-in's texts: each once with both languages, and the two
 // tables made of them alike but for their texts.
 
-#include "KernelStdResourceTable.h"
-#include "UI/KernelStdDialogTemplates.h"
-#include "UI/KernelStdSysIds.h"
-#include "UI/KernelStdSysTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
 #include "Platform/Gui/TextPairs.h"
 #include "Platform/testsupport/TextTables.h"

@@ -1,4 +1,4 @@
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "KernelStdMemSize.h"
 #include "KernelTestHost.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdMemSize.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/MessageBox.h"

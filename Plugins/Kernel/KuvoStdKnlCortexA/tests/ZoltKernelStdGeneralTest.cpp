@@ -1,4 +1,4 @@
-#include "ZoltKernelStdGeneral.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/ZoltKernelStdGeneral.h"
 
 #include "PluginFramework/testsupport/TestXml.h"
 

@@ -4,9 +4,9 @@
 
 #include "SysViewFixture.h"
 
-#include "KernelStdKeys.h"
-#include "UI/KernelStdDialogIds.h"
-#include "UI/KernelStdEditDialogs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdEditDialogs.h"
 
 #include <set>
 

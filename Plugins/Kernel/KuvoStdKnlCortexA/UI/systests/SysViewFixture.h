@@ -6,9 +6,9 @@
 // shown by the framework's form manager as the host's tree selection shows
 // it. Input is given as a person gives it; message boxes are recorded.
 
-#include "KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysView.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelPluginStart.h"
-#include "UI/KernelStdSysView.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Frame.h"

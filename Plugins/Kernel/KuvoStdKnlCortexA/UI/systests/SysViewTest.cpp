@@ -18,6 +18,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The view's profile button, as the user finds it.
+CMenuButton& ProfileButton(CWnd& view) {
+    return *dynamic_cast<CMenuButton*>(view.GetDlgItem(IDC_PROFILE));
+}
+
 } // namespace
 
 TEST_F(SysViewTest, SheetHoldsTheFourPagesInOrderWhereTheFrameIs) {
@@ -45,7 +50,7 @@ TEST_F(SysViewTest, SheetHoldsTheFourPagesInOrderWhereTheFrameIs) {
 
 TEST_F(SysViewTest, ProfileButtonOffersTheStandardProfileOnly) {
     Open();
-    CMenuButton& button = View().ProfileButton();
+    CMenuButton& button = ProfileButton(View());
     EXPECT_EQ(button.GetWindowText(), "Kuvo/Standard");
     const std::vector<Platform::MenuItemInfo> items = Platform::GetMenuItems(button.m_hMenu);
     ASSERT_EQ(items.size(), 1u);
@@ -70,20 +75,20 @@ TEST_F(SysViewTest, CompactCompatibleProjectShowsTheStandardProfileAndCommitsIt)
         Replace(text, "<CFG_PROFILE>0</CFG_PROFILE>", "<CFG_PROFILE>1</CFG_PROFILE>");
     });
     ASSERT_EQ(General().CompatibleMode(), Kernel::Standard::kCompactCompatible);
-    EXPECT_EQ(View().ProfileButton().GetWindowText(), "Kuvo/Standard");
+    EXPECT_EQ(ProfileButton(View()).GetWindowText(), "Kuvo/Standard");
     EXPECT_EQ(Request(REQ_COMMIT_PAGE, 0, 0), 1);
     EXPECT_EQ(General().CompatibleMode(), Kernel::Standard::kNormal);
 }
 
 TEST_F(SysViewTest, ShowingTheKernelPageAgainReloadsWithoutAddingPages) {
     Open();
-    const HMENU menu = View().ProfileButton().m_hMenu;
+    const HMENU menu = ProfileButton(View()).m_hMenu;
     const HWND general = Page(kGeneralTab);
     General().set_tick(5);
     Select();
     EXPECT_EQ(View().Sheet().GetPageCount(), 4);
     EXPECT_EQ(View().Sheet().GetTabControl()->GetItemCount(), 4);
-    EXPECT_EQ(View().ProfileButton().m_hMenu, menu);
+    EXPECT_EQ(ProfileButton(View()).m_hMenu, menu);
     EXPECT_EQ(Page(kGeneralTab), general);
     EXPECT_EQ(Text(general, IDC_TICK), "5");
 }

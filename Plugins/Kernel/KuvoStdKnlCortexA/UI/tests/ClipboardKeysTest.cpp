@@ -3,9 +3,8 @@
 
 #include "ListPageFixture.h"
 
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdClipboard.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelObjectForms.h"
-
-#include "UI/KernelStdClipboard.h"
 
 #include <cerrno>
 

@@ -5,10 +5,10 @@
 // object through the list pages' entry point, the user's input given as a
 // person gives it, and one table of cases per dialog.
 
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogIds.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdEditDialogs.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelObjectForms.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelTestHost.h"
-#include "UI/KernelStdDialogIds.h"
-#include "UI/KernelStdEditDialogs.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Services.h"

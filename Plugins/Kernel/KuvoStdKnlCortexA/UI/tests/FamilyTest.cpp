@@ -4,10 +4,10 @@
 
 #include "EditDialogTest.h"
 
-#include "KernelStdResourceTable.h"
 #include "Platform/Gui/Application.h"
 #include "PluginFramework/Gui/ZoltpDialog.h"
 #include "PluginFramework/ZoltpModuleResource.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include <cstring>
 

@@ -5,9 +5,9 @@
 // pages as the host shows them. Message boxes and the clipboard are recorded;
 // the host frame answers the CPU plug-in's interrupt ranges.
 
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListView.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/tests/KernelPluginStart.h"
-#include "UI/KernelStdListPageTemplates.h"
-#include "UI/KernelStdListView.h"
 
 #include "Encoding/Babel.h"
 #include "Platform/Gui/Frame.h"

@@ -5,8 +5,8 @@
 
 #include "EditDialogTest.h"
 
-#include "UI/KernelStdListTexts.h"
-#include "UI/KernelStdSysView.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListTexts.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysView.h"
 
 #include "PluginFramework/ZoltpModuleResource.h"
 

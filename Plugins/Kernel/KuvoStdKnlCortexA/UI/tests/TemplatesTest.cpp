@@ -6,10 +6,10 @@
 
 #include "EditDialogTest.h"
 
-#include "UI/KernelStdDialogTemplates.h"
-#include "UI/KernelStdListPageTemplates.h"
-#include "UI/KernelStdSysPages.h"
-#include "UI/KernelStdSysTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdDialogTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdListPageTemplates.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysPages.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/UI/KernelStdSysTemplates.h"
 
 #include "Platform/testsupport/TemplateDump.h"
 
