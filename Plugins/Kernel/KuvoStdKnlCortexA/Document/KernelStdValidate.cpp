@@ -230,7 +230,7 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         // that the check cannot find.
         CKernelStdNames expressionNames = m_names;
         bool undeclaredTaken = !m_names.HeadersRead();
-        if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.ownRole, g.addheader()).empty()) {
+        if (!g.addheader().empty() && ZoltCRoleProblem(kAddheader.role, g.addheader()).empty()) {
             const std::string& header = g.addheader();
             const bool absolute = header.front() == '/' || header.front() == '\\';
             undeclaredTaken = undeclaredTaken || (!absolute && m_projectPath.empty()) ||
