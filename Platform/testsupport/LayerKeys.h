@@ -324,4 +324,32 @@ inline size_t ExpectNoKeyOfAnotherPlugin(const std::filesystem::path& source,
     return foreign.size();
 }
 
+// --- C roles ----------------------------------------------------------------
+// Every setting entry of every plug-in states the role its value has in the
+// C a generator writes, or that no generator writes it (NoC): none has a
+// role by default.
+
+// A failure for each entry (pointers to entries with key, parameter and
+// Stated()) that states neither; the number of entries looked at.
+template <class Entries> size_t ExpectEveryEntryStatesARole(const Entries& entries) {
+    size_t count = 0;
+    for (const auto* entry : entries) {
+        ++count;
+        if (!entry->Stated()) {
+            const char* name = entry->key && *entry->key ? entry->key : entry->parameter;
+            ADD_FAILURE() << (name ? name : "an entry without a key")
+                          << " states no C role: give it Role(...) or NoC()";
+        }
+    }
+    return count;
+}
+
+// The number of entries a declaration's text declares of a type ("inline
+// constexpr Setting kX", "... Family<8> kX").
+inline size_t DeclaredEntries(const std::string& text, const std::string& type) {
+    const std::regex declared("inline constexpr " + type + R"((?:<\w+>)? k\w+\s*[={])");
+    return size_t(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), declared), std::sregex_iterator()));
+}
+
 } // namespace testsupport

@@ -37,7 +37,7 @@ const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
     if (!key)
         return nullptr;
     for (const RZAKeys::Setting* setting : RZAKeys::kAnsweredSettings)
-        if (setting->HasRole() && *setting->QueryKey() && Is(key, setting->QueryKey()))
+        if (setting->Written() && *setting->QueryKey() && Is(key, setting->QueryKey()))
             return &setting->role;
     for (const RZAKeys::Answer* answer : RZAKeys::kAnswers)
         if (answer->written && Is(key, *answer))

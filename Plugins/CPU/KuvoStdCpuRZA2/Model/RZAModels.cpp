@@ -231,6 +231,14 @@ const std::vector<RZANumber<CTimer>>& CTimer::Numbers() {
     return numbers;
 }
 
+const std::vector<RZAField<CTimer>>& CTimer::Fields() {
+    static const std::vector<RZAField<CTimer>> fields = {
+        {&RZAKeys::kTimerUse, &CTimer::enable},
+        {&RZAKeys::kTimerClockIn, &CTimer::clkin},
+    };
+    return fields;
+}
+
 void CTimer::Load(const pt::ptree& timerNode) {
     CZoltReadObject object("Timer");
     name = ReadPtreeText(timerNode, "<xmlattr>.name", "");
@@ -375,6 +383,14 @@ const std::vector<RZANumber<CUart>>& CUart::Numbers() {
         {RZAKeys::kUartTxTrigger, &CUart::ttrg},   {RZAKeys::kUartRtsTrigger, &CUart::rstrg},
     };
     return numbers;
+}
+
+const std::vector<RZAField<CUart>>& CUart::Fields() {
+    static const std::vector<RZAField<CUart>> fields = {
+        {&RZAKeys::kUartUse, &CUart::enable},
+        {&RZAKeys::kUartDevice, &CUart::devid},
+    };
+    return fields;
 }
 
 void CEther::Reset() {

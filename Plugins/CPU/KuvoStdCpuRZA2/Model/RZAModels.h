@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAField.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/ZoltCRole.h"
@@ -104,6 +105,8 @@ public:
 
     // The channel and the interrupt level, in file order.
     static const std::vector<RZANumber<CTimer>>& Numbers();
+    // The use box and the clock source.
+    static const std::vector<RZAField<CTimer>>& Fields();
 
     bool enable = true;
     std::string name;
@@ -170,6 +173,8 @@ public:
 
     // The numbers of a channel, in file order.
     static const std::vector<RZANumber<CUart>>& Numbers();
+    // The use box and the device ID.
+    static const std::vector<RZAField<CUart>>& Fields();
 
     bool enable = false;
     std::string devid;

@@ -16,6 +16,7 @@
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltCpuKeys.h"
 #include "PluginFramework/ZoltKernelKeys.h"
+#include "PluginFramework/ZoltSettingDeclaration.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,50 +34,80 @@ enum class Type : uint8_t {
     kText, // a text
 };
 
-// What differs from the plain rule of an entry.
+// What differs from the plain rule of an entry's limits.
 enum Flags : unsigned {
     // The limits are the choices lowest to highest (a check words them so).
     kChoices = 1u << 0,
-    // The generators write no C of it: the document answers no role for it.
-    kNoRole = 1u << 1,
     // The limits are the rows of the model's table the value picks (a clock
     // ratio: CClock::RatioTable); a check takes them from the model.
     kModelRows = 1u << 2,
 };
 
-struct Setting {
-    // In the project's CPU section; "" for a setting kept elsewhere (an
-    // enable attribute) or not kept at all.
-    const char* key;
-    // The description's parameter and its control (null: none). The
-    // generators ask a setting without a key of its own (an enable flag) by
-    // the parameter, as they ask the Ethernet channel's level.
-    const char* parameter;
-    const char* control;
+// A setting's entry: what every plug-in declares of a setting (its key, the
+// description's parameter and control, its label, the setting whose check
+// box enables its row, its C role or none), and what the CPU adds: how the
+// project holds it, its limits, the key the generators ask it by and, for
+// choices shown as radio buttons, their controls.
+struct Setting : ZoltSettingDeclaration<Setting> {
     Type type = Type::kNone;
-    // What the generators make of the value the document answers (every
-    // entry states it, kNoRole among its flags where none is written).
-    ZoltStatedRole role;
     unsigned flags = 0;
     // The values validation takes where the description's control gives none
     // (its spin's range, its combo's or radio buttons' data); lowest > highest:
     // none, the value is checked only against its C role.
     int64_t lowest = 1;
     int64_t highest = 0;
-    // The label of its row (a string of the plug-in's table; 0: none).
-    UINT label = 0;
-    // The setting whose check box enables its row (null: the page's own state).
-    const Setting* enabler = nullptr;
     // The key the generators ask it by: null for its key, "" when no query
-    // asks it by a key of its own.
+    // asks it by a key of its own. The generators ask a setting without a
+    // key of its own (an enable flag) by the parameter, as they ask the
+    // Ethernet channel's level.
     const char* query = nullptr;
     // For choices shown as radio buttons: the control of each choice, lowest
     // to highest (null: the setting is no set of buttons).
     const char* const* buttons = nullptr;
 
+    constexpr Setting() = default;
+    // key: in the project's CPU section; "" for a setting kept elsewhere (an
+    // enable attribute) or not kept at all.
+    constexpr explicit Setting(const char* key_) : ZoltSettingDeclaration(key_) {}
+
+    constexpr Setting Is(Type holds) const {
+        Setting s = *this;
+        s.type = holds;
+        return s;
+    }
+    constexpr Setting Limits(int64_t lowest_, int64_t highest_) const {
+        Setting s = *this;
+        s.lowest = lowest_;
+        s.highest = highest_;
+        return s;
+    }
+    // The limits are the choices lowest to highest.
+    constexpr Setting Choices(int64_t lowest_, int64_t highest_) const {
+        Setting s = Limits(lowest_, highest_);
+        s.flags |= kChoices;
+        return s;
+    }
+    // The limits are the rows of the model's table the value picks.
+    constexpr Setting ModelRows() const {
+        Setting s = *this;
+        s.flags |= kModelRows;
+        return s;
+    }
+    // Asked by the generators as query ("": by no key of its own).
+    constexpr Setting AskedAs(const char* query_) const {
+        Setting s = *this;
+        s.query = query_;
+        return s;
+    }
+    // One radio button per choice, lowest first.
+    constexpr Setting Buttons(const char* const* controls) const {
+        Setting s = *this;
+        s.buttons = controls;
+        return s;
+    }
+
     constexpr const char* QueryKey() const { return query ? query : key; }
     constexpr bool HasLimits() const { return lowest <= highest; }
-    constexpr bool HasRole() const { return (flags & kNoRole) == 0; }
     // The number of choices its buttons name.
     constexpr int ButtonCount() const { return buttons && HasLimits() ? int(highest - lowest + 1) : 0; }
     // The radio button of a choice, or null.
@@ -158,42 +189,42 @@ inline constexpr int64_t kUint32Max = 0xFFFFFFFF;
 // and the ratio as #defines compared with ints. The mode is one radio button
 // per input, EXTAL1's first; the ratios' limits are the description's items
 // that name a row of the model's table (CClock::RatioTable).
-inline constexpr Setting kExtal1{
-    "CFG_RZ_EXTAL1", "CFG_EXTAL1",           "IDC_ED_EXTAL1", Type::kWide, kUnsignedRole, 0, 1,
-    kUint32Max,      IDS_RZA_CLK_EXTAL_MODE0};
-inline constexpr Setting kExtal2{
-    "CFG_RZ_EXTAL2", "CFG_EXTAL2",           "IDC_ED_EXTAL2", Type::kWide, kUnsignedRole, 0, 1,
-    kUint32Max,      IDS_RZA_CLK_EXTAL_MODE1};
+inline constexpr Setting kExtal1 = Setting{"CFG_RZ_EXTAL1"}
+                                       .Described("CFG_EXTAL1", "IDC_ED_EXTAL1")
+                                       .Is(Type::kWide)
+                                       .Role(kUnsignedRole)
+                                       .Limits(1, kUint32Max)
+                                       .Labelled(IDS_RZA_CLK_EXTAL_MODE0);
+inline constexpr Setting kExtal2 = Setting{"CFG_RZ_EXTAL2"}
+                                       .Described("CFG_EXTAL2", "IDC_ED_EXTAL2")
+                                       .Is(Type::kWide)
+                                       .Role(kUnsignedRole)
+                                       .Limits(1, kUint32Max)
+                                       .Labelled(IDS_RZA_CLK_EXTAL_MODE1);
 // The mode's parameter has a radio button per choice and no control of its own.
 inline constexpr const char* kClockModeButtons[] = {"IDC_RD_EXTAL1", "IDC_RD_EXTAL2"};
-inline constexpr Setting kClockMode{
-    "CFG_RZ_MD_CLK", "CFG_MD_CLK", nullptr,          Type::kInt, kSignedRole, kChoices, 0, 1, 0,
-    nullptr,         nullptr,      kClockModeButtons};
+inline constexpr Setting kClockMode = Setting{"CFG_RZ_MD_CLK"}
+                                          .Described("CFG_MD_CLK", nullptr)
+                                          .Is(Type::kInt)
+                                          .Role(kSignedRole)
+                                          .Choices(0, 1)
+                                          .Buttons(kClockModeButtons);
 static_assert(sizeof kClockModeButtons / sizeof kClockModeButtons[0] == size_t(kClockMode.ButtonCount()));
 // Asked as the ratio of the mode in use (kRatioText); the second list shares
 // the first's label on the page, in its place.
-inline constexpr Setting kRatio0{"CFG_RZ_CLK_RATIO0",
-                                 "CFG_CLK_RATIO0",
-                                 "IDC_CB_CLK_RATIO0",
-                                 Type::kInt,
-                                 kSignedRole,
-                                 kModelRows,
-                                 1,
-                                 0,
-                                 IDS_RZA_CLK_RATIO,
-                                 nullptr,
-                                 ""};
-inline constexpr Setting kRatio1{"CFG_RZ_CLK_RATIO1",
-                                 "CFG_CLK_RATIO1",
-                                 "IDC_CB_CLK_RATIO1",
-                                 Type::kInt,
-                                 kSignedRole,
-                                 kModelRows,
-                                 1,
-                                 0,
-                                 0,
-                                 nullptr,
-                                 ""};
+inline constexpr Setting kRatio0 = Setting{"CFG_RZ_CLK_RATIO0"}
+                                       .Described("CFG_CLK_RATIO0", "IDC_CB_CLK_RATIO0")
+                                       .Is(Type::kInt)
+                                       .Role(kSignedRole)
+                                       .ModelRows()
+                                       .Labelled(IDS_RZA_CLK_RATIO)
+                                       .AskedAs("");
+inline constexpr Setting kRatio1 = Setting{"CFG_RZ_CLK_RATIO1"}
+                                       .Described("CFG_CLK_RATIO1", "IDC_CB_CLK_RATIO1")
+                                       .Is(Type::kInt)
+                                       .Role(kSignedRole)
+                                       .ModelRows()
+                                       .AskedAs("");
 // The ratio of each mode, by the mode's value.
 inline constexpr const Setting* kRatios[] = {&kRatio0, &kRatio1};
 static_assert(sizeof kRatios / sizeof kRatios[0] == size_t(kClockMode.highest - kClockMode.lowest + 1));
@@ -212,28 +243,45 @@ inline constexpr Answer kRatioAnswer{kRatioText, kSignedRole};
 // --- Core: the ranges of the interrupt numbers and levels are the spins'
 // of the description (answered as kIntNoMin to kLevelStep); the project
 // keeps neither.
-inline constexpr Setting kCoreIntNo{"", "CFG_INTNO", "IDC_ED_INTNO", Type::kNone, kSignedRole, kNoRole};
-inline constexpr Setting kCoreLevel{"", "CFG_IMASK", "IDC_ED_IMASK", Type::kNone, kSignedRole, kNoRole};
-inline constexpr Setting kLowPowerSleep{
-    "CFG_LOWPOWER_SLEEP",   "CFG_LOWPOWER_SLEEP", "IDC_CHK_SLEEP", Type::kFlag, kSignedRole, 0, 1, 0,
-    IDS_RZA_SLEEP_WHEN_IDLE};
+inline constexpr Setting kCoreIntNo = Setting{""}.Described("CFG_INTNO", "IDC_ED_INTNO").NoC();
+inline constexpr Setting kCoreLevel = Setting{""}.Described("CFG_IMASK", "IDC_ED_IMASK").NoC();
+inline constexpr Setting kLowPowerSleep = Setting{"CFG_LOWPOWER_SLEEP"}
+                                              .Described("CFG_LOWPOWER_SLEEP", "IDC_CHK_SLEEP")
+                                              .Is(Type::kFlag)
+                                              .Role(kSignedRole)
+                                              .Labelled(IDS_RZA_SLEEP_WHEN_IDLE);
 // The core's controls the description is asked for.
 inline constexpr const Setting* kCoreControls[] = {&kCoreIntNo, &kCoreLevel, &kLowPowerSleep};
 
 // --- OS timer: the channel and the level are bytes of the timer's table; the
 // use flag is asked by its parameter. The clock source comes from the
 // description only and is written nowhere.
-inline constexpr Setting kTimerUse{"", "CFG_TIM_USE",     "IDC_CHK_USE", Type::kFlag,  kSignedRole, 0, 1,
-                                   0,  IDS_RZA_USE_TIMER, nullptr,       "CFG_TIM_USE"};
-inline constexpr Setting kTimerChannel{
-    "CFG_TIM_CH", "CFG_TIM_CH",          "IDC_CB_CH", Type::kInt, kByteRole, 0, 0,
-    255,          IDS_RZA_TIMER_CHANNEL, &kTimerUse};
-inline constexpr Setting kTimerLevel{
-    "CFG_TIM_IPL",       "CFG_TIM_IPL", "IDC_ED_IMASK", Type::kInt, kByteRole, 0, 1, 0,
-    IDS_RZA_TIMER_LEVEL, &kTimerUse};
-inline constexpr Setting kTimerClockIn{
-    "", "CFG_TIM_CLKIN",     "IDC_ED_CLKIN", Type::kWide, kUnsignedRole, kNoRole, 1,
-    0,  IDS_RZA_TIMER_CLOCK, &kTimerUse,     ""};
+inline constexpr Setting kTimerUse = Setting{""}
+                                         .Described("CFG_TIM_USE", "IDC_CHK_USE")
+                                         .Is(Type::kFlag)
+                                         .Role(kSignedRole)
+                                         .Labelled(IDS_RZA_USE_TIMER)
+                                         .AskedAs("CFG_TIM_USE");
+inline constexpr Setting kTimerChannel = Setting{"CFG_TIM_CH"}
+                                             .Described("CFG_TIM_CH", "IDC_CB_CH")
+                                             .Is(Type::kInt)
+                                             .Role(kByteRole)
+                                             .Limits(0, 255)
+                                             .Labelled(IDS_RZA_TIMER_CHANNEL)
+                                             .EnabledBy(kTimerUse);
+inline constexpr Setting kTimerLevel = Setting{"CFG_TIM_IPL"}
+                                           .Described("CFG_TIM_IPL", "IDC_ED_IMASK")
+                                           .Is(Type::kInt)
+                                           .Role(kByteRole)
+                                           .Labelled(IDS_RZA_TIMER_LEVEL)
+                                           .EnabledBy(kTimerUse);
+inline constexpr Setting kTimerClockIn = Setting{""}
+                                             .Described("CFG_TIM_CLKIN", "IDC_ED_CLKIN")
+                                             .Is(Type::kWide)
+                                             .NoC()
+                                             .Labelled(IDS_RZA_TIMER_CLOCK)
+                                             .EnabledBy(kTimerUse)
+                                             .AskedAs("");
 inline constexpr Answer kTimerInit = Answer::Unwritten("CFG_TIM_INIT");
 // The timer's controls the description is asked for.
 inline constexpr const Setting* kTimerControls[] = {&kTimerUse, &kTimerChannel, &kTimerLevel, &kTimerClockIn};
@@ -245,36 +293,74 @@ inline constexpr const char* kKernelTick = ZoltKernelKeys::kTick.key;
 // compared with ints (and the sizes array lengths). The device ID is written
 // as the macro kernel_id.h defines (key and description parameter alike); the
 // page shows the description's, not as a row of its element.
-inline constexpr Setting kUartUse{"", "CFG_UART_USE",   "IDC_CHK_USE", Type::kFlag,   kSignedRole, 0, 1,
-                                  0,  IDS_RZA_UART_USE, nullptr,       "CFG_UART_USE"};
-inline constexpr Setting kUartDevice{
-    "CFG_UARTID",       "CFG_UARTID", nullptr, Type::kText, ZoltCRole::IdName(), 0, 1, 0,
-    IDS_RZA_UART_DEVID, &kUartUse};
+inline constexpr Setting kUartUse = Setting{""}
+                                        .Described("CFG_UART_USE", "IDC_CHK_USE")
+                                        .Is(Type::kFlag)
+                                        .Role(kSignedRole)
+                                        .Labelled(IDS_RZA_UART_USE)
+                                        .AskedAs("CFG_UART_USE");
+inline constexpr Setting kUartDevice = Setting{"CFG_UARTID"}
+                                           .Described("CFG_UARTID", nullptr)
+                                           .Is(Type::kText)
+                                           .Role(ZoltCRole::IdName())
+                                           .Labelled(IDS_RZA_UART_DEVID)
+                                           .EnabledBy(kUartUse);
 inline constexpr const char* kUartDeviceId = kUartDevice.key;
-inline constexpr Setting kUartLevel{
-    "CFG_UART_IPL",   "CFG_UART_IPL", "IDC_ED_IMASK", Type::kInt, kByteRole, 0, 1, 0,
-    IDS_RZA_UART_IPL, &kUartUse};
-inline constexpr Setting kUartTxBuffer{
-    "CFG_UART_TXBUFSZ", "CFG_BUFSZ_TX",     "IDC_ED_BUFSZ_TX", Type::kInt, kSignedRole, 0, 1,
-    kInt32Max,          IDS_RZA_UART_TXBUF, &kUartUse};
-inline constexpr Setting kUartRxBuffer{
-    "CFG_UART_RXBUFSZ", "CFG_BUFSZ_RX",     "IDC_ED_BUFSZ_RX", Type::kInt, kSignedRole, 0, 1,
-    kInt32Max,          IDS_RZA_UART_RXBUF, &kUartUse};
-inline constexpr Setting kUartXoff{
-    "CFG_UART_XOFF", "CFG_XOFF_LVL",    "IDC_ED_XOFF_LVL", Type::kInt, kSignedRole, 0, 0,
-    kInt32Max,       IDS_RZA_UART_XOFF, &kUartUse};
-inline constexpr Setting kUartXon{
-    "CFG_UART_XON", "CFG_XON_LVL",    "IDC_ED_XON_LVL", Type::kInt, kSignedRole, 0, 0,
-    kInt32Max,      IDS_RZA_UART_XON, &kUartUse};
-inline constexpr Setting kUartRxTrigger{
-    "CFG_UART_RTRG",   "CFG_RTRG", "IDC_CB_RTRG", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_UART_RTRG, &kUartUse};
-inline constexpr Setting kUartTxTrigger{
-    "CFG_UART_TTRG",   "CFG_TTRG", "IDC_CB_TTRG", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_UART_TTRG, &kUartUse};
-inline constexpr Setting kUartRtsTrigger{
-    "CFG_UART_RSTRG",   "CFG_RSTRG", "IDC_CB_RSTRG", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_UART_RSTRG, &kUartUse};
+inline constexpr Setting kUartLevel = Setting{"CFG_UART_IPL"}
+                                          .Described("CFG_UART_IPL", "IDC_ED_IMASK")
+                                          .Is(Type::kInt)
+                                          .Role(kByteRole)
+                                          .Labelled(IDS_RZA_UART_IPL)
+                                          .EnabledBy(kUartUse);
+inline constexpr Setting kUartTxBuffer = Setting{"CFG_UART_TXBUFSZ"}
+                                             .Described("CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX")
+                                             .Is(Type::kInt)
+                                             .Role(kSignedRole)
+                                             .Limits(1, kInt32Max)
+                                             .Labelled(IDS_RZA_UART_TXBUF)
+                                             .EnabledBy(kUartUse);
+inline constexpr Setting kUartRxBuffer = Setting{"CFG_UART_RXBUFSZ"}
+                                             .Described("CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX")
+                                             .Is(Type::kInt)
+                                             .Role(kSignedRole)
+                                             .Limits(1, kInt32Max)
+                                             .Labelled(IDS_RZA_UART_RXBUF)
+                                             .EnabledBy(kUartUse);
+inline constexpr Setting kUartXoff = Setting{"CFG_UART_XOFF"}
+                                         .Described("CFG_XOFF_LVL", "IDC_ED_XOFF_LVL")
+                                         .Is(Type::kInt)
+                                         .Role(kSignedRole)
+                                         .Limits(0, kInt32Max)
+                                         .Labelled(IDS_RZA_UART_XOFF)
+                                         .EnabledBy(kUartUse);
+inline constexpr Setting kUartXon = Setting{"CFG_UART_XON"}
+                                        .Described("CFG_XON_LVL", "IDC_ED_XON_LVL")
+                                        .Is(Type::kInt)
+                                        .Role(kSignedRole)
+                                        .Limits(0, kInt32Max)
+                                        .Labelled(IDS_RZA_UART_XON)
+                                        .EnabledBy(kUartUse);
+inline constexpr Setting kUartRxTrigger = Setting{"CFG_UART_RTRG"}
+                                              .Described("CFG_RTRG", "IDC_CB_RTRG")
+                                              .Is(Type::kInt)
+                                              .Role(kByteRole)
+                                              .Limits(0, 255)
+                                              .Labelled(IDS_RZA_UART_RTRG)
+                                              .EnabledBy(kUartUse);
+inline constexpr Setting kUartTxTrigger = Setting{"CFG_UART_TTRG"}
+                                              .Described("CFG_TTRG", "IDC_CB_TTRG")
+                                              .Is(Type::kInt)
+                                              .Role(kByteRole)
+                                              .Limits(0, 255)
+                                              .Labelled(IDS_RZA_UART_TTRG)
+                                              .EnabledBy(kUartUse);
+inline constexpr Setting kUartRtsTrigger = Setting{"CFG_UART_RSTRG"}
+                                               .Described("CFG_RSTRG", "IDC_CB_RSTRG")
+                                               .Is(Type::kInt)
+                                               .Role(kByteRole)
+                                               .Limits(0, 255)
+                                               .Labelled(IDS_RZA_UART_RSTRG)
+                                               .EnabledBy(kUartUse);
 // The description's register block of the channel: an unsigned long
 // constant, none when the description gives none.
 inline constexpr const char* kUartRegister = "CFG_UART_REG";
@@ -294,52 +380,71 @@ inline constexpr const Setting* kUartControls[] = {&kUartUse,       &kUartLevel,
 // lengths); the buffer size is a #define compared with ints. The driver
 // tasks' priorities and stacks are the kernel's, answered as ints: the CPU's
 // files do not write them, and no page shows them.
-inline constexpr Setting kEtherLevel{"CFG_ETHER_INTILVL",
-                                     "CFG_ETHER_INTLVL",
-                                     "IDC_ED_INTLVL",
-                                     Type::kInt,
-                                     kByteRole,
-                                     0,
-                                     1,
-                                     0,
-                                     IDS_RZA_ETH_INTLVL,
-                                     nullptr,
-                                     "CFG_ETHER_INTLVL"};
-inline constexpr Setting kEtherPhyId{
-    "CFG_ETHER_PHYID", "CFG_ETHER_PHYID", "IDC_ED_PHYID", Type::kInt, kByteRole, 0, 0, 31, IDS_RZA_ETH_PHYID};
-inline constexpr Setting kEtherPhyMode{
-    "CFG_ETHER_PHYMODE", "CFG_ETHER_PHYMODE", "IDC_CB_PHY_MODE", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_ETH_PHYMODE};
-inline constexpr Setting kEtherFilterMode{
-    "CFG_ETHER_FILTERMODE", "CFG_ETHER_FILTERMODE", "IDC_CB_FILTER_MODE", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_ETH_FILTERMODE};
-inline constexpr Setting kEtherMiiMode{
-    "CFG_ETHER_MIIMODE", "CFG_ETHER_MIIMODE", "IDC_CB_MII_MODE", Type::kInt, kByteRole, 0, 0, 255,
-    IDS_RZA_ETH_MIIMODE};
-inline constexpr Setting kEtherMdioClock{
-    "CFG_ETHER_MDIOCLK", "CFG_ETHER_MDIOCLK", "IDC_ED_MDIOCLK", Type::kWide, kUnsignedRole, 0, 1,
-    kUint32Max,          IDS_RZA_ETH_MDIOCLK};
-inline constexpr Setting kEtherTxBuffers{
-    "CFG_ETHER_TXBUFFERCNT", "CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER", Type::kInt, kHalfRole, 0, 1, 65535,
-    IDS_RZA_ETH_TXBUF};
-inline constexpr Setting kEtherRxBuffers{
-    "CFG_ETHER_RXBUFFERCNT", "CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER", Type::kInt, kHalfRole, 0, 1, 65535,
-    IDS_RZA_ETH_RXBUF};
-inline constexpr Setting kEtherBufferSize{"CFG_ETHER_BUFFERSIZE",
-                                          "CFG_ETHER_BUFFERSIZE",
-                                          "IDC_ED_BUFFER_SIZE",
-                                          Type::kInt,
-                                          kSignedRole,
-                                          0,
-                                          1,
-                                          kInt32Max,
-                                          IDS_RZA_ETH_BUFSIZE};
-inline constexpr Setting kEtherControlPriority{"CFG_ETHER_CTLTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
-inline constexpr Setting kEtherSendPriority{"CFG_ETHER_SNDTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
-inline constexpr Setting kEtherReceivePriority{"CFG_ETHER_RCVTASKPRI", nullptr, nullptr, Type::kInt, kSignedRole};
-inline constexpr Setting kEtherControlStack{"CFG_ETHER_CTLTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
-inline constexpr Setting kEtherSendStack{"CFG_ETHER_SNDTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
-inline constexpr Setting kEtherReceiveStack{"CFG_ETHER_RCVTASKSTK", nullptr, nullptr, Type::kInt, kSignedRole};
+inline constexpr Setting kEtherLevel = Setting{"CFG_ETHER_INTILVL"}
+                                           .Described("CFG_ETHER_INTLVL", "IDC_ED_INTLVL")
+                                           .Is(Type::kInt)
+                                           .Role(kByteRole)
+                                           .Labelled(IDS_RZA_ETH_INTLVL)
+                                           .AskedAs("CFG_ETHER_INTLVL");
+inline constexpr Setting kEtherPhyId = Setting{"CFG_ETHER_PHYID"}
+                                           .Described("CFG_ETHER_PHYID", "IDC_ED_PHYID")
+                                           .Is(Type::kInt)
+                                           .Role(kByteRole)
+                                           .Limits(0, 31)
+                                           .Labelled(IDS_RZA_ETH_PHYID);
+inline constexpr Setting kEtherPhyMode = Setting{"CFG_ETHER_PHYMODE"}
+                                             .Described("CFG_ETHER_PHYMODE", "IDC_CB_PHY_MODE")
+                                             .Is(Type::kInt)
+                                             .Role(kByteRole)
+                                             .Limits(0, 255)
+                                             .Labelled(IDS_RZA_ETH_PHYMODE);
+inline constexpr Setting kEtherFilterMode = Setting{"CFG_ETHER_FILTERMODE"}
+                                                .Described("CFG_ETHER_FILTERMODE", "IDC_CB_FILTER_MODE")
+                                                .Is(Type::kInt)
+                                                .Role(kByteRole)
+                                                .Limits(0, 255)
+                                                .Labelled(IDS_RZA_ETH_FILTERMODE);
+inline constexpr Setting kEtherMiiMode = Setting{"CFG_ETHER_MIIMODE"}
+                                             .Described("CFG_ETHER_MIIMODE", "IDC_CB_MII_MODE")
+                                             .Is(Type::kInt)
+                                             .Role(kByteRole)
+                                             .Limits(0, 255)
+                                             .Labelled(IDS_RZA_ETH_MIIMODE);
+inline constexpr Setting kEtherMdioClock = Setting{"CFG_ETHER_MDIOCLK"}
+                                               .Described("CFG_ETHER_MDIOCLK", "IDC_ED_MDIOCLK")
+                                               .Is(Type::kWide)
+                                               .Role(kUnsignedRole)
+                                               .Limits(1, kUint32Max)
+                                               .Labelled(IDS_RZA_ETH_MDIOCLK);
+inline constexpr Setting kEtherTxBuffers = Setting{"CFG_ETHER_TXBUFFERCNT"}
+                                               .Described("CFG_ETHER_TXBUFFERCNT", "IDC_ED_TX_BUFFER")
+                                               .Is(Type::kInt)
+                                               .Role(kHalfRole)
+                                               .Limits(1, 65535)
+                                               .Labelled(IDS_RZA_ETH_TXBUF);
+inline constexpr Setting kEtherRxBuffers = Setting{"CFG_ETHER_RXBUFFERCNT"}
+                                               .Described("CFG_ETHER_RXBUFFERCNT", "IDC_ED_RX_BUFFER")
+                                               .Is(Type::kInt)
+                                               .Role(kHalfRole)
+                                               .Limits(1, 65535)
+                                               .Labelled(IDS_RZA_ETH_RXBUF);
+inline constexpr Setting kEtherBufferSize = Setting{"CFG_ETHER_BUFFERSIZE"}
+                                                .Described("CFG_ETHER_BUFFERSIZE", "IDC_ED_BUFFER_SIZE")
+                                                .Is(Type::kInt)
+                                                .Role(kSignedRole)
+                                                .Limits(1, kInt32Max)
+                                                .Labelled(IDS_RZA_ETH_BUFSIZE);
+inline constexpr Setting kEtherControlPriority =
+    Setting{"CFG_ETHER_CTLTASKPRI"}.Is(Type::kInt).Role(kSignedRole);
+inline constexpr Setting kEtherSendPriority =
+    Setting{"CFG_ETHER_SNDTASKPRI"}.Is(Type::kInt).Role(kSignedRole);
+inline constexpr Setting kEtherReceivePriority =
+    Setting{"CFG_ETHER_RCVTASKPRI"}.Is(Type::kInt).Role(kSignedRole);
+inline constexpr Setting kEtherControlStack =
+    Setting{"CFG_ETHER_CTLTASKSTK"}.Is(Type::kInt).Role(kSignedRole);
+inline constexpr Setting kEtherSendStack = Setting{"CFG_ETHER_SNDTASKSTK"}.Is(Type::kInt).Role(kSignedRole);
+inline constexpr Setting kEtherReceiveStack =
+    Setting{"CFG_ETHER_RCVTASKSTK"}.Is(Type::kInt).Role(kSignedRole);
 inline constexpr Answer kEtherChannels = ZoltCpuKeys::kEtherChannels;
 inline constexpr Answer kEtherInUse = ZoltCpuKeys::kEtherInUse;
 inline constexpr Answer kEtherReceiveBuffers = ZoltCpuKeys::kEtherReceiveBuffers;
@@ -359,24 +464,47 @@ inline constexpr Answer kEtherSetUse = ZoltCpuKeys::kEtherSetUse;
 inline constexpr int kPinsPerPort = 8;
 // Each pin has its function list of its own, found in its port's category:
 // pin k's parameter and control are kPinFunction[k]'s.
-inline constexpr Family<kPinsPerPort> kPinFunction{Setting{"CFG_FUNC", nullptr, nullptr, Type::kByte,
-                                                           kByteRole, 0, 0, 255, IDS_RZA_PIN_FUNCTION,
-                                                           nullptr, "CFG_RZ_PORT_PSEL"},
+inline constexpr Family<kPinsPerPort> kPinFunction{Setting{"CFG_FUNC"}
+                                                       .Is(Type::kByte)
+                                                       .Role(kByteRole)
+                                                       .Limits(0, 255)
+                                                       .Labelled(IDS_RZA_PIN_FUNCTION)
+                                                       .AskedAs("CFG_RZ_PORT_PSEL"),
                                                    "CFG_P_", "IDC_CB_FUNC"};
-inline constexpr Setting kPinMode{"CFG_PMR", "CFG_PMR", "IDC_CB_PMR",     Type::kInt, kByteRole,        0,
-                                  0,         255,       IDS_RZA_PIN_MODE, nullptr,    "CFG_RZ_PORT_PMR"};
-inline constexpr Setting kPinDirection{
-    "CFG_PDR", "CFG_PDR", "IDC_CB_DIR",          Type::kInt, kByteRole,        0,
-    0,         255,       IDS_RZA_PIN_DIRECTION, nullptr,    "CFG_RZ_PORT_PDR"};
-inline constexpr Setting kPinOutput{
-    "CFG_PODR", "CFG_PODR", "IDC_CB_OUTPUT",    Type::kInt, kByteRole,         0,
-    0,          255,        IDS_RZA_PIN_OUTPUT, nullptr,    "CFG_RZ_PORT_PODR"};
-inline constexpr Setting kPinInput{
-    "CFG_PIDR", "CFG_PIDR", "IDC_CB_INPUT",    Type::kInt, kByteRole,         0,
-    0,          255,        IDS_RZA_PIN_INPUT, nullptr,    "CFG_RZ_PORT_PIDR"};
-inline constexpr Setting kPinInterrupt{
-    "",      "CFG_ISEL",        "IDC_CHK_ISEL", Type::kFlag, kByteRole, 0, 1, 0, IDS_RZA_USE_AS_INTERRUPT_PIN,
-    nullptr, "CFG_RZ_PORT_ISEL"};
+inline constexpr Setting kPinMode = Setting{"CFG_PMR"}
+                                        .Described("CFG_PMR", "IDC_CB_PMR")
+                                        .Is(Type::kInt)
+                                        .Role(kByteRole)
+                                        .Limits(0, 255)
+                                        .Labelled(IDS_RZA_PIN_MODE)
+                                        .AskedAs("CFG_RZ_PORT_PMR");
+inline constexpr Setting kPinDirection = Setting{"CFG_PDR"}
+                                             .Described("CFG_PDR", "IDC_CB_DIR")
+                                             .Is(Type::kInt)
+                                             .Role(kByteRole)
+                                             .Limits(0, 255)
+                                             .Labelled(IDS_RZA_PIN_DIRECTION)
+                                             .AskedAs("CFG_RZ_PORT_PDR");
+inline constexpr Setting kPinOutput = Setting{"CFG_PODR"}
+                                          .Described("CFG_PODR", "IDC_CB_OUTPUT")
+                                          .Is(Type::kInt)
+                                          .Role(kByteRole)
+                                          .Limits(0, 255)
+                                          .Labelled(IDS_RZA_PIN_OUTPUT)
+                                          .AskedAs("CFG_RZ_PORT_PODR");
+inline constexpr Setting kPinInput = Setting{"CFG_PIDR"}
+                                         .Described("CFG_PIDR", "IDC_CB_INPUT")
+                                         .Is(Type::kInt)
+                                         .Role(kByteRole)
+                                         .Limits(0, 255)
+                                         .Labelled(IDS_RZA_PIN_INPUT)
+                                         .AskedAs("CFG_RZ_PORT_PIDR");
+inline constexpr Setting kPinInterrupt = Setting{""}
+                                             .Described("CFG_ISEL", "IDC_CHK_ISEL")
+                                             .Is(Type::kFlag)
+                                             .Role(kByteRole)
+                                             .Labelled(IDS_RZA_USE_AS_INTERRUPT_PIN)
+                                             .AskedAs("CFG_RZ_PORT_ISEL");
 // The ports' and functions' counts the chip gives.
 inline constexpr Answer kPortCount{"CFG_RZ_PORT_COUNT", kSignedRole};
 inline constexpr Answer kFunctionCount{"CFG_RZ_FUNC_COUNT", kSignedRole};
@@ -451,6 +579,11 @@ inline constexpr const Setting* kAnsweredSettings[] = {&kExtal1,
                                                        &kPinOutput,
                                                        &kPinInput,
                                                        &kPinInterrupt};
+// The settings the document answers no generator by its table: the core's
+// ranges, the low-power flag (the core's document answers it) and the
+// timer's clock source. With kAnsweredSettings, every setting.
+inline constexpr const Setting* kOtherSettings[] = {&kCoreIntNo, &kCoreLevel, &kLowPowerSleep,
+                                                    &kTimerClockIn};
 inline constexpr const Answer* kAnswers[] = {&kCpuId,
                                              &kCoreCount,
                                              &kCoreId,

@@ -73,6 +73,13 @@ void CZoltCpuCortexA::Copy(const CZoltCpuCortexA& other) {
     lowPowerSleep = other.lowPowerSleep;
 }
 
+const std::vector<RZAField<CZoltCpuCortexA>>& CZoltCpuCortexA::Fields() {
+    static const std::vector<RZAField<CZoltCpuCortexA>> fields = {
+        {&RZAKeys::kLowPowerSleep, &CZoltCpuCortexA::lowPowerSleep},
+    };
+    return fields;
+}
+
 void CZoltCpuCortexA::Save(boost::property_tree::ptree& coreNode, bool) const {
     coreNode.put("<xmlattr>.id", name);
     coreNode.put(RZAKeys::kLowPowerSleep.key, FormatPtreeBool(lowPowerSleep));

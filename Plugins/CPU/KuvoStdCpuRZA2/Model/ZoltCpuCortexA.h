@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAField.h"
+
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -49,6 +51,8 @@ public:
     virtual void Reset();
     // Everything but the base text.
     virtual void Copy(const CZoltCpuCortexA& other);
+    // The low-power flag.
+    static const std::vector<RZAField<CZoltCpuCortexA>>& Fields();
 
     std::string name;
     int intnoMin = 0;

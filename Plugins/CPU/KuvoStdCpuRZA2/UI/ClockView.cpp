@@ -43,25 +43,25 @@ void AddClock(GUI::ZoltpBindingTable& rows, UINT label, short labelX, short labe
 GUI::ZoltpBindingTable ClockBindings() {
     using namespace GUI;
     ZoltpBindingTable rows = {
-        RZARow::Number(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1, Member(&CClock::extal1))
+        RZARow::Number<CClock>(IDC_CLK_EXTAL1, IDC_CLK_EXTAL1_SPIN, RZAKeys::kExtal1)
             .Style(ES_NUMBER)
             .At(65, 18, 74, 14)
             .LabelAt(65, 7, 61)
             .SpinAt(126, 28),
         Label(IDS_RZA_HZ, 143, 23, 16),
-        RZARow::Number(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2, Member(&CClock::extal2))
+        RZARow::Number<CClock>(IDC_CLK_EXTAL2, IDC_CLK_EXTAL2_SPIN, RZAKeys::kExtal2)
             .Style(ES_NUMBER)
             .At(160, 18, 73, 14)
             .LabelAt(163, 7, 61)
             .SpinAt(214, 29),
         Label(IDS_RZA_HZ, 236, 23, 16),
         // A button without a text, on the drawing: its tip names the input it chooses.
-        RZARow::Radio(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode, 0, Member(&CClock::mode))
+        RZARow::Radio<CClock>(IDC_CLK_RD_EXTAL1, RZAKeys::kClockMode, 0)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(98, 50, 16, 10)
             .Tip(RZAKeys::kExtal1.label)
             .Layout(ZL_NEW_GROUP),
-        RZARow::Radio(IDC_CLK_RD_EXTAL2, RZAKeys::kClockMode, 1, Member(&CClock::mode))
+        RZARow::Radio<CClock>(IDC_CLK_RD_EXTAL2, RZAKeys::kClockMode, 1)
             .Flags(ZB_UNCHECK_IF_MISSING)
             .At(196, 50, 16, 10)
             .Tip(RZAKeys::kExtal2.label),
@@ -85,12 +85,9 @@ GUI::ZoltpBindingTable ClockBindings() {
     AddClock(rows, IDS_RZA_CLK_CKIO, 233, 16, IDC_CLK_CKIO, 73, 84);
     // The ratio's items name the CPU clock and all five ratios: the list
     // spans the page up to the clocks' column, its label above it.
-    rows.push_back(RZARow::Combo(IDC_CLK_RATIO0, RZAKeys::kRatio0, Member(&CClock::ratio0))
-                       .At(12, 100, 216, 90)
-                       .LabelAt(12, 89, 130));
-    rows.push_back(RZARow::Combo(IDC_CLK_RATIO1, RZAKeys::kRatio1, Member(&CClock::ratio1))
-                       .At(12, 100, 216, 90)
-                       .Hidden());
+    rows.push_back(
+        RZARow::Combo<CClock>(IDC_CLK_RATIO0, RZAKeys::kRatio0).At(12, 100, 216, 90).LabelAt(12, 89, 130));
+    rows.push_back(RZARow::Combo<CClock>(IDC_CLK_RATIO1, RZAKeys::kRatio1).At(12, 100, 216, 90).Hidden());
     AddClock(rows, IDS_RZA_CLK_ICLK, 233, 32, IDC_CLK_ICLK, 106, 117);
     AddClock(rows, IDS_RZA_CLK_GCLK, 232, 47, IDC_CLK_GCLK, 137, 148);
     AddClock(rows, IDS_RZA_CLK_BCLK, 233, 44, IDC_CLK_BCLK, 169, 180);

@@ -136,8 +136,7 @@ GUI::ZoltpFormSpec LowpowerSpec() {
 CCortexARLowpower::CCortexARLowpower(CRZADocument* document, int core)
     : CRZAPropertyPage(
           LowpowerSpec(),
-          {RZARow::Check(IDC_SLEEP, RZAKeys::kLowPowerSleep,
-                         GUI::Member(&CPU::Standard::CZoltCpuCortexA::lowPowerSleep))
+          {RZARow::Check<CPU::Standard::CZoltCpuCortexA>(IDC_SLEEP, RZAKeys::kLowPowerSleep)
                .At(7, 7, 97, 10)},
           [this]() -> void* { return RZACore(m_document, m_core); },
           GUI::LookupByName([this]() -> const DEXML::CZoltDexmlUIContainer* {

@@ -24,6 +24,14 @@ template <class Get, class Set> GUI::ZoltpField PinField(int k, Get get, Set set
                              [k, set](CPort& port, int value) { set(port.pins[size_t(k)], value); });
 }
 
+// The field of a list every pin shares, as the port's table ties it.
+int CPort::Pin::*PinNumber(const RZAKeys::Setting& setting) {
+    for (const CPort::Number& number : CPort::Numbers())
+        if (number.setting == &setting)
+            return number.field;
+    RZARow::detail::NoFieldOf(setting);
+}
+
 // The rows of pin k on its line of the table at y: its number, then the
 // controls in the order its function byte is built: the function (bits 0 to
 // 2, the other bits cleared), then the interrupt input (bit 6).
@@ -47,15 +55,14 @@ void AddPinRows(GUI::ZoltpBindingTable& rows, int k, short y) {
     const struct {
         int id;
         const RZAKeys::Setting& setting;
-        int Pin::*field;
         short x;
         short cx;
-    } columns[] = {{IDC_PIN_MODE, RZAKeys::kPinMode, &Pin::pmr, 104, 65},
-                   {IDC_PIN_DIRECTION, RZAKeys::kPinDirection, &Pin::pdr, 175, 35},
-                   {IDC_PIN_OUTPUT, RZAKeys::kPinOutput, &Pin::podr, 216, 35},
-                   {IDC_PIN_INPUT, RZAKeys::kPinInput, &Pin::pidr, 256, 35}};
+    } columns[] = {{IDC_PIN_MODE, RZAKeys::kPinMode, 104, 65},
+                   {IDC_PIN_DIRECTION, RZAKeys::kPinDirection, 175, 35},
+                   {IDC_PIN_OUTPUT, RZAKeys::kPinOutput, 216, 35},
+                   {IDC_PIN_INPUT, RZAKeys::kPinInput, 256, 35}};
     for (const auto& column : columns) {
-        int Pin::*field = column.field;
+        int Pin::*field = PinNumber(column.setting);
         rows.push_back(list(RZARow::Combo(column.id + k, column.setting,
                                           PinField(
                                               k, [field](const Pin& p) { return p.*field; },

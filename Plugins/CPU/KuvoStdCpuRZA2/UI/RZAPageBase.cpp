@@ -9,6 +9,8 @@
 #include "Platform/Gui/Controls.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +59,14 @@ GUI::ZoltpBinding Radio(int id, const RZAKeys::Setting& setting, int64_t choice,
 
 GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field) {
     return FromEntry(GUI::TextRow(id, setting.control, Parameter(setting), std::move(field)), setting);
+}
+
+void detail::NoFieldOf(const RZAKeys::Setting& setting) {
+    std::fprintf(stderr, "no model table holds the field of %s\n",
+                 setting.key && *setting.key ? setting.key
+                 : setting.parameter         ? setting.parameter
+                                             : "?");
+    std::abort();
 }
 
 } // namespace RZARow

@@ -6,6 +6,7 @@
 // applied once. Views holding a property sheet, and the property pages in
 // such a sheet, share their data steps too.
 
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAModels.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 
 #include "PluginFramework/Gui/ZoltpFormView.h"
@@ -15,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 class CRZAConfigs;
@@ -134,5 +137,53 @@ GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting, GUI::ZoltpField
 // The radio button of one of the setting's choices (the control its entry names for it).
 GUI::ZoltpBinding Radio(int id, const RZAKeys::Setting& setting, int64_t choice, GUI::ZoltpField field);
 GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting, GUI::ZoltpField field);
+
+namespace detail {
+
+template <class Model, class = void> struct HasNumbers : std::false_type {};
+template <class Model>
+struct HasNumbers<Model, std::void_t<decltype(Model::Numbers().front().setting)>> : std::true_type {};
+template <class Model, class = void> struct HasFields : std::false_type {};
+template <class Model>
+struct HasFields<Model, std::void_t<decltype(Model::Fields().front().member)>> : std::true_type {};
+
+// A row named a setting its model's tables do not hold: the page is wrong
+// the same way every time it is built, so it stops there.
+[[noreturn]] void NoFieldOf(const RZAKeys::Setting& setting);
+
+} // namespace detail
+
+// The field of a model's setting, as the model's tables tie them
+// (Model::Numbers(), Model::Fields()): a page names the setting alone.
+template <class Model> GUI::ZoltpField FieldOf(const RZAKeys::Setting& setting) {
+    if constexpr (detail::HasNumbers<Model>::value)
+        for (const auto& number : Model::Numbers())
+            if (number.setting == &setting)
+                return number.field ? GUI::Member(number.field) : GUI::Member(number.wide);
+    if constexpr (detail::HasFields<Model>::value)
+        for (const RZAField<Model>& field : Model::Fields())
+            if (field.setting == &setting)
+                return std::visit([](auto member) { return GUI::Member(member); }, field.member);
+    detail::NoFieldOf(setting);
+}
+
+// The rows of a setting of Model, bound to the field its tables give it.
+template <class Model>
+GUI::ZoltpBinding Number(int id, int spinId, const RZAKeys::Setting& setting,
+                         UINT flags = GUI::ZB_KILLFOCUS) {
+    return Number(id, spinId, setting, FieldOf<Model>(setting), flags);
+}
+template <class Model> GUI::ZoltpBinding Combo(int id, const RZAKeys::Setting& setting) {
+    return Combo(id, setting, FieldOf<Model>(setting));
+}
+template <class Model> GUI::ZoltpBinding Check(int id, const RZAKeys::Setting& setting) {
+    return Check(id, setting, FieldOf<Model>(setting));
+}
+template <class Model> GUI::ZoltpBinding Radio(int id, const RZAKeys::Setting& setting, int64_t choice) {
+    return Radio(id, setting, choice, FieldOf<Model>(setting));
+}
+template <class Model> GUI::ZoltpBinding Text(int id, const RZAKeys::Setting& setting) {
+    return Text(id, setting, FieldOf<Model>(setting));
+}
 
 } // namespace RZARow

@@ -14,16 +14,14 @@ namespace {
 GUI::ZoltpBindingTable TimerRows() {
     using namespace GUI;
     return {
-        RZARow::Check(IDC_USE, RZAKeys::kTimerUse, Member(&CTimer::enable)).At(7, 7, 70, 10),
-        RZARow::Combo(IDC_TIM_CHANNEL, RZAKeys::kTimerChannel, Member(&CTimer::channel))
-            .At(82, 27, 85, 90)
-            .LabelAt(16, 30, 61),
-        RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kTimerLevel, Member(&CTimer::ipl))
+        RZARow::Check<CTimer>(IDC_USE, RZAKeys::kTimerUse).At(7, 7, 70, 10),
+        RZARow::Combo<CTimer>(IDC_TIM_CHANNEL, RZAKeys::kTimerChannel).At(82, 27, 85, 90).LabelAt(16, 30, 61),
+        RZARow::Number<CTimer>(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kTimerLevel)
             .Signed()
             .Style(ES_NUMBER)
             .At(82, 49, 85, 14)
             .LabelAt(16, 51, 61),
-        RZARow::Number(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, RZAKeys::kTimerClockIn, Member(&CTimer::clkin))
+        RZARow::Number<CTimer>(IDC_TIM_CLKIN, IDC_TIM_CLKIN_SPIN, RZAKeys::kTimerClockIn)
             .At(82, 71, 85, 14)
             .LabelAt(16, 73, 61)
             .Hidden(),

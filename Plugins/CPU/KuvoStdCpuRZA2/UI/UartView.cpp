@@ -30,28 +30,22 @@ GUI::ZoltpBindingTable UartBindings() {
     // The group boxes are no settings: the page never enables or disables them.
     return {
         GroupRow(IDS_RZA_PAGE_SCIF, IDC_CHANNEL_GROUP).At(7, 7, 404, 256).Groups(0),
-        RZARow::Check(IDC_USE, RZAKeys::kUartUse, Member(&CUart::enable)).At(16, 23, 70, 10).Style(WS_GROUP),
-        RZARow::Text(IDC_UART_DEVID, RZAKeys::kUartDevice, Member(&CUart::devid))
+        RZARow::Check<CUart>(IDC_USE, RZAKeys::kUartUse).At(16, 23, 70, 10).Style(WS_GROUP),
+        RZARow::Text<CUart>(IDC_UART_DEVID, RZAKeys::kUartDevice)
             .Chars(kDeviceIdChars)
             .At(93, 39, 74, 14)
             .LabelAt(25, 42, 61),
-        UartNumber(RZARow::Number(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel, Member(&CUart::ipl)).Signed(),
-                   61, 3),
-        UartNumber(RZARow::Number(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, RZAKeys::kUartTxBuffer,
-                                  Member(&CUart::txbufsz), 0),
-                   83, 3),
-        UartNumber(RZARow::Number(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, RZAKeys::kUartRxBuffer,
-                                  Member(&CUart::rxbufsz), 0),
-                   106, 3),
-        UartNumber(
-            RZARow::Number(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, RZAKeys::kUartXoff, Member(&CUart::xoff), 0),
-            129, 3),
-        UartNumber(RZARow::Number(IDC_UART_XON, IDC_UART_XON_SPIN, RZAKeys::kUartXon, Member(&CUart::xon), 0),
-                   153, 3),
+        UartNumber(RZARow::Number<CUart>(IDC_IPL, IDC_IPL_SPIN, RZAKeys::kUartLevel).Signed(), 61, 3),
+        UartNumber(RZARow::Number<CUart>(IDC_UART_TXBUF, IDC_UART_TXBUF_SPIN, RZAKeys::kUartTxBuffer, 0), 83,
+                   3),
+        UartNumber(RZARow::Number<CUart>(IDC_UART_RXBUF, IDC_UART_RXBUF_SPIN, RZAKeys::kUartRxBuffer, 0), 106,
+                   3),
+        UartNumber(RZARow::Number<CUart>(IDC_UART_XOFF, IDC_UART_XOFF_SPIN, RZAKeys::kUartXoff, 0), 129, 3),
+        UartNumber(RZARow::Number<CUart>(IDC_UART_XON, IDC_UART_XON_SPIN, RZAKeys::kUartXon, 0), 153, 3),
         GroupRow(IDS_RZA_UART_FIFO).At(189, 39, 170, 128).Groups(0),
-        UartTrigger(RZARow::Combo(IDC_UART_RTRG, RZAKeys::kUartRxTrigger, Member(&CUart::rtrg)), 61, 63),
-        UartTrigger(RZARow::Combo(IDC_UART_TTRG, RZAKeys::kUartTxTrigger, Member(&CUart::ttrg)), 83, 86),
-        UartTrigger(RZARow::Combo(IDC_UART_RSTRG, RZAKeys::kUartRtsTrigger, Member(&CUart::rstrg)), 106, 106),
+        UartTrigger(RZARow::Combo<CUart>(IDC_UART_RTRG, RZAKeys::kUartRxTrigger), 61, 63),
+        UartTrigger(RZARow::Combo<CUart>(IDC_UART_TTRG, RZAKeys::kUartTxTrigger), 83, 86),
+        UartTrigger(RZARow::Combo<CUart>(IDC_UART_RSTRG, RZAKeys::kUartRtsTrigger), 106, 106),
     };
 }
 

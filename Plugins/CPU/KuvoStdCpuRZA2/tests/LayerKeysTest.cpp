@@ -8,10 +8,12 @@
 
 #include "Platform/testsupport/LayerKeys.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -150,4 +152,32 @@ TEST(CpuLayerKeys, EveryPinOfTheFunctionFamilyHasItsOwnControl) {
 TEST(CpuLayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
     const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
     EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
+}
+
+// Every setting states the role its value has in the C a generator writes,
+// or that no generator writes it; the check finds an entry that states
+// neither, and the two lists hold every setting the entries declare.
+TEST(CpuLayerKeys, EverySettingStatesItsCRole) {
+    static const RZAKeys::Setting unstated = RZAKeys::Setting{"CFG_UNSTATED"}.Is(RZAKeys::Type::kInt);
+    static const RZAKeys::Setting unstatedWithoutKey = RZAKeys::Setting{""}.Described("CFG_PARAM", nullptr);
+    // One entry without a role among stated ones, one named by its parameter.
+    static const RZAKeys::Setting* const mixed[] = {&RZAKeys::kExtal1, &unstated, &RZAKeys::kCoreIntNo};
+    static const RZAKeys::Setting* const byParameter[] = {&unstatedWithoutKey};
+    EXPECT_NONFATAL_FAILURE(testsupport::ExpectEveryEntryStatesARole(mixed), "CFG_UNSTATED states no C role");
+    EXPECT_NONFATAL_FAILURE(testsupport::ExpectEveryEntryStatesARole(byParameter),
+                            "CFG_PARAM states no C role");
+    EXPECT_TRUE(RZAKeys::kExtal1.Written());
+    EXPECT_FALSE(RZAKeys::kCoreIntNo.Written());
+    EXPECT_TRUE(RZAKeys::kCoreIntNo.Stated());
+
+    const std::string declarations = testsupport::SourceText(kPlugin / "Model/RZASettingKeys.h");
+    const size_t declared = testsupport::DeclaredEntries(declarations, "Setting") +
+                            testsupport::DeclaredEntries(declarations, "Family");
+    EXPECT_EQ(declared, std::size(RZAKeys::kAnsweredSettings) + std::size(RZAKeys::kOtherSettings))
+        << "a setting is in neither kAnsweredSettings nor kOtherSettings";
+    EXPECT_GT(declared, 40u);
+    testsupport::ExpectEveryEntryStatesARole(RZAKeys::kAnsweredSettings);
+    testsupport::ExpectEveryEntryStatesARole(RZAKeys::kOtherSettings);
+    for (int k = 0; k < RZAKeys::kPinFunction.kCount; ++k)
+        EXPECT_TRUE(RZAKeys::kPinFunction[k].Written()) << k;
 }

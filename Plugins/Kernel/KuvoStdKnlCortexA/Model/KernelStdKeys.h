@@ -17,6 +17,7 @@
 #include "PluginFramework/ZoltKernelAttributes.h"
 #include "PluginFramework/ZoltKernelKeys.h"
 #include "PluginFramework/ZoltKernelObjects.h"
+#include "PluginFramework/ZoltSettingDeclaration.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdFormTexts.h"
 
 #include <cstdint>
@@ -64,14 +65,16 @@ enum class KernelStdWhen : uint8_t {
 };
 
 // One setting: its key and what the description calls it, what it holds,
-// its limits, its role in C and how its row is shown.
-struct KernelStdKey {
-    const char* key;
-    // The description's control; none where the description governs nothing.
-    const char* control = nullptr;
-    // The description's parameter name of the control where it is not the key
-    // (the system settings: "CFG_TSKPRI_MAX" for "CFG_MAXTSKPRI").
-    const char* parameter = nullptr;
+// its limits, its role in C and how its row is shown. What every plug-in
+// declares (key, description parameter and control, label, enabler, C role)
+// is the framework's; the kernel adds a second control and label, what the
+// setting holds, where its limits come from, its object field and the value
+// of the enabler that enables it.
+struct KernelStdKey : ZoltSettingDeclaration<KernelStdKey> {
+    // control: the description's control; none where the description
+    // governs nothing. parameter: the description's parameter name of the
+    // control where it is not the key (the system settings: "CFG_TSKPRI_MAX"
+    // for "CFG_MAXTSKPRI").
     // A second control of the same key (a pair of radio buttons).
     const char* otherControl = nullptr;
     KernelStdType type = KernelStdType::kNone;
@@ -83,23 +86,25 @@ struct KernelStdKey {
     KernelStdLimitRule rule = KernelStdLimitRule::kNone;
     KernelStdRange range = KernelStdRange::kNone;
     const char* limitParameters[2] = {};
-    // A kernel object's field: the framework's declaration of its key.
+    // A kernel object's field: the framework's declaration of its key (and role).
     const ZoltKernelKey* field = nullptr;
-    // The label of its row in the windows (a text of KernelStdFormTexts.h; 0:
-    // the row's own, or none), so that no row pairs a setting with another's
-    // label; for a flag shown as two radio buttons, the text of its control's
-    // button, and otherLabel that of its other control's.
-    UINT label = 0;
+    // label: the text of its row in the windows (a text of
+    // KernelStdFormTexts.h; 0: the row's own, or none), so that no row pairs
+    // a setting with another's label; for a flag shown as two radio buttons,
+    // the text of its control's button, and otherLabel that of its other
+    // control's.
     UINT otherLabel = 0;
-    // The setting whose value enables the row (null: the row follows its
-    // description element alone), and the value that does.
-    const KernelStdKey* enabler = nullptr;
+    // enabler: the setting whose value enables the row (null: the row
+    // follows its description element alone), and the value that does.
     KernelStdWhen enabledWhen = KernelStdWhen::kSet;
     uint32_t enablingValue = 0;
-    // A general setting's role in C, as the document answers it (a kernel
-    // object's field has the framework's: field->role).
-    ZoltCRole ownRole{};
-    bool hasOwnRole = false;
+
+    constexpr KernelStdKey(const char* key_, const char* control_ = nullptr, const char* parameter_ = nullptr,
+                           const char* otherControl_ = nullptr)
+        : ZoltSettingDeclaration(key_), otherControl(otherControl_) {
+        control = control_;
+        parameter = parameter_;
+    }
 
     // The description's name of the parameter: the key where not named otherwise.
     constexpr const char* DescriptionParameter() const { return parameter ? parameter : key; }
@@ -110,16 +115,14 @@ struct KernelStdKey {
         return k;
     }
     constexpr KernelStdKey Labelled(UINT text, UINT otherText = 0) const {
-        KernelStdKey k = *this;
-        k.label = text;
+        KernelStdKey k = ZoltSettingDeclaration::Labelled(text);
         k.otherLabel = otherText;
         return k;
     }
     // Its row enabled only while the setting by has the value (see KernelStdWhen).
     constexpr KernelStdKey EnabledWhile(const KernelStdKey& by, KernelStdWhen when = KernelStdWhen::kSet,
                                         uint32_t value = 0) const {
-        KernelStdKey k = *this;
-        k.enabler = &by;
+        KernelStdKey k = EnabledBy(by);
         k.enabledWhen = when;
         k.enablingValue = value;
         return k;
@@ -129,15 +132,9 @@ struct KernelStdKey {
         return EnabledWhile(by, word.IsWholeValue() ? KernelStdWhen::kIs : KernelStdWhen::kHasBits,
                             word.value);
     }
-    constexpr KernelStdKey Role(ZoltCRole role) const {
-        KernelStdKey k = *this;
-        k.ownRole = role;
-        k.hasOwnRole = true;
-        return k;
-    }
     // Whether the entry gives a role in C, and the role.
-    constexpr bool HasRole() const { return field || hasOwnRole; }
-    constexpr const ZoltCRole& CRole() const { return field ? field->role : ownRole; }
+    constexpr bool HasRole() const { return Written(); }
+    constexpr const ZoltCRole& CRole() const { return role; }
     // A stored number of an element, its limits by the rule.
     constexpr KernelStdKey Limits(const char* of, KernelStdLimitRule by, KernelStdRange fallback,
                                   const char* first = nullptr, const char* second = nullptr) const {
@@ -151,10 +148,10 @@ struct KernelStdKey {
     }
 };
 
-// The entry of a kernel object's field: the key (and C role) the framework declares.
+// The entry of a kernel object's field: the key and C role the framework declares.
 constexpr KernelStdKey KernelStdField(const ZoltKernelKey& field, const char* control = nullptr,
                                       const char* otherControl = nullptr) {
-    KernelStdKey k{field.key, control, nullptr, otherControl};
+    KernelStdKey k = KernelStdKey{field.key, control, nullptr, otherControl}.Role(field.role);
     k.field = &field;
     return k;
 }
@@ -317,20 +314,20 @@ inline constexpr KernelStdKey kAgent = KernelStdKey{"CFG_AGENT", "IDC_CB_AGENT"}
                                            .Is(KernelStdType::kChoice)
                                            .Role(ZoltCRole::Name())
                                            .Labelled(IDS_SYS_AGENT);
-inline constexpr KernelStdKey kTskidRange = KernelStdKey{"CFG_TSKID_RANGE"};
-inline constexpr KernelStdKey kSemidRange = KernelStdKey{"CFG_SEMID_RANGE"};
-inline constexpr KernelStdKey kFlgidRange = KernelStdKey{"CFG_FLGID_RANGE"};
-inline constexpr KernelStdKey kDtqidRange = KernelStdKey{"CFG_DTQID_RANGE"};
-inline constexpr KernelStdKey kMbxidRange = KernelStdKey{"CFG_MBXID_RANGE"};
-inline constexpr KernelStdKey kMtxidRange = KernelStdKey{"CFG_MTXID_RANGE"};
-inline constexpr KernelStdKey kMbfidRange = KernelStdKey{"CFG_MBFID_RANGE"};
-inline constexpr KernelStdKey kPoridRange = KernelStdKey{"CFG_PORID_RANGE"};
-inline constexpr KernelStdKey kMpfidRange = KernelStdKey{"CFG_MPFID_RANGE"};
-inline constexpr KernelStdKey kMplidRange = KernelStdKey{"CFG_MPLID_RANGE"};
-inline constexpr KernelStdKey kCycidRange = KernelStdKey{"CFG_CYCID_RANGE"};
-inline constexpr KernelStdKey kAlmidRange = KernelStdKey{"CFG_ALMID_RANGE"};
-inline constexpr KernelStdKey kIsridRange = KernelStdKey{"CFG_ISRID_RANGE"};
-inline constexpr KernelStdKey kDevidRange = KernelStdKey{"CFG_DEVID_RANGE"};
+inline constexpr KernelStdKey kTskidRange = KernelStdKey{"CFG_TSKID_RANGE"}.NoC();
+inline constexpr KernelStdKey kSemidRange = KernelStdKey{"CFG_SEMID_RANGE"}.NoC();
+inline constexpr KernelStdKey kFlgidRange = KernelStdKey{"CFG_FLGID_RANGE"}.NoC();
+inline constexpr KernelStdKey kDtqidRange = KernelStdKey{"CFG_DTQID_RANGE"}.NoC();
+inline constexpr KernelStdKey kMbxidRange = KernelStdKey{"CFG_MBXID_RANGE"}.NoC();
+inline constexpr KernelStdKey kMtxidRange = KernelStdKey{"CFG_MTXID_RANGE"}.NoC();
+inline constexpr KernelStdKey kMbfidRange = KernelStdKey{"CFG_MBFID_RANGE"}.NoC();
+inline constexpr KernelStdKey kPoridRange = KernelStdKey{"CFG_PORID_RANGE"}.NoC();
+inline constexpr KernelStdKey kMpfidRange = KernelStdKey{"CFG_MPFID_RANGE"}.NoC();
+inline constexpr KernelStdKey kMplidRange = KernelStdKey{"CFG_MPLID_RANGE"}.NoC();
+inline constexpr KernelStdKey kCycidRange = KernelStdKey{"CFG_CYCID_RANGE"}.NoC();
+inline constexpr KernelStdKey kAlmidRange = KernelStdKey{"CFG_ALMID_RANGE"}.NoC();
+inline constexpr KernelStdKey kIsridRange = KernelStdKey{"CFG_ISRID_RANGE"}.NoC();
+inline constexpr KernelStdKey kDevidRange = KernelStdKey{"CFG_DEVID_RANGE"}.NoC();
 inline constexpr KernelStdKey kSysmemSizeUsr =
     KernelStdKey{"CFG_SYSMEM_SIZE_USR"}.Role(ZoltCRole::Integer(ZoltCType::kUInt32));
 inline constexpr KernelStdKey kStkmemSizeUsr =
@@ -342,20 +339,20 @@ inline constexpr KernelStdKey kKnlversion =
 
 // The CPU plug-in's interrupt numbers and masks: their bounds and steps,
 // asked through the host.
-inline constexpr KernelStdKey kIntnomin = KernelStdKey{ZoltCpuKeys::kIntNoMin.key};
-inline constexpr KernelStdKey kIntnomax = KernelStdKey{ZoltCpuKeys::kIntNoMax.key};
-inline constexpr KernelStdKey kIntnoinc = KernelStdKey{ZoltCpuKeys::kIntNoStep.key};
-inline constexpr KernelStdKey kImaskMin = KernelStdKey{ZoltCpuKeys::kLevelMin.key};
-inline constexpr KernelStdKey kImaskMax = KernelStdKey{ZoltCpuKeys::kLevelMax.key};
-inline constexpr KernelStdKey kImaskInc = KernelStdKey{ZoltCpuKeys::kLevelStep.key};
+inline constexpr KernelStdKey kIntnomin = KernelStdKey{ZoltCpuKeys::kIntNoMin.key}.NoC();
+inline constexpr KernelStdKey kIntnomax = KernelStdKey{ZoltCpuKeys::kIntNoMax.key}.NoC();
+inline constexpr KernelStdKey kIntnoinc = KernelStdKey{ZoltCpuKeys::kIntNoStep.key}.NoC();
+inline constexpr KernelStdKey kImaskMin = KernelStdKey{ZoltCpuKeys::kLevelMin.key}.NoC();
+inline constexpr KernelStdKey kImaskMax = KernelStdKey{ZoltCpuKeys::kLevelMax.key}.NoC();
+inline constexpr KernelStdKey kImaskInc = KernelStdKey{ZoltCpuKeys::kLevelStep.key}.NoC();
 
 // The overrun handler.
 inline constexpr KernelStdKey kOvrhdr = KernelStdField(ZoltKernelKeys::kOvrhdr, "IDC_ED_OVRHDR")
                                             .Is(KernelStdType::kText)
                                             .Labelled(IDS_SYS_OVR_HANDLER)
                                             .EnabledWhile(kOvrEna);
-inline constexpr KernelStdKey kOvratr1{"CFG_OVRATR1"};
-inline constexpr KernelStdKey kOvratr2{"CFG_OVRATR2"};
+inline constexpr KernelStdKey kOvratr1 = KernelStdKey{"CFG_OVRATR1"}.NoC();
+inline constexpr KernelStdKey kOvratr2 = KernelStdKey{"CFG_OVRATR2"}.NoC();
 inline constexpr KernelStdKey kOvrCount = KernelStdField(ZoltKernelKeys::kOvrCount);
 inline constexpr KernelStdKey kOvratr =
     KernelStdField(ZoltKernelKeys::kOvratr)
@@ -384,8 +381,8 @@ inline constexpr KernelStdKey kStksz =
         .Is(KernelStdType::kNumber)
         .Limits(Kernel::Standard::CZoltTask::kElement, KernelStdLimitRule::kSpin, KernelStdRange::kUint32)
         .Labelled(IDS_DLG_STKSZ);
-inline constexpr KernelStdKey kTskatr2 = KernelStdKey{"CFG_TSKATR2"};
-inline constexpr KernelStdKey kTskatr1 = KernelStdKey{"CFG_TSKATR1"};
+inline constexpr KernelStdKey kTskatr2 = KernelStdKey{"CFG_TSKATR2"}.NoC();
+inline constexpr KernelStdKey kTskatr1 = KernelStdKey{"CFG_TSKATR1"}.NoC();
 inline constexpr KernelStdKey kTskCount = KernelStdField(ZoltKernelKeys::kTskCount);
 inline constexpr KernelStdKey kTskatr =
     KernelStdField(ZoltKernelKeys::kTskatr)

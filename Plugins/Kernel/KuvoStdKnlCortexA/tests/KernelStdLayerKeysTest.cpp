@@ -5,11 +5,14 @@
 // window row takes a setting's control and its key apart from its entry,
 // and the Lua binder names the kinds by their entries, not by stems of its own.
 
+#include "KernelStdKeys.h"
+
 #include "Platform/testsupport/LayerKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -230,4 +233,18 @@ TEST(KernelLayerKeys, HeadersAreIncludedFromTheSourceRoot) {
         }
     }
     EXPECT_GT(files, 100u);
+}
+
+// Every entry states the role its value has in the C a generator writes (its
+// own, or its object field's), or that no generator writes it; kAll holds
+// every entry the declaration makes.
+TEST(KernelLayerKeys, EveryEntryStatesItsCRole) {
+    const std::string declarations = testsupport::SourceText(kPlugin / "Model/KernelStdKeys.h");
+    EXPECT_EQ(testsupport::DeclaredEntries(declarations, "KernelStdKey"), std::size(KernelStdKeys::kAll))
+        << "an entry is missing from kAll";
+    EXPECT_EQ(testsupport::ExpectEveryEntryStatesARole(KernelStdKeys::kAll), std::size(KernelStdKeys::kAll));
+    // An object field's entry takes the framework's role.
+    EXPECT_TRUE(KernelStdKeys::kStksz.Written());
+    EXPECT_EQ(KernelStdKeys::kStksz.CRole().type, ZoltKernelKeys::kStksz.role.type);
+    EXPECT_FALSE(KernelStdKeys::kTskidRange.Written());
 }
