@@ -162,7 +162,6 @@ public:
     COSProfileManager& Profiles() { return *m_profiles; }
     CProjectManager& Projects() { return *m_projects; }
 
-    std::string GetFolderMacro(const std::string& macro) const { return m_macros.Get(macro); }
     const CFolderMacros& FolderMacros() const { return m_macros; }
     const std::string& ProgramFolder() const { return m_programFolder; }
 

@@ -5,7 +5,7 @@
 // window row takes a setting's control and its key apart from its entry,
 // and the Lua binder names the kinds by their entries, not by stems of its own.
 
-#include "KernelStdKeys.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
 
 #include "Platform/testsupport/LayerKeys.h"
 

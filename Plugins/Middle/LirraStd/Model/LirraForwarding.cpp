@@ -169,16 +169,8 @@ void CLirraForwarding::SaveFilters(ptree& node, bool) const {
         SaveFilter(node.add_child("FLT", ptree()), filter);
 }
 
-void CLirraForwarding::LoadRoute(const ptree& node, ForwardingRoute& route) {
-    LoadNetAppKeys(route, NetAppRecordKeys<ForwardingRoute>(), node);
-}
-
 void CLirraForwarding::SaveRoute(ptree& node, const ForwardingRoute& route) {
     SaveNetAppKeys(route, NetAppRecordKeys<ForwardingRoute>(), node, false);
-}
-
-void CLirraForwarding::LoadFilter(const ptree& node, ForwardingFilter& filter) {
-    LoadNetAppKeys(filter, NetAppRecordKeys<ForwardingFilter>(), node);
 }
 
 void CLirraForwarding::SaveFilter(ptree& node, const ForwardingFilter& filter) {

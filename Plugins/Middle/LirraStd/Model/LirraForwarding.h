@@ -67,9 +67,7 @@ public:
     void Reset();
     // Overwrites an existing route; an index that names none changes nothing.
     void ReplaceRoute(size_t index, const ForwardingRoute& route);
-    static void LoadRoute(const boost::property_tree::ptree& node, ForwardingRoute& route);
     static void SaveRoute(boost::property_tree::ptree& node, const ForwardingRoute& route);
-    static void LoadFilter(const boost::property_tree::ptree& node, ForwardingFilter& filter);
     static void SaveFilter(boost::property_tree::ptree& node, const ForwardingFilter& filter);
 
     void SetInterfaces(const std::vector<Lirra::Standard::CZoltNetIf>* interfaces) {
