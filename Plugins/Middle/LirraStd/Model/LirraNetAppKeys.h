@@ -71,7 +71,7 @@ enum NetAppKeyFlags : unsigned {
     // ZoltCRole.h): a string literal, a C name, an ID name, a file the
     // generator reads, an IPv4 address written as a number. kKeyCOptional:
     // an empty text is none. A number's role follows from its type and the
-    // flags above; a text without one of these is written nowhere.
+    // flags above; a text without one of these is written nowhere (NoC()).
     kKeyCString = 1u << 19,
     kKeyCName = 1u << 20,
     kKeyCId = 1u << 21,
@@ -363,7 +363,6 @@ template <class M> struct NetAppKey : ZoltSettingDeclaration<NetAppKey<M>> {
     std::function<bool(const std::type_info&, const void*)> isList;
 
 private:
-    friend struct ZoltSettingDeclaration<NetAppKey>;
     NetAppKey() = default;
 
     // A role where one is known; none stays unstated, so an entry that
