@@ -212,7 +212,7 @@ template <class M> struct Row {
 // The C role of a field of M (of a model or of a record): its table entry's.
 template <class M, class F> std::optional<ZoltCRole> FieldRole(F M::*field) {
     const NetAppKey<M>* entry = FindNetAppKey(field);
-    return entry ? entry->role : std::nullopt;
+    return entry ? entry->CRole() : std::nullopt;
 }
 
 // The C roles of the keys the stack answers, by key.
@@ -228,9 +228,9 @@ template <class M> void AddAnsweredRoles(RoleMap& roles) {
     for (const NetAppKey<M>& entry : NetAppKeysOf<M>()) {
         if (!(entry.flags & kKeyAnswered) || !entry.key)
             continue;
-        AddRole(roles, NetAppKeyName(entry.key), entry.role);
+        AddRole(roles, NetAppKeyName(entry.key), entry.CRole());
         if (NetAppKeyDetail::IsAttributeKey(entry.key))
-            AddRole(roles, entry.control.parameter, entry.role);
+            AddRole(roles, entry.parameter, entry.CRole());
     }
 }
 
@@ -329,7 +329,7 @@ template <class M> Answer AnsweredValue(const M& model, const char* key) {
         if (!(row.flags & kKeyAnswered))
             continue;
         if ((row.key && std::strcmp(row.key, key) == 0) ||
-            (row.control.parameter && std::strcmp(row.control.parameter, key) == 0))
+            (row.parameter && std::strcmp(row.parameter, key) == 0))
             return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, row.field);
     }
     return Answer::None();

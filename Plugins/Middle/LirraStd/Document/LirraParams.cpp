@@ -137,12 +137,12 @@ void AddDerivedRoles(LirraApp::RoleMap& roles) {
     // socket's interface by its ID.
     for (std::string CZoltNetIpVer4::*address :
          {&CZoltNetIpVer4::m_ipaddr, &CZoltNetIpVer4::m_subnet, &CZoltNetIpVer4::m_gateway})
-        AddRole(roles, FindNetAppKey(address)->key, FindNetAppKey(address)->role);
-    AddRole(roles, FindNetAppKey(&CZoltSocket::m_bindif)->key, FindNetAppKey(&CZoltSocket::m_bindif)->role);
+        AddRole(roles, FindNetAppKey(address)->key, FindNetAppKey(address)->CRole());
+    AddRole(roles, FindNetAppKey(&CZoltSocket::m_bindif)->key, FindNetAppKey(&CZoltSocket::m_bindif)->CRole());
     using N = PppNetworkingRecord;
     for (std::string N::*address : {&N::ipLocal, &N::ipRemote, &N::dnsPrimary, &N::dnsSecondary}) {
         const auto* entry = FindNetAppKey(FieldOf<CZoltNetDevicePPP>(address));
-        AddRole(roles, entry->key, entry->role);
+        AddRole(roles, entry->key, entry->CRole());
     }
 }
 

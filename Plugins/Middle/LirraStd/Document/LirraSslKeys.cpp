@@ -121,8 +121,8 @@ const std::vector<KeyRow>& SslAnswers() {
             if (!(entry.flags & kKeyAnswered))
                 continue;
             // The generator names a setting by its description parameter.
-            const char* name = entry.control.parameter ? entry.control.parameter : entry.key;
-            all.push_back({name, entry.role, [name](CLirraStdDocument& d, int) {
+            const char* name = entry.parameter ? entry.parameter : entry.key;
+            all.push_back({name, entry.CRole(), [name](CLirraStdDocument& d, int) {
                                return AnsweredValue(d.GetLirraConfigs().ssl, name);
                            }});
         }

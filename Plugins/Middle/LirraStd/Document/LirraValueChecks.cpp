@@ -58,7 +58,7 @@ template <class M, class T>
 void CheckEntry(CLirraValueCheck& check, const M& model, T M::*field, const DEXML::CZoltDexmlElement* scope,
                 const Limits& fallback) {
     const NetAppKey<M>* key = FindNetAppKey(field);
-    check.Number(key->key, int64_t(model.*field), scope, key->control.parameter, key->control.control,
+    check.Number(key->key, int64_t(model.*field), scope, key->parameter, key->control,
                  fallback);
 }
 
@@ -67,8 +67,8 @@ template <class M>
 void CheckTextEntry(CLirraValueCheck& check, const M& model, std::string M::*field,
                     const DEXML::CZoltDexmlElement* scope, const Limits& fallback) {
     const NetAppKey<M>* key = FindNetAppKey(field);
-    NumberText(check, key->key, model.*field, key->control.parameter ? scope : nullptr,
-               key->control.parameter, key->control.control, fallback);
+    NumberText(check, key->key, model.*field, key->parameter ? scope : nullptr,
+               key->parameter, key->control, fallback);
 }
 
 // A number the generator writes as a name of one of choices: one of them.
@@ -252,7 +252,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
         // The preset in force is the one of the mode's item.
         const NetAppKey<G>* mode = FindNetAppKey(&G::paramMode);
         DEXML::CZoltDexmlElement* found =
-            general ? general->FindParameterControl(mode->control.parameter, mode->control.control) : nullptr;
+            general ? general->FindParameterControl(mode->parameter, mode->control) : nullptr;
         if (const DEXML::CZoltDexmlComboBox* modes = found ? found->ToComboBox() : nullptr) {
             std::vector<std::string> choices;
             for (const auto& item : modes->GetItems())
@@ -285,7 +285,7 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     for (const NetAppKey<CLirraSocketBasic>& key : CLirraSocketBasic::Keys())
         check.Number(key.key,
                      int64_t(m_configs.socketBasic.*std::get<uint32_t CLirraSocketBasic::*>(key.field)),
-                     socketCategory, key.control.parameter, key.control.control, Limits::Of<uint32_t>());
+                     socketCategory, key.parameter, key.control, Limits::Of<uint32_t>());
 
     // The interface table of lirra_cfg.c.
     std::vector<std::string> devices;

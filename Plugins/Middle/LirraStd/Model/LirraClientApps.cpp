@@ -151,7 +151,7 @@ const std::vector<NetAppKey<CLirraFfsys>>& CLirraFfsys::Keys() {
          kSimpleFileSystem,
          {"CFG_LIRRA_FFSYS_SEL", "IDC_RD_FFSYS_SIMPLE"},
          kKeyRadioData},
-        {"CFG_LIRRA_FFSYS_INC", &M::includeFile, ""},
+        NetAppKey<M>{"CFG_LIRRA_FFSYS_INC", &M::includeFile, ""}.NoC(),
         {"CFG_LIRRA_FFSYS_DRV",
          &M::drive,
          "C",

@@ -27,23 +27,22 @@ DEXML::CZoltDexmlElement* GeneralControl(const DEXML::CZoltDexmlSettings& descri
 }
 
 // The description control of a general setting's entry.
-template <class T> const NetAppControl& GeneralEntry(T CLirraConfigs::*field) {
-    static const NetAppControl none;
+template <class T> NetAppControl GeneralEntry(T CLirraConfigs::*field) {
     for (const NetAppKey<CLirraConfigs>& key : CLirraConfigs::Keys())
         if (const auto* member = std::get_if<T CLirraConfigs::*>(&key.field); member && *member == field)
-            return key.control;
-    return none;
+            return key.Control();
+    return {};
 }
 
 const DEXML::CZoltDexmlComboBox* EasyModeCombo(const DEXML::CZoltDexmlSettings& description) {
-    const NetAppControl& mode = GeneralEntry(&CLirraConfigs::paramMode);
+    const NetAppControl mode = GeneralEntry(&CLirraConfigs::paramMode);
     DEXML::CZoltDexmlElement* element = GeneralControl(description, mode.parameter, mode.control);
     return element ? element->ToComboBox() : nullptr;
 }
 
 void TakeCheck(const DEXML::CZoltDexmlSettings& description, bool CLirraConfigs::*field,
                CLirraConfigs& configs) {
-    const NetAppControl& control = GeneralEntry(field);
+    const NetAppControl control = GeneralEntry(field);
     DEXML::CZoltDexmlElement* element = GeneralControl(description, control.parameter, control.control);
     if (const DEXML::CZoltDexmlCheckBox* check = element ? element->ToCheckBox() : nullptr)
         configs.*field = check->IsChecked();
@@ -55,18 +54,19 @@ const std::vector<NetAppKey<CLirraConfigs>>& CLirraConfigs::Keys() {
     using M = CLirraConfigs;
     static const std::vector<NetAppKey<M>> keys = {
         {"CFG_LIRRA_USE", &M::use, false, {"CFG_LIRRA_USE", "IDC_CHK_USE"}, kKeyAnswered},
-        {"CFG_LIRRA_INITTSK", &M::initTask, "", {}, kKeyAnswered},
+        NetAppKey<M>{"CFG_LIRRA_INITTSK", &M::initTask, "", {}, kKeyAnswered}.NoC(),
         {"CFG_LIRRA_PARAM_CUSTOMIZE",
          &M::customize,
          false,
          {"CFG_LIRRA_PARAM_CUSTOMIZE", "IDC_CHK_CUSTOMIZE"},
          kKeyAnswered},
         // The data of the easy-setting item: its preset comes with it.
-        {"CFG_LIRRA_PARAM_MODE",
-         &M::paramMode,
-         "",
-         {"CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE"},
-         kKeyComboData},
+        NetAppKey<M>{"CFG_LIRRA_PARAM_MODE",
+                     &M::paramMode,
+                     "",
+                     {"CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE"},
+                     kKeyComboData}
+            .NoC(),
         {"CFG_LIRRA_COREID", &M::coreId, 0, {}, kKeyAnswered},
         // Answered only where PPP is available.
         {"CFG_LIRRA_PPP_VER", &M::pppVersion, 0},

@@ -8,6 +8,7 @@
 #include "Encoding/Babel.h"
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltSettingDeclaration.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -70,7 +71,7 @@ enum NetAppKeyFlags : unsigned {
     // ZoltCRole.h): a string literal, a C name, an ID name, a file the
     // generator reads, an IPv4 address written as a number. kKeyCOptional:
     // an empty text is none. A number's role follows from its type and the
-    // flags above; a text without one of these is written nowhere.
+    // flags above; a text without one of these is written nowhere (NoC()).
     kKeyCString = 1u << 19,
     kKeyCName = 1u << 20,
     kKeyCId = 1u << 21,
@@ -158,7 +159,7 @@ template <class M>
 void SaveNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys, boost::property_tree::ptree& node,
                     bool exporting);
 
-template <class M> struct NetAppKey {
+template <class M> struct NetAppKey : ZoltSettingDeclaration<NetAppKey<M>> {
     using Node = boost::property_tree::ptree;
     using Field = std::variant<bool M::*, int32_t M::*, uint32_t M::*, uint8_t M::*, std::string M::*>;
     using Value = std::variant<bool, int32_t, uint32_t, uint8_t, std::string>;
@@ -172,8 +173,12 @@ template <class M> struct NetAppKey {
     template <class T, class C>
     NetAppKey(const char* key_, T C::*field_, std::common_type_t<T> whenMissing_, NetAppControl control_ = {},
               unsigned flags_ = 0)
-        : key(key_), field(static_cast<T M::*>(field_)), whenMissing(std::in_place_type<T>, whenMissing_),
-          control(control_), flags(flags_), role(NetAppKeyDetail::RoleOf<T>(flags_)) {}
+        : ZoltSettingDeclaration<NetAppKey>(key_), field(static_cast<T M::*>(field_)),
+          whenMissing(std::in_place_type<T>, whenMissing_), flags(flags_) {
+        this->parameter = control_.parameter;
+        this->control = control_.control;
+        SetRole(NetAppKeyDetail::RoleOf<T>(flags_));
+    }
 
     // Code of the model's own at this place: load (may be null) and save (may be null).
     NetAppKey(LoadList load_, SaveList save_) {
@@ -282,7 +287,7 @@ template <class M> struct NetAppKey {
                            std::optional<ZoltCRole> role = std::nullopt) {
         NetAppKey row;
         row.OfList(child, list, false);
-        row.role = role;
+        row.SetRole(role);
         const std::string name = child;
         row.load = [=](M& model, const Node& node, CLirraDeferredRecords*) {
             std::vector<std::string>& texts = model.*list;
@@ -310,7 +315,7 @@ template <class M> struct NetAppKey {
     template <class R> static NetAppKey Count(const char* key, std::vector<R> M::*list) {
         NetAppKey row;
         row.OfList(key, list, true);
-        row.role = ZoltCRole::Integer(ZoltCType::kUInt32);
+        row.SetRole(ZoltCRole::Integer(ZoltCType::kUInt32));
         row.save = [=](const M& model, Node& node, bool) {
             node.add(typename Node::path_type(key, '.'), std::to_string((model.*list).size()));
         };
@@ -318,10 +323,15 @@ template <class M> struct NetAppKey {
     }
 
     // The row with a role its flags and type do not say: a number kept as text.
-    NetAppKey WithRole(ZoltCRole role_) const {
-        NetAppKey row = *this;
-        row.role = role_;
-        return row;
+    NetAppKey WithRole(ZoltCRole role_) const { return this->Role(role_); }
+
+    // The description control that gives the value and its limits.
+    NetAppControl Control() const { return {this->parameter, this->control}; }
+
+    // What the value becomes in the C a generator writes; none for a value
+    // no generator writes (a text without a role flag, a list).
+    std::optional<ZoltCRole> CRole() const {
+        return this->Written() ? std::optional<ZoltCRole>(this->role) : std::nullopt;
     }
 
     // Code run on loading when the rows before it are read.
@@ -331,14 +341,9 @@ template <class M> struct NetAppKey {
         return row;
     }
 
-    const char* key = nullptr;
     Field field{};
     Value whenMissing{};
-    NetAppControl control;
     unsigned flags = 0;
-    // What the value becomes in the C a generator writes; none for a value
-    // no generator writes (a text without a role flag, a list).
-    std::optional<ZoltCRole> role;
     // The child name of a list of records.
     const char* records = nullptr;
     // The child names of the lists of records code of the model's own reads.
@@ -359,6 +364,16 @@ template <class M> struct NetAppKey {
 
 private:
     NetAppKey() = default;
+
+    // A role where one is known; none stays unstated, so an entry that
+    // writes no C says so (NoC).
+    void SetRole(std::optional<ZoltCRole> known) {
+        if (!known)
+            return;
+        this->role = *known;
+        this->written = true;
+        this->stated = true;
+    }
 
     template <class L> void OfList(const char* name, L M::*list, bool counts) {
         listKey = name;
@@ -647,7 +662,7 @@ template <class M, class T> const NetAppKey<M>* FindNetAppKey(T M::*field, unsig
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
         if (const auto* member = std::get_if<T M::*>(&key.field);
             member && *member == field && (key.flags & flags) == flags) {
-            if (key.control.parameter)
+            if (key.parameter)
                 return &key;
             if (!first)
                 first = &key;
@@ -658,7 +673,7 @@ template <class M, class T> const NetAppKey<M>* FindNetAppKey(T M::*field, unsig
 // The description control of a field's entry; none without an entry.
 template <class M, class T> NetAppControl NetAppControlOf(T M::*field) {
     const NetAppKey<M>* key = FindNetAppKey(field);
-    return key ? key->control : NetAppControl{};
+    return key ? key->Control() : NetAppControl{};
 }
 
 // The name a field is stored and asked under; null without an entry.
@@ -671,8 +686,8 @@ template <class M, class T> const char* NetAppKeyNameOf(T M::*field) {
 // parameter's where the key is an attribute (an enable flag); null without either.
 template <class M> const char* NetAppAskedName(const NetAppKey<M>& key) {
     if (key.key && NetAppKeyDetail::IsAttributeKey(key.key))
-        return key.control.parameter;
-    return key.key ? key.key : key.control.parameter;
+        return key.parameter;
+    return key.key ? key.key : key.parameter;
 }
 
 // The name a field is asked under (NetAppAskedName of its entry); null without an entry.
@@ -808,7 +823,7 @@ template <class M> void CopyNetAppKeys(M& model, const M& other, const std::vect
     for (const NetAppKey<M>& row : keys) {
         if (row.copy)
             row.copy(model, other);
-        else if (row.key || row.control.parameter)
+        else if (row.key || row.parameter)
             std::visit([&](auto member) { model.*member = other.*member; }, row.field);
     }
 }
@@ -825,7 +840,7 @@ void CheckNetAppKeys(const M& model, const std::vector<NetAppKey<M>>& keys,
             continue;
         std::visit(
             [&](auto member) {
-                NetAppKeyDetail::CheckValue(check, row.key, row.control, row.flags, model.*member, element);
+                NetAppKeyDetail::CheckValue(check, row.key, row.Control(), row.flags, model.*member, element);
             },
             row.field);
     }
@@ -836,10 +851,10 @@ template <class M>
 void ApplyNetAppKeys(M& model, const std::vector<NetAppKey<M>>& keys,
                      const DEXML::CZoltDexmlElement& element) {
     for (const NetAppKey<M>& row : keys) {
-        if (!row.control.parameter || !row.control.control || (row.flags & kKeyWindowOnly))
+        if (!row.parameter || !row.control || (row.flags & kKeyWindowOnly))
             continue;
         DEXML::CZoltDexmlElement* control =
-            element.FindParameterControl(row.control.parameter, row.control.control);
+            element.FindParameterControl(row.parameter, row.control);
         if (!control)
             continue;
         std::visit([&](auto member) { NetAppKeyDetail::ApplyControl(*control, row.flags, model.*member); },
@@ -882,7 +897,7 @@ public:
         const bool M::*enable = &CLirraNetAppModel::m_enable;
         for (const NetAppKey<M>& key : M::Keys())
             if (const auto* member = std::get_if<bool M::*>(&key.field);
-                member && *member == enable && key.control.control)
+                member && *member == enable && key.control)
                 return &key;
         return nullptr;
     }

@@ -69,7 +69,7 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
         {"CFG_LIRRA_DHCPD_LEASE_NUM", &R::leaseCount, 1, {"CFG_LIRRA_DHCPD_LEASE_NUM", "IDC_ED_LEASE_NUM"}},
         // The interface's ID: its position is written.
         NetAppKey<R>{"CFG_LIRRA_DHCPD_BINDIF", &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
-        {"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""},
+        NetAppKey<R>{"CFG_LIRRA_DHCPD_IFDEV", &R::ifDev, ""}.NoC(),
         {"CFG_LIRRA_DHCPD_IPADDR", &R::ipaddr, "", {}, kKeyCAddress},
         {"CFG_LIRRA_DHCPD_SUBNET", &R::subnet, "", {}, kKeyCAddress},
         {"CFG_LIRRA_DHCPD_GATEWAY", &R::gateway, "", {}, kKeyCAddress},
@@ -80,9 +80,9 @@ const std::vector<NetAppKey<DhcpdServer>>& DhcpdServerKeys() {
          kKeyFunction},
         {"CFG_LIRRA_DHCPD_SOCK_ID", &R::socketId, "", {}, kKeyCId},
         {"CFG_LIRRA_DHCPD_TASK_ID", &R::taskId, "", {}, kKeyCId},
-        {"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""},
+        NetAppKey<R>{"CFG_LIRRA_DHCPD_TASK_NAME", &R::taskName, ""}.NoC(),
         {"CFG_LIRRA_DHCPD_RCVTASK_ID", &R::receiveTaskId, "", {}, kKeyCId},
-        {"CFG_LIRRA_DHCPD_RCVTASK_NAME", &R::receiveTaskName, ""},
+        NetAppKey<R>{"CFG_LIRRA_DHCPD_RCVTASK_NAME", &R::receiveTaskName, ""}.NoC(),
         {"CFG_LIRRA_DHCPD_MBX_ID", &R::mailboxId, "", {}, kKeyCId},
         {"CFG_LIRRA_DHCPD_MEMPOOL_ID", &R::memPoolId, "", {}, kKeyCId},
         NetAppKey<R>::Texts("CFG_LIRRA_DHCPD_RESERV_MAC", &R::reservedMacs, true),
@@ -387,7 +387,7 @@ const std::vector<NetAppKey<CLirraSnmp>>& CLirraSnmp::Keys() {
         NetAppKey<M>{"CFG_LIRRA_SNMP_NET_DEV_NUM", &M::bindIf, "",
                      C{"CFG_LIRRA_SNMP_NET_DEV_NUM", "IDC_CB_NET_DEV_NUM"}, kKeyWindowOnly | kKeyAnswered}
             .WithRole(kEveryInterfaceOrOne),
-        {"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, "", {}, kKeyAnswered},
+        NetAppKey<M>{"CFG_LIRRA_SNMP_NET_IFDEV", &M::ifDev, "", {}, kKeyAnswered}.NoC(),
         {"CFG_LIRRA_SNMP_MAX_TRP_CNT", &M::maxTraps, 32u,
          C{"CFG_LIRRA_SNMP_MAX_TRP_CNT", "IDC_ED_MAX_TRP_CNT"}, kKeyAnswered},
         {"CFG_LIRRA_SNMP_VEN_TRP_CNT", &M::vendorTraps, 8u,
@@ -546,7 +546,7 @@ namespace {
 template <class R> std::vector<NetAppKey<R>> BoundServerKeys(const char* bindIfKey, const char* ifDevKey) {
     return {
         NetAppKey<R>{bindIfKey, &R::bindIf, ""}.WithRole(ZoltCRole::IdName()),
-        {ifDevKey, &R::ifDev, ""},
+        NetAppKey<R>{ifDevKey, &R::ifDev, ""}.NoC(),
     };
 }
 

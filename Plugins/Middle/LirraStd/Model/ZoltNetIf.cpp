@@ -42,11 +42,12 @@ void CZoltNetDeviceEther::Reset() {
 const std::vector<NetAppKey<CZoltNetDeviceEther>>& CZoltNetDeviceEther::Keys() {
     using E = CZoltNetDeviceEther;
     static const std::vector<NetAppKey<E>> keys = {
-        {"CFG_LIRRA_IFMAC",
-         &E::m_mac,
-         "12-34-56-78-9A-BC",
-         {"CFG_LIRRA_IFMAC", "IDC_ED_IFMAC"},
-         kKeyAnswered},
+        NetAppKey<E>{"CFG_LIRRA_IFMAC",
+                     &E::m_mac,
+                     "12-34-56-78-9A-BC",
+                     {"CFG_LIRRA_IFMAC", "IDC_ED_IFMAC"},
+                     kKeyAnswered}
+            .NoC(),
     };
     return keys;
 }
@@ -262,8 +263,8 @@ const std::vector<NetAppKey<CZoltNetIf>>& CZoltNetIf::Keys() {
          0u,
          {"CFG_LIRRA_IFVLAN", "IDC_ED_IFVLAN"},
          kKeyAnswered | kKeyWrittenUH},
-        {"CFG_LIRRA_IFDEV_NAME", &N::m_devdrvName, "", {}, kKeyAnswered},
-        {"CFG_LIRRA_IF_CBK", &N::m_callback, "", {}, kKeyAnswered},
+        NetAppKey<N>{"CFG_LIRRA_IFDEV_NAME", &N::m_devdrvName, "", {}, kKeyAnswered}.NoC(),
+        NetAppKey<N>{"CFG_LIRRA_IF_CBK", &N::m_callback, "", {}, kKeyAnswered}.NoC(),
     };
     return keys;
 }

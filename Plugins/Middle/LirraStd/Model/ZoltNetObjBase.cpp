@@ -61,9 +61,9 @@ const std::vector<NetAppKey<CZoltNetIpVer6>>& CZoltNetIpVer6::Keys() {
          false,
          {"CFG_LIRRA_IF_IP6_STATIC", nullptr},
          kKeyAnswered},
-        {"CFG_LIRRA_IF_IP6_ADDR", &V::m_ip6addr, ""},
+        NetAppKey<V>{"CFG_LIRRA_IF_IP6_ADDR", &V::m_ip6addr, ""}.NoC(),
         {"CFG_LIRRA_IF_IP6_PREFIXLEN", &V::m_prefixlen, 64, {}, kKeyAnswered | kKeyWrittenUB},
-        {"CFG_LIRRA_IF_IP6_ROUTER", &V::m_router, ""},
+        NetAppKey<V>{"CFG_LIRRA_IF_IP6_ROUTER", &V::m_router, ""}.NoC(),
     };
     return keys;
 }

@@ -60,14 +60,14 @@ template <class M, class T> const NetAppKey<M>* FindKey(T M::*field) {
 template <class M, class T> const NetAppKey<M>* FindChoice(T M::*field, size_t n) {
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
         if (const auto* member = std::get_if<T M::*>(&key.field);
-            member && *member == field && key.control.control && n-- == 0)
+            member && *member == field && key.control && n-- == 0)
             return &key;
     return nullptr;
 }
 
 template <class M> const NetAppKey<M>* FindControl(const char* control) {
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
-        if (key.control.control && control && std::string(key.control.control) == control)
+        if (key.control && control && std::string(key.control) == control)
             return &key;
     return nullptr;
 }
@@ -87,7 +87,7 @@ GUI::ZoltpBinding AppRow(int id, T M::*field, int spinId = 0, UINT numberFlags =
     const NetAppKey<M>* key = AppRowDetail::FindKey(field);
     return AppRowDetail::MakeRow(id, spinId, GUI::Member(field), std::is_same_v<T, bool>,
                                  std::is_same_v<T, std::string>, std::is_signed_v<T>,
-                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
+                                 key ? key->parameter : nullptr, key ? key->control : nullptr,
                                  key ? key->flags : 0, numberFlags);
 }
 
@@ -108,7 +108,7 @@ template <class M> GUI::ZoltpBinding AppRow(int id, const char* controlName, int
             },
             key->field);
     return AppRowDetail::MakeRow(id, spinId, std::move(field), flag, text, isSigned,
-                                 key ? key->control.parameter : nullptr, controlName, key ? key->flags : 0);
+                                 key ? key->parameter : nullptr, controlName, key ? key->flags : 0);
 }
 
 // The row of the n-th button of a choice: the field's n-th entry that names
@@ -117,7 +117,7 @@ template <class M, class T> GUI::ZoltpBinding AppRadio(int id, T M::*field, size
     const NetAppKey<M>* key = AppRowDetail::FindChoice(field, n);
     return AppRowDetail::MakeRow(id, 0, GUI::Member(field), std::is_same_v<T, bool>,
                                  std::is_same_v<T, std::string>, std::is_signed_v<T>,
-                                 key ? key->control.parameter : nullptr, key ? key->control.control : nullptr,
+                                 key ? key->parameter : nullptr, key ? key->control : nullptr,
                                  key ? key->flags : 0);
 }
 

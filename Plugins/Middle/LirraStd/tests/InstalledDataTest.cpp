@@ -181,17 +181,17 @@ TEST(InstalledData, ConfigsTakeTheDescriptionAndNoPasswordHasADefault) {
 // the row takes (a window's own control of any kind).
 template <class M> void ExpectControlsOfTable(const CZoltDexmlNetApp& element) {
     for (const NetAppKey<M>& row : M::Keys()) {
-        if (!row.control.parameter)
+        if (!row.parameter)
             continue;
-        const std::string where = element.GetName() + " " + row.control.parameter + " " + row.control.control;
+        const std::string where = element.GetName() + " " + row.parameter + " " + row.control;
         // The Telnet server's box under the TFTP server's key is for older descriptions.
-        if (std::string(row.control.parameter) == "CFG_LIRRA_TFTPD_MAINOUT" && element.GetName() == "Telnetd")
+        if (std::string(row.parameter) == "CFG_LIRRA_TFTPD_MAINOUT" && element.GetName() == "Telnetd")
             continue;
         // The SNMP agent's interface box lists the project's interfaces; the
         // installed description has no control for it.
-        if (std::string(row.control.control) == "IDC_CB_NET_DEV_NUM" && (row.flags & kKeyWindowOnly))
+        if (std::string(row.control) == "IDC_CB_NET_DEV_NUM" && (row.flags & kKeyWindowOnly))
             continue;
-        CZoltDexmlElement* control = element.FindParameterControl(row.control.parameter, row.control.control);
+        CZoltDexmlElement* control = element.FindParameterControl(row.parameter, row.control);
         ASSERT_NE(control, nullptr) << where;
         // A window's own control gives no value: any kind.
         if (row.flags & kKeyWindowOnly)

@@ -4,7 +4,22 @@
 // non-test source of Document/ or UI/ that a non-test source of Model/ also
 // writes is a second place to change.
 
+#include "Plugins/Middle/LirraStd/Model/DhcpdServer.h"
+#include "Plugins/Middle/LirraStd/Model/HttpdContent.h"
+#include "Plugins/Middle/LirraStd/Model/LirraClientApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraConfigs.h"
+#include "Plugins/Middle/LirraStd/Model/LirraForwarding.h"
+#include "Plugins/Middle/LirraStd/Model/LirraNetAppRecords.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSSL.h"
+#include "Plugins/Middle/LirraStd/Model/LirraServerApps.h"
+#include "Plugins/Middle/LirraStd/Model/LirraSocketBasic.h"
+#include "Plugins/Middle/LirraStd/Model/ZoltNetIf.h"
+#include "Plugins/Middle/LirraStd/Model/ZoltNetObjBase.h"
+#include "Plugins/Middle/LirraStd/Model/ZoltSocket.h"
+
 #include "Platform/testsupport/LayerKeys.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +70,61 @@ TEST(LayerKeys, NoLayerWritesAKeyOrControlNameOfTheModel) {
 TEST(LayerKeys, NoKeyOfAnotherPluginIsWrittenAsALiteral) {
     const size_t known = testsupport::ExpectNoKeyOfAnotherPlugin(KUVO_SOURCE_DIR, kPlugin);
     EXPECT_GT(known, 100u) << "the other plug-ins' keys are not where the test looks";
+}
+
+namespace {
+
+// The entries of M's table that keep a value under a key.
+template <class M> std::vector<const NetAppKey<M>*> KeyedEntries() {
+    std::vector<const NetAppKey<M>*> entries;
+    for (const NetAppKey<M>& entry : NetAppKeysOf<M>())
+        if (entry.key && *entry.key)
+            entries.push_back(&entry);
+    return entries;
+}
+
+template <class... M> size_t ExpectEveryKeyedEntryStatesARole() {
+    return (testsupport::ExpectEveryEntryStatesARole(KeyedEntries<M>()) + ...);
+}
+
+} // namespace
+
+// Every entry with a key states what its value becomes in the C a generator
+// writes: a number or a flag by its type, a text by its role flag, and a
+// text no generator writes by NoC().
+TEST(LayerKeys, EveryEntryStatesItsCRole) {
+    using Login = LoginUser;
+    const struct {
+        const char* what;
+        NetAppKey<Login> entry;
+        bool stated;
+        std::optional<ZoltCRole> role;
+    } cases[] = {
+        {"a text without a role flag", {"CFG_TEXT", &Login::name, ""}, false, std::nullopt},
+        {"a text written nowhere", NetAppKey<Login>{"CFG_TEXT", &Login::name, ""}.NoC(), true, std::nullopt},
+        {"a string literal", {"CFG_TEXT", &Login::name, "", {}, kKeyCString}, true, ZoltCRole::String()},
+        {"a text with a role given", NetAppKey<Login>{"CFG_TEXT", &Login::name, ""}.WithRole(ZoltCRole::Name()),
+         true, ZoltCRole::Name()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.entry.Stated(), c.stated);
+        EXPECT_EQ(c.entry.CRole().has_value(), c.role.has_value());
+        if (c.entry.CRole() && c.role) {
+            EXPECT_EQ(c.entry.CRole()->kind, c.role->kind);
+        }
+    }
+    const std::vector<const NetAppKey<Login>*> unstated{&cases[1].entry, &cases[0].entry};
+    EXPECT_NONFATAL_FAILURE(testsupport::ExpectEveryEntryStatesARole(unstated), "CFG_TEXT states no C role");
+
+    using namespace Lirra::Standard;
+    const size_t entries = ExpectEveryKeyedEntryStatesARole<
+        CLirraBootpc, CLirraBSDwrp, CLirraDnsc, CLirraPing, CLirraDhcpCli, CLirraFfsys, CLirraFtpc, CLirraHttpc,
+        CLirraMqttc, CLirraPop3c, CLirraRSTP, CLirraSmtpua, CLirraSntpc, CLirraTftpc, CLirraDhcpd, CLirraFtpd,
+        CLirraHttpd, CLirraSnmp, CLirraSntpd, CLirraTelnetd, CLirraTftpd, CLirraConfigs, CLirraForwarding,
+        CLirraSSL, CLirraSocketBasic, CZoltNetIf, CZoltNetDeviceEther, CZoltNetDevicePPP, CZoltNetIpVer4,
+        CZoltNetIpVer6, CZoltSocket, DhcpdServer, DhcpdOption, HttpdContent, CustomHeader, LoginUser,
+        SnmpManager, SnmpCommunity, SnmpTrap, ShellCommand, SntpdServer, TftpdServer, ForwardingRoute,
+        ForwardingFilter>();
+    EXPECT_GT(entries, 250u) << "the tables are not where the test looks";
 }

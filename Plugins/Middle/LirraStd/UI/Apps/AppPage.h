@@ -141,9 +141,9 @@ public:
 private:
     static GUI::ZoltpBindingTable WithUseRow(const AppPageSpec& spec, GUI::ZoltpBindingTable rows) {
         const NetAppKey<M>* key = spec.useName ? AppRowDetail::FindControl<M>(spec.useName) : M::EnableKey();
-        const char* name = spec.useName ? spec.useName : key ? key->control.control : nullptr;
+        const char* name = spec.useName ? spec.useName : key ? key->control : nullptr;
         GUI::ZoltpBinding use = GUI::CheckRow(
-            spec.useId, name, key ? key->control.parameter : nullptr,
+            spec.useId, name, key ? key->parameter : nullptr,
             GUI::Field<M>([](const M& m) { return m.enable(); }, [](M& m, bool on) { m.set_enable(on); }));
         use.Flags(GUI::ZB_UNCHECK_IF_MISSING).Groups(ZG_APP_USE).Text(spec.useText).Tip(spec.useTip);
         rows.insert(rows.begin(), std::move(use));

@@ -64,7 +64,7 @@ ZoltpBindingTable TrapRows() {
             rows.size() == std::size(texts))
             continue;
         const int id = IDC_SNMP_TRP_FIRST + int(rows.size());
-        rows.push_back(CheckRow(id, key.control.control, key.control.parameter, {}).Text(texts[rows.size()]));
+        rows.push_back(CheckRow(id, key.control, key.parameter, {}).Text(texts[rows.size()]));
     }
     return rows;
 }
@@ -111,7 +111,7 @@ void CSnmpSettingsPage::OnStates() {
     const DEXML::CZoltDexmlNetApp* app = ServerAppElement(Lirra(), kApp);
     const NetAppKey<M>* useKey = M::EnableKey();
     DEXML::CZoltDexmlElement* element =
-        app && useKey ? app->FindParameterControl(useKey->control.parameter, useKey->control.control)
+        app && useKey ? app->FindParameterControl(useKey->parameter, useKey->control)
                       : nullptr;
     DEXML::CZoltDexmlCheckBox* use = element ? element->ToCheckBox() : nullptr;
     if (!use || !use->IsEnabled()) {

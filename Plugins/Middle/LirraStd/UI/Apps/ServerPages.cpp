@@ -174,7 +174,7 @@ const DEXML::CZoltDexmlNetApp* CPageAppSNTPd::Element() const {
     // A core's element that gives no controls of its own (only its objects)
     // leaves them to the application's.
     const NetAppKey<CLirraSntpd>* use = CLirraSntpd::EnableKey();
-    if (core && use && !core->FindParameterControl(use->control.parameter, use->control.control))
+    if (core && use && !core->FindParameterControl(use->parameter, use->control))
         return list->FindNetApp("", "SNTPd");
     return core;
 }

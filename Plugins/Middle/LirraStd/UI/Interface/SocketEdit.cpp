@@ -44,7 +44,7 @@ const DEXML::CZoltDexmlComboBox* ProtocolElement(const CLirraStdDocument& docume
 // The description control that sets a buffer by its exponent.
 NetAppControl ExponentControl(int32_t CZoltSocket::*buffer) {
     const NetAppKey<CZoltSocket>* key = FindNetAppKey(buffer, kKeyPowerOfTwo);
-    return key ? key->control : NetAppControl{};
+    return key ? key->Control() : NetAppControl{};
 }
 
 bool HasExponentSpin(const CLirraStdDocument& document, int32_t CZoltSocket::*buffer) {

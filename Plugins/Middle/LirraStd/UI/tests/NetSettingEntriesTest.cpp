@@ -41,9 +41,9 @@ template <class M> void ExpectUniqueKeys(KeyNames& names, const char* what) {
         if (key.key) {
             EXPECT_TRUE(names.keys.insert(key.key).second) << key.key;
         }
-        if (key.control.parameter) {
-            EXPECT_TRUE(names.controls.insert({key.control.parameter, Text(key.control.control)}).second)
-                << key.control.parameter << " " << Text(key.control.control);
+        if (key.parameter) {
+            EXPECT_TRUE(names.controls.insert({key.parameter, Text(key.control)}).second)
+                << key.parameter << " " << Text(key.control);
         }
     }
 }
@@ -228,7 +228,7 @@ void ExpectRowsNameEntries(const GUI::ZoltpBindingTable& rows, void* window, M& 
         std::vector<typename NetAppKey<M>::Field> candidates;
         for (const NetAppKey<M>& key : M::Keys()) {
             const bool same =
-                Text(key.control.parameter) == Text(row.key) && Text(key.control.control) == Text(row.name);
+                Text(key.parameter) == Text(row.key) && Text(key.control) == Text(row.name);
             if ((row.key || row.name) && !same)
                 continue;
             if (std::find(candidates.begin(), candidates.end(), key.field) == candidates.end())

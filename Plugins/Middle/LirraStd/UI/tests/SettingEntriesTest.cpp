@@ -129,9 +129,9 @@ template <class M> void ExpectUniqueKeys(const char* what) {
         if (key.key) {
             EXPECT_TRUE(keys.insert(key.key).second) << key.key;
         }
-        if (key.control.parameter && key.control.control) {
-            EXPECT_TRUE(controls.insert({key.control.parameter, key.control.control}).second)
-                << key.control.parameter << " " << key.control.control;
+        if (key.parameter && key.control) {
+            EXPECT_TRUE(controls.insert({key.parameter, key.control}).second)
+                << key.parameter << " " << key.control;
         }
     }
 }
@@ -217,9 +217,9 @@ TEST(PppAndSslEntries, KeysAndControlsAreUnique) {
     EXPECT_EQ(StoredKeys<CLirraSSL>().size(), 13u);
     // Every control of the PPP link lies under its own key: the tab is found by it.
     for (const NetAppKey<CZoltNetDevicePPP>& entry : CZoltNetDevicePPP::Keys()) {
-        ASSERT_NE(entry.control.parameter, nullptr);
+        ASSERT_NE(entry.parameter, nullptr);
         if (entry.key) {
-            EXPECT_STREQ(entry.control.parameter, entry.key);
+            EXPECT_STREQ(entry.parameter, entry.key);
         }
     }
 }
@@ -400,12 +400,12 @@ TEST_F(SettingRows, OptionLabelsAreTheEntriesInBothLanguages) {
 // entry by key alone.
 template <class M> const NetAppKey<M>* EntryOfRow(const GUI::ZoltpBinding& row) {
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
-        if (row.key && row.name && key.control.parameter && key.control.control &&
-            std::string(key.control.parameter) == row.key && std::string(key.control.control) == row.name)
+        if (row.key && row.name && key.parameter && key.control &&
+            std::string(key.parameter) == row.key && std::string(key.control) == row.name)
             return &key;
     for (const NetAppKey<M>& key : NetAppKeysOf<M>())
-        if (row.key && !row.name && key.key && key.control.parameter &&
-            std::string(key.control.parameter) == row.key)
+        if (row.key && !row.name && key.key && key.parameter &&
+            std::string(key.parameter) == row.key)
             return &key;
     return nullptr;
 }
