@@ -7,7 +7,7 @@
 //   PhaseBench PROJECT PLUGIN-FOLDER OUTPUT-FOLDER [RUNS [ONLY]]
 
 #include "BenchTiming.h"
-#include "KernelStdDocument.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Document/KernelStdDocument.h"
 
 #include "Common/PathUtils.h"
 

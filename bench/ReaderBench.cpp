@@ -8,7 +8,7 @@
 //   ReaderBench PROJECT [RUNS [ONLY]]
 
 #include "BenchTiming.h"
-#include "KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"

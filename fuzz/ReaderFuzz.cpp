@@ -11,8 +11,8 @@
 // of this folder (any compiler); see scripts/fuzz.sh.
 
 #include "FuzzSupport.h"
-#include "KernelStdConfigs.h"
-#include "KernelStdSettings.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdConfigs.h"
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdSettings.h"
 
 #include "Common/TalXmlFile.h"
 #include "Common/TalXmlReader.h"
