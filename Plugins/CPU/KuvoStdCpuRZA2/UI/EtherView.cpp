@@ -46,6 +46,9 @@ GUI::ZoltpBindingTable CEtherView::Rows() {
     const auto combo = [](int id, const RZAKeys::Setting& setting, short y, short labelDrop) {
         return EtherField(RZARow::Combo<CEther>(id, setting), y, labelDrop, 113, 140);
     };
+    const auto number = [](int id, int spinId, const RZAKeys::Setting& setting, short y, short labelDrop) {
+        return EtherNumber(RZARow::Number<CEther>(id, spinId, setting, kEtherNumber).Signed(), y, labelDrop);
+    };
     // The MDIO clock is one for the whole chip: saving it sets every channel's.
     ZoltpField mdioClock = Field<CEther>([](const CEther& ether) { return ether.mdioclk; },
                                          [this](CEther&, uint64_t clock) {
@@ -65,32 +68,17 @@ GUI::ZoltpBindingTable CEtherView::Rows() {
         EtherNumber(interruptNumber.Text(IDS_RZA_ETH_INTNO), 32, 2)
             .SpinStyle(UDS_ARROWKEYS | WS_DISABLED)
             .Groups(0),
-        EtherNumber(
-            RZARow::Number<CEther>(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, RZAKeys::kEtherLevel, kEtherNumber)
-                .Signed(),
-            49, 2),
-        EtherNumber(
-            RZARow::Number<CEther>(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, RZAKeys::kEtherPhyId, kEtherNumber)
-                .Signed(),
-            67, 2),
+        number(IDC_ETH_INTLVL, IDC_ETH_INTLVL_SPIN, RZAKeys::kEtherLevel, 49, 2),
+        number(IDC_ETH_PHYID, IDC_ETH_PHYID_SPIN, RZAKeys::kEtherPhyId, 67, 2),
         combo(IDC_ETH_PHYMODE, RZAKeys::kEtherPhyMode, 86, 4),
         combo(IDC_ETH_FILTERMODE, RZAKeys::kEtherFilterMode, 105, 2),
         combo(IDC_ETH_MIIMODE, RZAKeys::kEtherMiiMode, 124, 2),
         EtherNumber(RZARow::Number(IDC_ETH_MDIOCLK, IDC_ETH_MDIOCLK_SPIN, RZAKeys::kEtherMdioClock, mdioClock,
                                    kEtherNumber | ZB_QUIET_CORRECTION),
                     143, 4),
-        EtherNumber(
-            RZARow::Number<CEther>(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, RZAKeys::kEtherTxBuffers, kEtherNumber)
-                .Signed(),
-            162, 4),
-        EtherNumber(
-            RZARow::Number<CEther>(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, RZAKeys::kEtherRxBuffers, kEtherNumber)
-                .Signed(),
-            182, 4),
-        EtherNumber(RZARow::Number<CEther>(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, RZAKeys::kEtherBufferSize,
-                                           kEtherNumber)
-                        .Signed(),
-                    202, 4),
+        number(IDC_ETH_TXBUF, IDC_ETH_TXBUF_SPIN, RZAKeys::kEtherTxBuffers, 162, 4),
+        number(IDC_ETH_RXBUF, IDC_ETH_RXBUF_SPIN, RZAKeys::kEtherRxBuffers, 182, 4),
+        number(IDC_ETH_BUFSIZE, IDC_ETH_BUFSIZE_SPIN, RZAKeys::kEtherBufferSize, 202, 4),
         StaticRow(IDC_STATIC, IDS_RZA_HZ).At(203, 147, 16, 8).Style(WS_GROUP).Groups(0),
         // Enabled with the page; it restores nothing.
         CustomRow(IDC_ETH_DEFAULTS, nullptr, nullptr)
