@@ -132,8 +132,7 @@ struct KernelStdKey : ZoltSettingDeclaration<KernelStdKey> {
         return EnabledWhile(by, word.IsWholeValue() ? KernelStdWhen::kIs : KernelStdWhen::kHasBits,
                             word.value);
     }
-    // Whether the entry gives a role in C, and the role.
-    constexpr bool HasRole() const { return Written(); }
+    // The role in C (whether one is written: Written()).
     constexpr const ZoltCRole& CRole() const { return role; }
     // A stored number of an element, its limits by the rule.
     constexpr KernelStdKey Limits(const char* of, KernelStdLimitRule by, KernelStdRange fallback,

@@ -73,7 +73,7 @@ TEST(KernelGeneralFields, EachEntryHoldsWhatItsFieldHoldsInItsOwnElement) {
     for (const KernelStdGeneralField& field : KernelStdGeneralFields()) {
         const KernelStdKey& setting = *field.setting;
         EXPECT_TRUE(Agrees(setting.type, field.stored)) << setting.key;
-        EXPECT_TRUE(setting.HasRole()) << setting.key;
+        EXPECT_TRUE(setting.Written()) << setting.key;
         // A row needs something to show.
         if (setting.control) {
             EXPECT_NE(setting.type, KernelStdType::kNone) << setting.key;

@@ -304,7 +304,7 @@ TEST(KernelSettingEntries, GiveRoleLabelAndEnabler) {
     for (const KernelStdKey* entry : KernelStdKeys::kAll) {
         const std::string key = entry->key;
         if (entry->type != KernelStdType::kNone) {
-            EXPECT_TRUE(entry->HasRole()) << key << " holds a value of no role";
+            EXPECT_TRUE(entry->Written()) << key << " holds a value of no role";
         }
         if (entry->control && !namedByTheButtonAbove.count(key)) {
             EXPECT_NE(entry->label, 0u) << key << ": a row of no label";
