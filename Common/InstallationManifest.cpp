@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -73,12 +75,15 @@ bool ParseEntry(const std::string& line, Entry& entry) {
     Platform::ParseInteger(digest.substr(0, 8), 0, UINT32_MAX, high, Platform::NumberSyntax::kHex);
     Platform::ParseInteger(digest.substr(8), 0, UINT32_MAX, low, Platform::NumberSyntax::kHex);
     const std::string path = line.substr(first + 18);
-    // Inside the folder only.
+    // Inside the folder only: no absolute path, no ".." among its names.
     if (path.empty() || path[0] == '/')
         return false;
-    for (const auto& part : fs::path(path))
-        if (part == "..")
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.compare(start, end - start, "..") == 0)
             return false;
+        start = end + 1;
+    }
     entry = {std::uint64_t(size), std::uint64_t(high) << 32 | std::uint64_t(low), path};
     return true;
 }
@@ -190,18 +195,113 @@ bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
     return CheckInstallation(InstallationLayoutOf(folder), problem, digests);
 }
 
+namespace {
+
+// What a file was when its digest last matched the manifest's.
+struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+    std::int64_t changed = 0;  // nanoseconds
+    std::uint64_t digest = 0;
+    bool operator==(const Stamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified == other.modified && changed == other.changed && digest == other.digest;
+    }
+};
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return std::int64_t(time.tv_sec) * 1000000000 + std::int64_t(time.tv_nsec);
+}
+
+Stamp StampOf(const struct stat& info, std::uint64_t digest) {
+    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::uint64_t(info.st_size),
+            Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), digest};
+}
+
+const char kCheckedHeader[] = "# Kuvo Configurator checked installation 1: device inode size mtime ctime digest path";
+
+// The noted stamps of the manifest whose bytes have this digest; none when
+// the note is of another manifest or cannot be read whole.
+std::map<std::string, Stamp> ReadChecked(const std::string& file, std::uint64_t manifestDigest) {
+    std::map<std::string, Stamp> stamps;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != kCheckedHeader || !std::getline(in, line) ||
+        line != "manifest " + DigestText(manifestDigest))
+        return stamps;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Stamp stamp;
+        std::string digest;
+        fields >> stamp.device >> stamp.inode >> stamp.size >> stamp.modified >> stamp.changed >> digest;
+        std::string path;
+        if (!fields || fields.get() != ' ' || !std::getline(fields, path) || path.empty() || digest.size() != 16)
+            return {};
+        int64_t high = 0;
+        int64_t low = 0;
+        if (!Platform::ParseInteger(std::string_view(digest).substr(0, 8), 0, UINT32_MAX, high,
+                                    Platform::NumberSyntax::kHex) ||
+            !Platform::ParseInteger(std::string_view(digest).substr(8), 0, UINT32_MAX, low,
+                                    Platform::NumberSyntax::kHex))
+            return {};
+        stamp.digest = std::uint64_t(high) << 32 | std::uint64_t(low);
+        stamps[path] = stamp;
+    }
+    return stamps;
+}
+
+// Writes the note through a temporary beside it; a failure only loses it.
+void WriteChecked(const std::string& file, std::uint64_t manifestDigest, const std::map<std::string, Stamp>& stamps) {
+    const fs::path folder = fs::path(file).parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::string text = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
+    for (const auto& [path, stamp] : stamps)
+        text += std::to_string(stamp.device) + " " + std::to_string(stamp.inode) + " " + std::to_string(stamp.size) +
+                " " + std::to_string(stamp.modified) + " " + std::to_string(stamp.changed) + " " +
+                DigestText(stamp.digest) + " " + path + "\n";
+    const std::string temporary =
+        (folder / ("." + fs::path(file).filename().string() + ".kuvo-" + std::to_string(::getpid()))).string();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return;
+        }
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0)
+        std::remove(temporary.c_str());
+}
+
+} // namespace
+
 bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& problem,
-                       const InstallationDigestFilter& digests) {
+                       const InstallationDigestFilter& digests, const InstallationCheckNote& note) {
     problem = InstallationProblem();
     const std::string& folder = layout.root;
     const std::string& manifest = layout.manifest;
-    std::ifstream in(manifest, std::ios::binary);
-    if (!in) {
-        problem.kind = InstallationProblem::kNoManifest;
-        problem.file = manifest;
-        problem.cause = ErrorText(errno ? errno : ENOENT);
-        return false;
+    std::string bytes;
+    {
+        std::ifstream in(manifest, std::ios::binary);
+        if (!in) {
+            problem.kind = InstallationProblem::kNoManifest;
+            problem.file = manifest;
+            problem.cause = ErrorText(errno ? errno : ENOENT);
+            return false;
+        }
+        std::ostringstream whole;
+        whole << in.rdbuf();
+        if (in.bad()) {
+            problem = {InstallationProblem::kNoManifest, manifest, ErrorText(EIO), 0};
+            return false;
+        }
+        bytes = whole.str();
     }
+    std::istringstream in(bytes);
     std::string line;
     unsigned number = 1;
     if (!std::getline(in, line) || line != kHeader) {
@@ -220,9 +320,16 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         listed.insert(entry.path);
         entries.push_back(std::move(entry));
     }
-    if (in.bad()) {
-        problem = {InstallationProblem::kNoManifest, manifest, ErrorText(EIO), 0};
-        return false;
+    std::uint64_t manifestDigest = 0;
+    std::map<std::string, Stamp> checked;
+    std::map<std::string, Stamp> noted;
+    timespec now{};
+    if (!note.file.empty()) {
+        CDigest64 state;
+        state.Update(bytes.data(), bytes.size());
+        manifestDigest = state.Final();
+        checked = ReadChecked(note.file, manifestDigest);
+        clock_gettime(CLOCK_REALTIME, &now);
     }
     for (const Entry& entry : entries) {
         const std::string path = folder + "/" + entry.path;
@@ -231,7 +338,18 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         int error = 0;
         bool read = true;
         if (!digests || digests(entry.path, listed)) {
+            struct stat info {};
+            const bool stamped = !note.file.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+            const auto seen = stamped ? checked.find(entry.path) : checked.end();
+            if (seen != checked.end() && seen->second == StampOf(info, entry.digest) && entry.size == seen->second.size) {
+                noted.insert(*seen);
+                continue;
+            }
             read = DigestInstalledFile(path, digest, size, error);
+            // Noted as the file was before it was read: a change since moved its times.
+            if (read && stamped && size == entry.size && digest == entry.digest &&
+                Nanoseconds(now) - std::max(Nanoseconds(info.st_ctim), Nanoseconds(info.st_mtim)) >= note.settledNanoseconds)
+                noted[entry.path] = StampOf(info, digest);
         } else {
             struct stat info {};
             read = ::stat(path.c_str(), &info) == 0;
@@ -253,5 +371,7 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         problem.file = path;
         return false;
     }
+    if (!note.file.empty() && noted != checked)
+        WriteChecked(note.file, manifestDigest, noted);
     return true;
 }

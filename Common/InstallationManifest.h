@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -63,9 +64,25 @@ struct InstallationProblem {
 using InstallationDigestFilter =
     std::function<bool(const std::string& relative, const std::set<std::string>& listed)>;
 
+// Where a check notes the files it found as listed, and for how long a
+// file's last change must lie behind the check to be noted (a file changed
+// closer to it may change again within the same tick of the file system's
+// clock, which its times would not tell).
+struct InstallationCheckNote {
+    std::string file; // native; empty: nothing noted
+    std::int64_t settledNanoseconds = std::int64_t(2) * 1000000000;
+};
+
 // Checks the installation against its manifest; false with the first problem.
+// With a note, a file whose digest matched is noted with its stamp (device,
+// inode, size, change and modification times), and a later check of the
+// same manifest takes a file of the same stamp as checked without reading
+// it: only what changed since is digested again. Not noted: a file changed
+// within the settling time, and any file of a check that failed. The note
+// is the user's cache, never part of the installation: one that cannot be
+// read or written is only lost.
 bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& problem,
-                       const InstallationDigestFilter& digests = nullptr);
+                       const InstallationDigestFilter& digests = nullptr, const InstallationCheckNote& note = {});
 // The same for the program folder's layout (InstallationLayoutOf).
 bool CheckInstallation(const std::string& folder, InstallationProblem& problem,
                        const InstallationDigestFilter& digests = nullptr);

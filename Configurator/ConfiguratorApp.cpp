@@ -326,10 +326,13 @@ InstallationLayout CConfiguratorApp::ManifestLayout() const {
 
 const InstallationProblem& CConfiguratorApp::InstallationCheck(bool headless) {
     if (!m_installationChecked) {
-        CheckInstallation(ManifestLayout(), m_installationProblem,
-                          [headless](const std::string& relative, const std::set<std::string>& listed) {
-                              return RunDigests(relative, listed, headless);
-                          });
+        const InstallationLayout layout = ManifestLayout();
+        CheckInstallation(
+            layout, m_installationProblem,
+            [headless](const std::string& relative, const std::set<std::string>& listed) {
+                return RunDigests(relative, listed, headless);
+            },
+            InstallationCheckNote{InstallationCheckedFileFor(layout.manifest)});
         m_installationChecked = true;
     }
     return m_installationProblem;

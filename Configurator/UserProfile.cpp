@@ -1,5 +1,6 @@
 #include "Configurator/UserProfile.h"
 
+#include "Common/FileDigest.h"
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
@@ -9,10 +10,12 @@
 #include "Platform/NumberReader.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
+#include <pwd.h>
 #include <strings.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -167,6 +170,21 @@ std::string UserFileFor(const std::string& dataFile, bool installed, const std::
         user.empty())
         return dataFile;
     return user;
+}
+
+std::string InstallationCheckedFileFor(const std::string& manifestFile) {
+    std::string cache;
+    if (const char* given = std::getenv("XDG_CACHE_HOME"); given && given[0] == '/')
+        cache = given;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        cache = std::string(home) + "/.cache";
+    else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        cache = std::string(pw->pw_dir) + "/.cache";
+    if (cache.empty())
+        return {};
+    CDigest64 digest;
+    digest.Update(manifestFile.data(), manifestFile.size());
+    return cache + "/" + kUserConfigFolder + "/installation-" + DigestText(digest.Final()) + ".checked";
 }
 
 bool SeedUserOptions(const std::string& seed, const std::string& userFile) {

@@ -32,6 +32,13 @@ class CConfiguration;
 // Code page 932.
 std::string UserFileFor(const std::string& dataFile, bool installed, const std::string& configHome);
 
+// Where a check of the installation whose manifest is manifestFile notes
+// what it found as listed (CheckInstallation): the user's cache,
+// "<cache home>/kuvo-configurator/installation-<digest of the manifest's
+// path>.checked", the cache home being XDG_CACHE_HOME when absolute, else
+// "~/.cache". Empty without a home. Native paths.
+std::string InstallationCheckedFileFor(const std::string& manifestFile);
+
 // A user's first start: where userFile is not there yet, its folder is made
 // and the options file shipped beside the data (seed) is copied to it. True
 // when copied.

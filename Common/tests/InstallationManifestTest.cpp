@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <elf.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -328,6 +330,139 @@ TEST_F(Manifest, WritingItAgainTakesAChangeIn) {
     // No temporary is left beside it.
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".kuvo-"), std::string::npos) << entry.path();
+}
+
+// A check with a note reads again only the files that changed since: a file
+// of the stamp noted when its digest matched is taken as checked, and any
+// change to it (bytes, size, the file itself) is named as before.
+TEST_F(Manifest, ANotedFileIsReadAgainOnlyOnceItChanged) {
+    const InstallationLayout layout = InstallationLayoutOf(folder.string());
+    // Files are noted however lately they changed: a test cannot wait.
+    const InstallationCheckNote note{(folder.parent_path() / (folder.filename().string() + ".checked")).string(), 0};
+    const auto check = [&] {
+        InstallationProblem problem;
+        CheckInstallation(layout, problem, nullptr, note);
+        return problem;
+    };
+    const std::vector<std::string> listed = {"Configurator", "Standard/Kernel/Kernel.dexml",
+                                             "Standard/Kernel/Scripts/kernel_cfg.c.lua", "Standard/Kernel/Source.c"};
+    ASSERT_EQ(check().kind, InstallationProblem::kNone);
+    const std::string noted = ReadBytes(note.file);
+    for (const std::string& path : listed)
+        EXPECT_NE(noted.find(" " + path + "\n"), std::string::npos) << path;
+    EXPECT_EQ(check().kind, InstallationProblem::kNone);
+    EXPECT_EQ(ReadBytes(note.file), noted);
+
+    // What decides is the note: one that claims a damaged file's new stamp
+    // (no reader's doing) makes the check take it without reading it.
+    const fs::path dexml = folder / "Standard/Kernel/Kernel.dexml";
+    WriteBytes(dexml, "<Settings/>\r");
+    ASSERT_EQ(check().kind, InstallationProblem::kChanged);
+    struct stat info {};
+    ASSERT_EQ(::stat(dexml.c_str(), &info), 0);
+    std::string forged;
+    std::istringstream lines(noted);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string tail = " Standard/Kernel/Kernel.dexml";
+        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+            std::istringstream fields(line);
+            std::string device, inode, size, modified, changed, digest;
+            fields >> device >> inode >> size >> modified >> changed >> digest;
+            line = std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " " + size + " " +
+                   std::to_string(std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) + " " +
+                   std::to_string(std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec) + " " +
+                   digest + " Standard/Kernel/Kernel.dexml";
+        }
+        forged += line + "\n";
+    }
+    WriteBytes(note.file, forged);
+    EXPECT_EQ(check().kind, InstallationProblem::kNone);
+}
+
+// Every change a check without a note names is named after a noted check,
+// whatever the note holds; a note of another manifest or one that cannot be
+// read is not used, and a check that failed notes nothing.
+TEST_F(Manifest, ANoteNeverHidesAChange) {
+    const std::string kernel = (folder / "Standard/Kernel").string();
+    // The modification time a change leaves is set apart from the noted one:
+    // within one tick of the file system's clock the times would not differ,
+    // which a check with its settling time leaves out.
+    const auto apart = [](const fs::path& path) {
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string& note)> change;
+        InstallationProblem::Kind kind;
+        std::string file;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, InstallationProblem::kNone, ""},
+        {"one byte changed in place",
+         [&](const std::string&) {
+             WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "<Settings/>\r");
+             apart(folder / "Standard/Kernel/Kernel.dexml");
+         },
+         InstallationProblem::kChanged, kernel + "/Kernel.dexml"},
+        {"replaced by another file of other bytes",
+         [&](const std::string&) {
+             WriteBytes(folder / "Standard/Kernel/new", "<Settings/>\r");
+             fs::rename(folder / "Standard/Kernel/new", folder / "Standard/Kernel/Kernel.dexml");
+         },
+         InstallationProblem::kChanged, kernel + "/Kernel.dexml"},
+        {"replaced by a copy of the same bytes",
+         [&](const std::string&) {
+             WriteBytes(folder / "Standard/Kernel/new", "<Settings/>\n");
+             fs::rename(folder / "Standard/Kernel/new", folder / "Standard/Kernel/Kernel.dexml");
+         },
+         InstallationProblem::kNone, ""},
+        {"emptied", [&](const std::string&) { WriteBytes(folder / "Standard/Kernel/Scripts/kernel_cfg.c.lua", ""); },
+         InstallationProblem::kEmpty, kernel + "/Scripts/kernel_cfg.c.lua"},
+        {"deleted", [&](const std::string&) { fs::remove(folder / "Configurator"); }, InstallationProblem::kMissing,
+         folder.string() + "/Configurator"},
+        {"a note that cannot be read, and a damaged file",
+         [&](const std::string& note) {
+             WriteBytes(note, "# some list\nmanifest x\n1 2 3\n");
+             WriteBytes(folder / "Configurator", "PROGRAM");
+             apart(folder / "Configurator");
+         },
+         InstallationProblem::kChanged, folder.string() + "/Configurator"},
+        {"the manifest written again over a change",
+         [&](const std::string&) {
+             WriteBytes(folder / "Standard/Kernel/Kernel.dexml", "<Settings>edited</Settings>\n");
+             std::string error;
+             ASSERT_TRUE(WriteInstallationManifest(folder.string(), error)) << error;
+         },
+         InstallationProblem::kNone, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const InstallationLayout layout = InstallationLayoutOf(folder.string());
+        const InstallationCheckNote note{(folder.parent_path() / (folder.filename().string() + ".checked")).string(), 0};
+        fs::remove(note.file);
+        InstallationProblem problem;
+        ASSERT_TRUE(CheckInstallation(layout, problem, nullptr, note)) << c.name;
+        c.change(note.file);
+        CheckInstallation(layout, problem, nullptr, note);
+        EXPECT_EQ(problem.kind, c.kind) << c.name;
+        EXPECT_EQ(problem.file, c.file) << c.name;
+        // A second look finds the same.
+        CheckInstallation(layout, problem, nullptr, note);
+        EXPECT_EQ(problem.kind, c.kind) << c.name;
+    }
+
+    // A check that failed notes nothing; files changed within the settling
+    // time are not noted either.
+    SetUp();
+    const InstallationLayout layout = InstallationLayoutOf(folder.string());
+    const std::string note = (folder.parent_path() / (folder.filename().string() + ".checked")).string();
+    fs::remove(note);
+    WriteBytes(folder / "Configurator", "PROGRAM");
+    InstallationProblem problem;
+    EXPECT_FALSE(CheckInstallation(layout, problem, nullptr, {note, 0}));
+    EXPECT_FALSE(fs::exists(note));
+    WriteBytes(folder / "Configurator", "program");
+    EXPECT_TRUE(CheckInstallation(layout, problem, nullptr, {note, std::int64_t(3600) * 1000000000}));
+    EXPECT_FALSE(fs::exists(note));
 }
 
 } // namespace
