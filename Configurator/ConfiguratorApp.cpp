@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -581,6 +583,11 @@ int CConfiguratorApp::EndHeadlessRun(int status) {
         Platform::ConsoleWriteFailureLine(RunSummaryLine(generated ? m_headlessFrame->FilesWritten() : 0,
                                                          generated ? m_headlessFrame->FilesFailed() : 0,
                                                          status));
+    }
+    if (m_endProcess) {
+        Platform::RunCleanup();
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     ExitInstance();
     return status;

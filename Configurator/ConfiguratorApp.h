@@ -101,6 +101,10 @@ public:
     // The whole run: start-up, the headless road (-f and -o) or the window
     // and its message loop, shut-down; gives the exit status.
     int RunProgram(int argc, char** argv);
+    // A headless run of the program ends the process where it ends: what
+    // the run writes is in place by then, the temporaries it registered are
+    // removed, and nothing it holds is worth letting go of one by one.
+    void EndHeadlessRunsWithTheProcess() { m_endProcess = true; }
 
     // Window mode: the start-up up to the shown frame (m_argc and m_argv
     // hold the command line). FALSE ends the program without a message loop,
@@ -261,6 +265,7 @@ private:
     std::unique_ptr<CTalSplashScreen, WindowObjectDeleter<CTalSplashScreen>> m_splash;
     HostDialogs m_dialogs;
     bool m_installationChecked = false;
+    bool m_endProcess = false;
     InstallationProblem m_installationProblem;
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;
