@@ -8,6 +8,8 @@
 
 #include <tinyxml.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -131,38 +133,47 @@ CPluginBase* CPluginManager::FindDiscovered(const std::string& guid) const {
 }
 
 bool CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found) {
-    std::set<std::string> visited;
+    FolderIds visited;
     ScanFolder(folder, found, visited);
     return !found.empty();
 }
 
 void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
-                                std::set<std::string>& visited) {
+                                FolderIds& visited) {
     const std::string native = ToNativePath(folder);
-    std::error_code ec;
-    // A folder reached again through a link is not entered twice.
-    const fs::path canonical = fs::canonical(native, ec);
-    if (ec || !visited.insert(canonical.string()).second)
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        !visited.insert({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)}).second)
         return;
-    std::vector<std::string> names;
-    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& nativeName : names) {
+    // The kind of most entries comes with the folder's listing: only a link
+    // is looked up.
+    struct Listed {
+        std::string name;
+        bool folder;
+        bool file;
+    };
+    std::vector<Listed> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        const bool isFolder = it->is_directory(kindError);
+        const bool isFile = !kindError && !isFolder && it->is_regular_file(kindError);
+        if (!kindError)
+            names.push_back({it->path().filename().string(), isFolder, isFile});
+    }
+    std::sort(names.begin(), names.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+    for (const Listed& listed : names) {
+        const std::string& nativeName = listed.name;
         std::string name;
         // A name code page 932 cannot hold could not be reached again.
         if (nativeName.empty() || nativeName[0] == '.' || !FromNativePathExact(nativeName, name))
             continue;
         const std::string path = folder + "/" + name;
-        std::error_code statError;
-        const fs::file_status status = fs::status(native + "/" + nativeName, statError);
-        if (statError)
-            continue;
-        if (fs::is_directory(status)) {
+        if (listed.folder) {
             ScanFolder(path, found, visited);
             continue;
         }
-        if (!fs::is_regular_file(status) || GetFileExtension(name) != "plugin")
+        if (!listed.file || GetFileExtension(name) != "plugin")
             continue;
         std::string why;
         CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, path, *m_messages, &why);

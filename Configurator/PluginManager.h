@@ -3,9 +3,11 @@
 #include "Configurator/PluginBase.h"
 #include "PluginFramework/ZoltMemUsageList.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Reads a *.plugin file into a new, unbound record with its GUID, binding the
@@ -73,8 +75,10 @@ public:
     std::vector<UnusablePluginFile> unusablePluginFiles;
 
 private:
-    void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
-                    std::set<std::string>& visited);
+    // A folder is known by its device and inode: one reached again through
+    // a link is not entered twice.
+    using FolderIds = std::set<std::pair<std::uint64_t, std::uint64_t>>;
+    void ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found, FolderIds& visited);
 
     const CFolderMacros m_macros;
     Platform::MessageSink* m_messages;
