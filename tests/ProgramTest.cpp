@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -992,3 +994,89 @@ TEST_F(HeadlessLoads, CertificateSupportIsLoadedOnlyToDecodeACertificate) {
         1)
         << Stderr();
 }
+
+namespace {
+
+// The search paths (RUNPATH, RPATH) an ELF file names, each as written; the
+// file's entries joined by ':' in the order the loader reads them.
+std::vector<std::string> SearchPaths(const std::string& path) {
+    const std::string bytes = ReadFile(path);
+    std::vector<std::string> paths;
+    Elf64_Ehdr header{};
+    if (bytes.size() < sizeof header)
+        return paths;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return paths;
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    std::memcpy(segments.data(), bytes.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+    // A loaded address as an offset into the file.
+    const auto offsetOf = [&](std::uint64_t address) -> std::uint64_t {
+        for (const Elf64_Phdr& s : segments)
+            if (s.p_type == PT_LOAD && address >= s.p_vaddr && address < s.p_vaddr + s.p_filesz)
+                return address - s.p_vaddr + s.p_offset;
+        return 0;
+    };
+    for (const Elf64_Phdr& s : segments) {
+        if (s.p_type != PT_DYNAMIC)
+            continue;
+        std::uint64_t strings = 0;
+        std::vector<std::uint64_t> named;
+        for (std::uint64_t at = s.p_offset; at + sizeof(Elf64_Dyn) <= s.p_offset + s.p_filesz; at += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry{};
+            std::memcpy(&entry, bytes.data() + at, sizeof entry);
+            if (entry.d_tag == DT_NULL)
+                break;
+            if (entry.d_tag == DT_STRTAB)
+                strings = offsetOf(entry.d_un.d_ptr);
+            if (entry.d_tag == DT_RUNPATH || entry.d_tag == DT_RPATH)
+                named.push_back(entry.d_un.d_val);
+        }
+        for (std::uint64_t offset : named)
+            paths.push_back(bytes.c_str() + strings + offset);
+    }
+    return paths;
+}
+
+// The program and everything it loads look for libraries in the folders of
+// the installation only, found from where each file lies: never in the
+// folder the program is started from (an empty entry means that folder to
+// the loader), where a project folder may hold a file of any name.
+TEST_F(ProgramRun, LibrariesAreLookedForInTheInstallationOnly) {
+    int elfFiles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(KUVO_BIN_DIR)) {
+        if (!entry.is_regular_file() || ReadFile(entry.path().string()).compare(0, 4, ELFMAG) != 0)
+            continue;
+        ++elfFiles;
+        for (const std::string& paths : SearchPaths(entry.path().string())) {
+            std::size_t start = 0;
+            for (;;) {
+                const std::size_t end = std::min(paths.find(':', start), paths.size());
+                const std::string one = paths.substr(start, end - start);
+                EXPECT_EQ(one.compare(0, 7, "$ORIGIN"), 0) << entry.path() << ": \"" << paths << "\"";
+                if (end == paths.size())
+                    break;
+                start = end + 1;
+            }
+        }
+    }
+    EXPECT_GT(elfFiles, 3);
+
+#ifdef KUVO_REAL_PLUGINS
+    // Started from a folder of files named as its libraries are, the
+    // program generates the sample as from anywhere else.
+    for (const char* name : {"libxxhash.so.0", "libtinyxml.so.2.6.2", "libstdc++.so.6", "libKuvoPlatform.so",
+                             "liblua5.1.so.0", "liblua5.1-filesystem.so.0", "libpcre2-8.so.0"})
+        WriteFile(work + "/" + name, "not a library");
+    fs::create_directories(work + "/project");
+    fs::copy(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M", work + "/project", fs::copy_options::recursive);
+    const std::string command = "cd '" + work + "' && '" + std::string(KUVO_BIN_DIR) +
+                                "/Configurator' -f project/KuvoProject.tvc -o out > stdout.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    stderrLines = ReadLines(work + "/stderr.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Stderr();
+    EXPECT_TRUE(fs::exists(work + "/out/kernel_cfg.c"));
+#endif
+}
+
+} // namespace
