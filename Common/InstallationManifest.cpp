@@ -5,6 +5,7 @@
 #include "Platform/NumberReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -222,32 +224,46 @@ Stamp StampOf(const struct stat& info, std::uint64_t digest) {
 
 const char kCheckedHeader[] = "# Kuvo Configurator checked installation 1: device inode size mtime ctime digest path";
 
+// The next field of a note's line, up to a space, as a number of the type.
+template <typename Number>
+bool NextNumber(std::string_view& line, Number& number) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos)
+        return false;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + space, number);
+    if (error != std::errc() || end != line.data() + space)
+        return false;
+    line.remove_prefix(space + 1);
+    return true;
+}
+
 // The noted stamps of the manifest whose bytes have this digest; none when
 // the note is of another manifest or cannot be read whole.
 std::map<std::string, Stamp> ReadChecked(const std::string& file, std::uint64_t manifestDigest) {
-    std::map<std::string, Stamp> stamps;
     std::ifstream in(file, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line) || line != kCheckedHeader || !std::getline(in, line) ||
-        line != "manifest " + DigestText(manifestDigest))
-        return stamps;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string bytes = whole.str();
+    const std::string head = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
+    if (!in || bytes.compare(0, head.size(), head) != 0)
+        return {};
+    std::map<std::string, Stamp> stamps;
+    std::string_view rest = std::string_view(bytes).substr(head.size());
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
+            return {};
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
         Stamp stamp;
-        std::string digest;
-        fields >> stamp.device >> stamp.inode >> stamp.size >> stamp.modified >> stamp.changed >> digest;
-        std::string path;
-        if (!fields || fields.get() != ' ' || !std::getline(fields, path) || path.empty() || digest.size() != 16)
+        if (!NextNumber(line, stamp.device) || !NextNumber(line, stamp.inode) || !NextNumber(line, stamp.size) ||
+            !NextNumber(line, stamp.modified) || !NextNumber(line, stamp.changed) || line.size() < 18 ||
+            line[16] != ' ')
             return {};
-        int64_t high = 0;
-        int64_t low = 0;
-        if (!Platform::ParseInteger(std::string_view(digest).substr(0, 8), 0, UINT32_MAX, high,
-                                    Platform::NumberSyntax::kHex) ||
-            !Platform::ParseInteger(std::string_view(digest).substr(8), 0, UINT32_MAX, low,
-                                    Platform::NumberSyntax::kHex))
+        const auto [digestEnd, error] = std::from_chars(line.data(), line.data() + 16, stamp.digest, 16);
+        if (error != std::errc() || digestEnd != line.data() + 16)
             return {};
-        stamp.digest = std::uint64_t(high) << 32 | std::uint64_t(low);
-        stamps[path] = stamp;
+        stamps.emplace(std::string(line.substr(17)), stamp);
     }
     return stamps;
 }
