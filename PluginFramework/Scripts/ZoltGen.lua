@@ -99,9 +99,10 @@ local function compile(format, kinds, items)
 end
 
 -- The same pieces without compiling: making a function costs as much as a
--- few dozen lines written this way, so a format is compiled only once it
--- has been used that often (the rows of a table), and a line written a few
--- times costs no compilation.
+-- few dozen lines written otherwise, so a format is compiled only once it
+-- has been used that often (the rows of a table); until then a line is
+-- string.format's, and these pieces only where string.format would not
+-- write the same (a text with a zero byte) or fails (to fail as they do).
 local compile_after = 32
 
 local function interpret(kinds, items)
@@ -126,15 +127,43 @@ local function interpret(kinds, items)
   end
 end
 
+-- True when no value is a text holding a zero byte: string.format writes
+-- every other value as a line's pieces would.
+local function formats_whole(...)
+  for i = 1, select("#", ...) do
+    local value = select(i, ...)
+    if type(value) == "string" and value:find("\0", 1, true) then
+      return false
+    end
+  end
+  return true
+end
+
 local lines = setmetatable({}, {
   __index = function(t, format)
-    local kinds, items = parse(format)
-    local slow = interpret(kinds, items)
+    local kinds, items, slow
     local uses = 0
     local function line(p, n, ...)
       uses = uses + 1
       if uses < compile_after then
+        -- A line written a few times is string.format's, whole; one that
+        -- it refuses is written piece by piece, which names what is wrong.
+        if formats_whole(...) then
+          local done, text = pcall(string.format, format, ...)
+          if done then
+            p[n + 1] = text
+            p[n + 2] = "\n"
+            return n + 2
+          end
+        end
+        if not slow then
+          kinds, items = parse(format)
+          slow = interpret(kinds, items)
+        end
         return slow(p, n, ...)
+      end
+      if not kinds then
+        kinds, items = parse(format)
       end
       local fast = compile(format, kinds, items)
       t[format] = fast

@@ -115,7 +115,8 @@ TEST_F(ZoltGenTest, PrototypesDeclareEachNameOnce) {
 
 // A line is string.format's text of its format and values, whether the
 // format is new or has been used often enough to be compiled (the rows of a
-// table); a bad format and a missing value fail the same way both times.
+// table); a bad format and a missing value fail the same way both times, and
+// a text holding a zero byte is written whole both times.
 TEST_F(ZoltGenTest, LinesAreFormattedAlikeBeforeAndAfterTheirFormatIsCompiled) {
     EXPECT_EQ(Run("local gen = require('ZoltGen')\n"
                   "local w, expected = gen.writer(), {}\n"
@@ -143,7 +144,17 @@ TEST_F(ZoltGenTest, LinesAreFormattedAlikeBeforeAndAfterTheirFormatIsCompiled) {
                   "  assert(not ok and message:find(\"bad argument #2 to 'format'\", 1, true), message)\n"
                   "  ok, message = pcall(w.line, 'size %d', nil)\n"
                   "  assert(not ok and message:find(\"bad argument #2 to 'format'\", 1, true), message)\n"
-                  "end\n"),
+                  "end\n"
+                  // A text with a zero byte is written whole (string.format
+                  // itself would cut it there), new format or compiled.
+                  "local z, whole = gen.writer(), {}\n"
+                  "for i = 1, 70 do\n"
+                  "  z.line('%s|%d', 'a\\0b' .. i, i)\n"
+                  "  whole[#whole + 1] = 'a\\0b' .. i .. '|' .. i .. '\\n'\n"
+                  "end\n"
+                  "got = {}\n"
+                  "z.write({ write = function(_, text) got[#got + 1] = text end })\n"
+                  "assert(table.concat(got) == table.concat(whole), #table.concat(got))\n"),
               "");
 }
 
