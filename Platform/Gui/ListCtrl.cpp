@@ -140,6 +140,17 @@ public:
         }
         return QVariant();
     }
+    // A cell's text as its source gives it (code page 932), for a cell that
+    // shows its source's text; false for one that holds its own or none.
+    bool SourceText(int row, int column, std::string& text) const {
+        if (!Has(row) || !m_owner->rowText || column < 0 || column >= std::max(1, columnCount()))
+            return false;
+        const Own* own = OwnOf(row);
+        if (own && (!own->sourced || own->cells.count({column, int(Qt::DisplayRole)})))
+            return false;
+        text = m_owner->rowText(m_data[size_t(row)], column);
+        return true;
+    }
     // What a cell holds itself (an invalid value: nothing of its own).
     void SetCell(int row, int column, int role, const QVariant& value) {
         if (!Has(row))
@@ -1293,7 +1304,14 @@ BOOL CListCtrl::SetItemText(int index, int subItem, const char* text) {
 
 std::string CListCtrl::GetItemText(int index, int subItem) const {
     ListViewImpl* l = ListOf(this);
-    return l ? ToCp932(l->CellText(index, subItem)) : std::string();
+    if (!l)
+        return std::string();
+    // A text the rows' source gives is its own bytes, never taken through
+    // the shown form and back.
+    std::string text;
+    if (l->model->SourceText(index, subItem, text))
+        return text;
+    return ToCp932(l->CellText(index, subItem));
 }
 
 int CListCtrl::GetItemText(int index, int subItem, char* buffer, int length) const {

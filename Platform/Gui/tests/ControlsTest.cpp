@@ -327,6 +327,20 @@ TEST_F(Controls, ListViewSelectionAndClickNotifications) {
     EXPECT_TRUE(hit.flags & LVHT_NOWHERE);
 }
 
+// Read back, a source's text is its own bytes, also where the shown form
+// cannot hold them (a lead byte with no second byte, bytes code page 932
+// leaves undefined): a record saved from its row keeps what it held.
+TEST_F(Controls, ListViewRowsFromATextSourceReadBackTheirOwnBytes) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    const std::string held = std::string("cut \x82", 5) + "\xFF\xA0\x93\xFA";
+    list.SetRowText([&](uintptr_t, int) { return held; });
+    ASSERT_TRUE(list.SetRows({1, 2}));
+    EXPECT_EQ(list.GetItemText(0, 0), held);
+    list.SetItemText(1, 0, "own");
+    EXPECT_EQ(list.GetItemText(1, 0), "own");
+}
+
 // Rows whose texts are asked for: nothing is asked while the rows are made;
 // reading a cell and painting it ask; a text set on a cell wins; rows stand
 // for their data through a sort, a click and a column added later.
@@ -347,6 +361,7 @@ TEST_F(Controls, ListViewRowsFromATextSourceAskWhenRead) {
     EXPECT_EQ(list.GetItemText(1, 1), "30");
     EXPECT_EQ(asked, (std::vector<std::pair<uintptr_t, int>>{{3, 1}}));
     EXPECT_EQ(list.GetItemText(3, 0), "") << "no such row";
+    EXPECT_EQ(list.GetItemText(1, 2), "") << "no such column";
 
     list.SetItemText(2, 0, "own");
     EXPECT_EQ(list.GetItemText(2, 0), "own");
