@@ -294,10 +294,15 @@ function M.project_file(path, what)
   return bytes
 end
 
-local hex = {}
-for byte = 0, 255 do
-  hex[byte] = string.format("0x%02X", byte)
-end
+-- Each byte's text made at its first use: most generations write no bytes,
+-- and every plug-in's state loads this module.
+local hex = setmetatable({}, {
+  __index = function(texts, byte)
+    local text = string.format("0x%02X", byte)
+    texts[byte] = text
+    return text
+  end,
+})
 
 -- A constant array of bytes: "<declaration>[<n>] = {", sixteen bytes to a
 -- line, "};". C has no empty array: no bytes give one 0 (n is then 1).
