@@ -68,15 +68,25 @@ KernelStdNameKind KindOf(CZoltCSeenNames::Kind kind) {
 }
 
 // The compiler's own names, as an expression meets them: made at every run
-// that validates, so in two arrays (no allocation per name): the
-// definitions, and an open hash table of their places.
+// that validates, so in a few small arrays (no allocation per name): the
+// names, each with its definition among the few distinct ones (a compiler's
+// name has no file or type), and an open hash table of their places.
 class CCompilerNames {
 public:
     CCompilerNames() {
         m_names.reserve(ZoltCImplementationNames().count);
-        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
-            if (!name.origin)
-                m_names.push_back({name.name, {KindOf(name.kind), name.parameters, "", ""}});
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames()) {
+            if (name.origin)
+                continue;
+            const KernelStdNameKind kind = KindOf(name.kind);
+            size_t definition = 0;
+            while (definition < m_definitions.size() && (m_definitions[definition].kind != kind ||
+                                                         m_definitions[definition].parameters != name.parameters))
+                ++definition;
+            if (definition == m_definitions.size())
+                m_definitions.push_back({kind, name.parameters, "", ""});
+            m_names.emplace_back(name.name, definition);
+        }
         while (m_slots.size() < 2 * m_names.size())
             m_slots.resize(m_slots.empty() ? 64 : 2 * m_slots.size(), kEmpty);
         for (size_t i = 0; i < m_names.size(); ++i) {
@@ -90,7 +100,7 @@ public:
     const KernelStdDefinedName* Find(std::string_view name) const {
         for (size_t slot = Start(name); m_slots[slot] != kEmpty; slot = (slot + 1) & (m_slots.size() - 1))
             if (m_names[m_slots[slot]].first == name)
-                return &m_names[m_slots[slot]].second;
+                return &m_definitions[m_names[m_slots[slot]].second];
         return nullptr;
     }
 
@@ -101,8 +111,9 @@ private:
         return std::hash<std::string_view>()(name) & (m_slots.size() - 1);
     }
 
-    std::vector<std::pair<std::string_view, KernelStdDefinedName>> m_names;
-    std::vector<uint32_t> m_slots; // a power of two, at most half full
+    std::vector<KernelStdDefinedName> m_definitions;
+    std::vector<std::pair<std::string_view, size_t>> m_names; // with the place of the definition
+    std::vector<uint32_t> m_slots;                            // a power of two, at most half full
 };
 
 const CCompilerNames& CompilerNames() {
