@@ -185,6 +185,7 @@ bool CKernelStdNames::ReadHeader(const std::string& path) {
     // Copied beside the generated files, where the project's header finds it.
     m_seen.Provide(GetFileName(path));
     // What it defines and declares: what an expression can make of it.
+    m_names.reserve(m_names.size() + m_seen.All().size());
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())
             Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
