@@ -194,18 +194,18 @@ const char* const kOtherLibraryFunctions = R"(
     iswxdigit iswctype wctype towlower towupper towctrans wctrans
 )";
 
-const std::unordered_set<std::string>& LibraryFunctions() {
-    static const std::unordered_set<std::string> names = [] {
-        std::unordered_set<std::string> all;
-        std::string word;
-        for (std::istringstream words(kComplexAndMathFunctions); words >> word;)
-            for (const char* suffix : {"", "f", "l"})
-                all.insert(word + suffix);
-        for (std::istringstream words(kOtherLibraryFunctions); words >> word;)
-            all.insert(word);
-        return all;
-    }();
-    return names;
+// The words of a list, as views of its text (built at every run that
+// validates: no copies).
+std::unordered_set<std::string_view> Words(std::string_view text) {
+    std::unordered_set<std::string_view> words;
+    words.reserve(512);
+    const char* const blanks = " \t\r\n";
+    for (size_t start = text.find_first_not_of(blanks); start != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_of(blanks, start), text.size());
+        words.insert(text.substr(start, end - start));
+        start = text.find_first_not_of(blanks, end);
+    }
+    return words;
 }
 
 Kind KindOf(ZoltCNameKind kind) {
@@ -510,7 +510,13 @@ std::string ZoltCSeenNameProblem(const CZoltCSeenNames::Name& name) {
 }
 
 bool ZoltIsCLibraryFunction(std::string_view name) {
-    return LibraryFunctions().count(std::string(name)) != 0;
+    static const std::unordered_set<std::string_view> math = Words(kComplexAndMathFunctions);
+    static const std::unordered_set<std::string_view> others = Words(kOtherLibraryFunctions);
+    if (others.count(name) || math.count(name))
+        return true;
+    // The float and long double forms of the complex and mathematical ones.
+    return !name.empty() && (name.back() == 'f' || name.back() == 'l') &&
+           math.count(name.substr(0, name.size() - 1)) != 0;
 }
 
 std::string ZoltCDeclarationNameProblem(std::string_view name) {

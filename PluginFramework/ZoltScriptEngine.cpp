@@ -517,6 +517,71 @@ void PreloadEmbeddedModules(lua_State* L) {
     lua_pop(L, 2);
 }
 
+// A compiled chunk as the interpreter would have compiled its text under
+// chunkName: the name is kept once, by the main function (the functions in
+// it take their chunk's), right after the header. False when the form is
+// not that of this interpreter's build.
+bool RenamedChunk(const unsigned char* compiled, size_t size, const std::string& chunkName, std::string& out) {
+    const size_t header = 12; // signature, version, format, and the sizes of its types
+    if (size < header + sizeof(size_t) || std::memcmp(compiled, LUA_SIGNATURE, 4) != 0 ||
+        compiled[8] != sizeof(size_t))
+        return false;
+    size_t length = 0;
+    std::memcpy(&length, compiled + header, sizeof length);
+    const size_t rest = header + sizeof length + length;
+    if (rest > size)
+        return false;
+    const size_t named = chunkName.size() + 1;
+    out.assign(reinterpret_cast<const char*>(compiled), header);
+    out.append(reinterpret_cast<const char*>(&named), sizeof named);
+    out.append(chunkName.c_str(), named);
+    out.append(reinterpret_cast<const char*>(compiled) + rest, size - rest);
+    return true;
+}
+
+// The file's bytes; false when it cannot be read whole.
+bool ReadBytes(const char* path, std::string& bytes) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    const bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    return read;
+}
+
+// Loads the file at path when it is a built script, from its compiled
+// form; false (nothing pushed) when it is none or that form is refused.
+bool LoadBuilt(lua_State* L, const CZoltScriptEngine& engine, const char* path) noexcept {
+    try {
+        std::string bytes;
+        std::string compiled;
+        if (!ReadBytes(path, bytes) || !engine.FindBuiltScript(bytes, std::string("@") + path, compiled))
+            return false;
+        if (luaL_loadbuffer(L, compiled.data(), compiled.size(), path) == 0)
+            return true;
+        lua_pop(L, 1); // why it was refused
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+// dofile as the base library has it, but a built script runs from its
+// compiled form. Nothing of C++ lives across the calls that may raise.
+int BuiltDofile(lua_State* L) {
+    const auto* engine = static_cast<const CZoltScriptEngine*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const char* path = luaL_optstring(L, 1, nullptr);
+    const int n = lua_gettop(L);
+    if (!(path && LoadBuilt(L, *engine, path)) && luaL_loadfile(L, path) != 0)
+        return lua_error(L);
+    lua_call(L, 0, LUA_MULTRET);
+    return lua_gettop(L) - n;
+}
+
 int OpenState(lua_State* L) {
     InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
     luaL_openlibs(L);
@@ -538,6 +603,8 @@ int OpenState(lua_State* L) {
     lua_pop(L, 3);
 
     PreloadEmbeddedModules(L);
+    if (context->engine->HasBuiltScripts())
+        RegisterEngineFunction(L, context->engine, "dofile", &BuiltDofile);
 
     RegisterEngineFunction(L, context->engine, "ZoltGetOutputFile", &ZoltGetOutputFile);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
@@ -554,6 +621,7 @@ int OpenState(lua_State* L) {
 }
 
 struct RunContext {
+    const std::string* compiled; // the built form, tried first when not empty
     const char* chunk;
     size_t size;
     const char* chunkName;
@@ -573,7 +641,14 @@ int RunChunk(lua_State* L) {
     RunContext* context = static_cast<RunContext*>(lua_touserdata(L, 1));
     lua_pushcfunction(L, &LocateInScript);
     const int handler = lua_gettop(L);
-    int status = luaL_loadbuffer(L, context->chunk, context->size, context->chunkName);
+    int status = 1;
+    if (!context->compiled->empty()) {
+        status = luaL_loadbuffer(L, context->compiled->data(), context->compiled->size(), context->chunkName);
+        if (status != 0)
+            lua_pop(L, 1); // refused: the text is compiled
+    }
+    if (status != 0)
+        status = luaL_loadbuffer(L, context->chunk, context->size, context->chunkName);
     if (status == 0)
         status = lua_pcall(L, 0, LUA_MULTRET, handler);
     if (status == 0)
@@ -665,6 +740,21 @@ bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {
     return true;
 }
 
+void CZoltScriptEngine::SetBuiltScripts(const ZoltEmbeddedModule* scripts, std::size_t count) {
+    m_builtScripts = scripts;
+    m_builtScriptCount = scripts ? count : 0;
+}
+
+bool CZoltScriptEngine::FindBuiltScript(const std::string& text, const std::string& chunkName,
+                                        std::string& compiled) const {
+    for (std::size_t i = 0; i < m_builtScriptCount; ++i) {
+        const ZoltEmbeddedModule& script = m_builtScripts[i];
+        if (script.size == text.size() && std::memcmp(script.text, text.data(), text.size()) == 0)
+            return RenamedChunk(script.compiled, script.compiledSize, chunkName, compiled);
+    }
+    return false;
+}
+
 bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile, std::string& errorText) {
     m_scriptFile = scriptFile ? scriptFile : "";
     m_outputFile = outputFile ? outputFile : "";
@@ -680,8 +770,11 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
     // The script finds its own folder (dofile of its helpers) in its chunk
     // name: the native form too.
     const std::string chunkName = "@" + ToNativePath(m_scriptFile);
+    std::string compiled;
+    if (!FindBuiltScript(chunk, chunkName, compiled))
+        compiled.clear();
     std::string message;
-    RunContext context{chunk.data(), chunk.size(), chunkName.c_str(), &message, false};
+    RunContext context{&compiled, chunk.data(), chunk.size(), chunkName.c_str(), &message, false};
     const int top = lua_gettop(m_L);
     // The script's own failure comes back in context; an error of RunChunk
     // itself (out of memory) is left on the stack.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct lua_State;
+struct ZoltEmbeddedModule;
 class CZoltpDocument;
 class CZoltpLuaBinder;
 
@@ -47,6 +49,18 @@ public:
     // when the state could not be made or the binder failed; the engine then
     // has no state and every script fails.
     bool Initialize(CZoltpLuaBinder* binder);
+    // The scripts the plug-in was built with, each as its text and as the
+    // interpreter of the build compiled it (tools/LuaCompile.cpp); given
+    // before Initialize. A script (or a file a script runs with dofile) whose
+    // bytes are one of these texts runs from its compiled form, under its own
+    // file's name; any other is compiled as it is read. The table outlives
+    // the engine.
+    void SetBuiltScripts(const ZoltEmbeddedModule* scripts, std::size_t count);
+    // The compiled form of the built script whose text is text, named
+    // chunkName as the interpreter names a file's chunk ("@path"); false when
+    // none is, or its form is not this interpreter's.
+    bool FindBuiltScript(const std::string& text, const std::string& chunkName, std::string& compiled) const;
+    bool HasBuiltScripts() const { return m_builtScriptCount > 0; }
 
     // Runs the script in the engine's state; outputFile is only what
     // ZoltGetOutputFile answers. False when the script cannot be read or
@@ -71,6 +85,8 @@ private:
     std::string m_outputFile;
     std::string m_nativeOutputFile;
     std::string m_initializeError;
+    const ZoltEmbeddedModule* m_builtScripts = nullptr;
+    std::size_t m_builtScriptCount = 0;
 };
 
 // Copies source to target (code page 932) through a temporary beside it, with

@@ -5,16 +5,25 @@
 #   const ZoltEmbeddedModule* ZoltEmbeddedModules(std::size_t* count);
 # (declared in PluginFramework/ZoltEmbeddedModules.h): each module under the
 # name of its file without ".lua", with its text and its compiled form.
+# With -DFUNCTION=<name> the function is <name> instead and each entry is
+# named after its whole file name (a plug-in's scripts, ZoltScriptEngine's
+# SetBuiltScripts).
 
 include(${CMAKE_CURRENT_LIST_DIR}/KuvoByteArray.cmake)
 
 string(REPLACE "," ";" _modules "${MODULES}")
 string(REPLACE "," ";" _compiled "${COMPILED}")
+if(NOT FUNCTION)
+  set(FUNCTION ZoltEmbeddedModules)
+  set(_part NAME_WE)
+else()
+  set(_part NAME)
+endif()
 set(_arrays "")
 set(_list "")
 set(_index 0)
 foreach(_file IN LISTS _modules)
-  get_filename_component(_name "${_file}" NAME_WE)
+  get_filename_component(_name "${_file}" ${_part})
   list(GET _compiled ${_index} _binary)
   file(READ "${_file}" _hex HEX)
   kuvo_byte_array_lines("${_hex}" _bytes)
@@ -30,7 +39,7 @@ file(WRITE "${OUTPUT}.tmp"
   "// Written by cmake/KuvoEmbedLua.cmake; do not edit.\n\n"
   "#include \"PluginFramework/ZoltEmbeddedModules.h\"\n\n"
   "namespace {\n\n${_arrays}const ZoltEmbeddedModule kModules[] = {\n${_list}};\n\n} // namespace\n\n"
-  "const ZoltEmbeddedModule* ZoltEmbeddedModules(std::size_t* count) {\n"
+  "const ZoltEmbeddedModule* ${FUNCTION}(std::size_t* count) {\n"
   "    *count = sizeof kModules / sizeof kModules[0];\n"
   "    return kModules;\n}\n")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -323,3 +323,4 @@ endfunction()
 
 # kuvo_embed_images(): PNG files compiled into a module's resource table.
 include(${CMAKE_CURRENT_LIST_DIR}/KuvoEmbedImages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/KuvoCompileLua.cmake)

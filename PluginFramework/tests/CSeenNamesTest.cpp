@@ -217,4 +217,20 @@ TEST(SeenNamesText, PrototypeParametersAreTheNamesTheirTypesPrecede) {
         EXPECT_EQ(ZoltCPrototypeParameters(c.prototype), c.parameters) << c.prototype;
 }
 
+// The mathematical functions come in float and long double forms too; no
+// other function does, and no suffix is taken twice.
+TEST(SeenNamesText, LibraryFunctionsAndTheSuffixedFormsOfTheMathematicalOnes) {
+    const struct {
+        const char* name;
+        bool library;
+    } cases[] = {
+        {"sqrt", true},    {"sqrtf", true},     {"sqrtl", true},     {"cabsl", true},  {"fmal", true},
+        {"printf", true},  {"iswxdigit", true}, {"sqrtff", false},   {"sqrtlf", false}, {"printfl", false},
+        {"strlenf", false}, {"f", false},       {"l", false},        {"", false},      {"sqr", false},
+        {"task_sqrt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoltIsCLibraryFunction(c.name), c.library) << c.name;
+}
+
 } // namespace

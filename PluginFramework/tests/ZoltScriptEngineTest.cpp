@@ -1,4 +1,5 @@
 #include "PluginFramework/ZoltScriptEngine.h"
+#include "PluginFramework/ZoltEmbeddedModules.h"
 #include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltpDocument.h"
 #include "PluginFramework/ZoltpLuaBinder.h"
@@ -378,6 +379,83 @@ TEST(ScriptEngineTest, BinderFailureFailsInitializeAndEveryScript) {
     std::string error;
     EXPECT_FALSE(engine.RunScript(scripttest::FixtureScript("write_output.lua").c_str(), "x", error));
     EXPECT_NE(error.find("description missing"), std::string::npos) << error;
+}
+
+// The compiled form of text, as the build makes it (tools/LuaCompile.cpp).
+std::string Compiled(const std::string& text, const std::string& name) {
+    lua_State* L = luaL_newstate();
+    std::string out;
+    EXPECT_EQ(luaL_loadbuffer(L, text.data(), text.size(), ("=" + name).c_str()), 0) << text;
+    lua_dump(
+        L,
+        [](lua_State*, const void* bytes, size_t size, void* target) {
+            static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+            return 0;
+        },
+        &out);
+    lua_close(L);
+    return out;
+}
+
+// A script (or a file run with dofile) whose bytes are a built text runs from
+// the compiled form given with it, under its own file's name; any other file,
+// and a built one whose form the interpreter refuses, is compiled as read.
+// The compiled forms here differ from their texts to show which ran.
+TEST(ScriptEngineTest, BuiltScriptsRunFromTheirCompiledFormUnderTheirFilesName) {
+    const std::string helperText = "helped = 'text'\nreturn 1";
+    const std::string scriptText = "ran = 'text'";
+    const std::string refusedText = "refused = 'text'";
+    const std::string helper = Compiled("helped = 'compiled'\nreturn 2", "helper.lua");
+    const std::string script = Compiled(
+        "ran = 'compiled'\nsource = debug.getinfo(1, 'S').source\nif fail then error('stop') end", "main.lua");
+    // Of this interpreter's layout but another version: loading it fails.
+    const std::string refused = std::string("\033Lua\x52\x00\x01\x04", 8) + char(sizeof(size_t)) +
+                                std::string("\x04\x08\x00", 3) + std::string(sizeof(size_t), '\0') + "x";
+    const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
+    const ZoltEmbeddedModule built[] = {
+        {"helper.lua", bytes(helperText), helperText.size(), bytes(helper), helper.size()},
+        {"main.lua", bytes(scriptText), scriptText.size(), bytes(script), script.size()},
+        {"refused.lua", bytes(refusedText), refusedText.size(), bytes(refused), refused.size()},
+    };
+    CZoltScriptEngine engine;
+    engine.SetBuiltScripts(built, std::size(built));
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    const fs::path folder = scripttest::WorkFolder("built");
+    testsupport::WriteFile(folder / "helper.lua", helperText);
+    testsupport::WriteFile(folder / "other.lua", "helped = 'other'\nreturn 3");
+    testsupport::WriteFile(folder / "refused.lua", refusedText);
+    const std::string main = (folder / "main.lua").string();
+    testsupport::WriteFile(main, scriptText);
+
+    std::string error;
+    ASSERT_TRUE(engine.RunScript(main.c_str(), "out.c", error)) << error;
+    lua_State* L = engine.GetLuaState();
+    EXPECT_EQ(scripttest::GlobalString(L, "ran"), "compiled");
+    EXPECT_EQ(scripttest::GlobalString(L, "source"), "@" + main);
+    ASSERT_EQ(scripttest::Run(engine, "fail = true"), "");
+    EXPECT_FALSE(engine.RunScript(main.c_str(), "out.c", error));
+    EXPECT_NE(error.find("main.lua:3: stop"), std::string::npos) << error;
+
+    const std::string dir = folder.string() + "/";
+    const struct {
+        const char* file;
+        const char* helped;
+        int result;
+    } files[] = {{"helper.lua", "compiled", 2}, {"other.lua", "other", 3}};
+    for (const auto& f : files) {
+        ASSERT_EQ(scripttest::Run(engine, "result = dofile('" + dir + f.file + "')"), "") << f.file;
+        EXPECT_EQ(scripttest::GlobalString(L, "helped"), f.helped) << f.file;
+        EXPECT_EQ(scripttest::GlobalNumber(L, "result"), f.result) << f.file;
+    }
+    ASSERT_EQ(scripttest::Run(engine, "dofile('" + dir + "refused.lua')"), "");
+    EXPECT_EQ(scripttest::GlobalString(L, "refused"), "text");
+    testsupport::WriteFile(folder / "refused_main.lua", refusedText);
+    ASSERT_TRUE(engine.RunScript((dir + "refused_main.lua").c_str(), "out.c", error)) << error;
+    EXPECT_EQ(scripttest::GlobalString(L, "refused"), "text");
+    // A missing file fails as dofile says it.
+    EXPECT_NE(scripttest::Run(engine, "dofile('" + dir + "none.lua')").find("cannot open " + dir + "none.lua"),
+              std::string::npos);
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
 // CopyFileIfChanged against a target that is absent, of other bytes (older

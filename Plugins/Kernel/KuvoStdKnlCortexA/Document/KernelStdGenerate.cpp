@@ -2,10 +2,14 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdResourceTable.h"
 
 #include "Common/PathUtils.h"
+#include "PluginFramework/ZoltEmbeddedModules.h"
 #include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
 #include "PluginFramework/ZoltpPluginFile.h"
+
+// The scripts of data/Scripts as the build compiled them (CMakeLists.txt).
+const ZoltEmbeddedModule* KernelStdBuiltScripts(std::size_t* count);
 
 std::string CKernelStdDocument::GetScriptFolder() const {
     return m_scriptFolder.empty() ? GetPluginFolder() : m_scriptFolder;
@@ -32,6 +36,9 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
     // One state for all scripts: what a script leaves in its globals is
     // seen by the scripts after it.
     CZoltScriptEngine engine(this);
+    std::size_t built = 0;
+    const ZoltEmbeddedModule* builtScripts = KernelStdBuiltScripts(&built);
+    engine.SetBuiltScripts(builtScripts, built);
     engine.Initialize(&m_luaBinder);
     const std::string folder = GetScriptFolder();
     return ZoltpRunListedScripts(

@@ -140,8 +140,13 @@ void CKindWriter::Put(std::string_view text) {
 }
 
 const std::string& CKindWriter::Lead(const char* name) {
+    // Every item names its members in the same order: the lead of the
+    // member at this place is that of the item before.
+    const auto same = [name](const char* known) { return known == name || std::strcmp(known, name) == 0; };
+    if (m_members < m_leads.size() && same(m_leads[m_members].first))
+        return m_leads[m_members].second;
     for (const auto& lead : m_leads)
-        if (lead.first == name)
+        if (same(lead.first))
             return lead.second;
     std::string lead = ",\n";
     Member(lead, 4, name);

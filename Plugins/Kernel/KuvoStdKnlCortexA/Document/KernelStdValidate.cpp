@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -230,15 +231,19 @@ bool CKernelStdDocument::Validate(LogCallback cb) {
         // path, and may declare any name; so may the headers of a description
         // that copies none this check reads, and a file one of them includes
         // that the check cannot find.
-        CKernelStdNames expressionNames = m_names;
+        // Without such a header the expressions meet the kernel's names alone:
+        // they are not copied.
+        std::optional<CKernelStdNames> withHeader;
         bool undeclaredTaken = !m_names.HeadersRead();
         const std::string& header = KernelStdGeneralFieldOf(kAddheader).Text(g);
         if (!header.empty() && ZoltCRoleProblem(kAddheader.CRole(), header).empty()) {
             const bool absolute = header.front() == '/' || header.front() == '\\';
+            withHeader = m_names;
             undeclaredTaken = undeclaredTaken || (!absolute && m_projectPath.empty()) ||
-                              !expressionNames.ReadHeader(
+                              !withHeader->ReadHeader(
                                   absolute ? header : JoinPath(GetDirectoryName(m_projectPath), header));
         }
+        const CKernelStdNames& expressionNames = withHeader ? *withHeader : m_names;
         undeclaredTaken = undeclaredTaken || !expressionNames.IncludesRead();
         for (std::string& line :
              KernelStdCheckRoles(c, m_names, messages.Named(), &expressionNames, undeclaredTaken))

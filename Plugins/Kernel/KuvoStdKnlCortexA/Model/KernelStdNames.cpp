@@ -3,7 +3,10 @@
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
 
+#include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using Kind = KernelStdNameKind;
 
@@ -13,7 +16,7 @@ namespace {
 // kernel_cfg.h's settings and counts (TMIN_, TMAX_, TNUM_, TIC_, TSZ_,
 // KUVO_), kernel_cfg.c's tables, stacks and memory areas (_kernel_), and
 // both headers' include guards.
-const std::pair<const char*, const char*> kKernelPrefixes[] = {
+const std::pair<std::string_view, const char*> kKernelPrefixes[] = {
     {"TMAX_", "kernel_cfg.h"}, {"TNUM_", "kernel_cfg.h"},    {"TSZ_", "kernel_cfg.h"},
     {"KUVO_", "kernel_cfg.h"}, {"_kernel_", "kernel_cfg.c"},
 };
@@ -64,15 +67,57 @@ KernelStdNameKind KindOf(CZoltCSeenNames::Kind kind) {
     return Kind::kNoValue;
 }
 
-// The compiler's own names, as an expression meets them.
-const std::unordered_map<std::string_view, KernelStdDefinedName>& CompilerNames() {
-    static const std::unordered_map<std::string_view, KernelStdDefinedName> names = [] {
-        std::unordered_map<std::string_view, KernelStdDefinedName> all;
-        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
-            if (!name.origin)
-                all.emplace(name.name, KernelStdDefinedName{KindOf(name.kind), name.parameters, "", ""});
-        return all;
-    }();
+// The compiler's own names, as an expression meets them: made at every run
+// that validates, so in a few small arrays (no allocation per name): the
+// names, each with its definition among the few distinct ones (a compiler's
+// name has no file or type), and an open hash table of their places.
+class CCompilerNames {
+public:
+    CCompilerNames() {
+        m_names.reserve(ZoltCImplementationNames().count);
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames()) {
+            if (name.origin)
+                continue;
+            const KernelStdNameKind kind = KindOf(name.kind);
+            size_t definition = 0;
+            while (definition < m_definitions.size() && (m_definitions[definition].kind != kind ||
+                                                         m_definitions[definition].parameters != name.parameters))
+                ++definition;
+            if (definition == m_definitions.size())
+                m_definitions.push_back({kind, name.parameters, "", ""});
+            m_names.emplace_back(name.name, definition);
+        }
+        while (m_slots.size() < 2 * m_names.size())
+            m_slots.resize(m_slots.empty() ? 64 : 2 * m_slots.size(), kEmpty);
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            size_t slot = Start(m_names[i].first);
+            while (m_slots[slot] != kEmpty)
+                slot = (slot + 1) & (m_slots.size() - 1);
+            m_slots[slot] = uint32_t(i);
+        }
+    }
+
+    const KernelStdDefinedName* Find(std::string_view name) const {
+        for (size_t slot = Start(name); m_slots[slot] != kEmpty; slot = (slot + 1) & (m_slots.size() - 1))
+            if (m_names[m_slots[slot]].first == name)
+                return &m_definitions[m_names[m_slots[slot]].second];
+        return nullptr;
+    }
+
+private:
+    static constexpr uint32_t kEmpty = ~uint32_t(0);
+
+    size_t Start(std::string_view name) const {
+        return std::hash<std::string_view>()(name) & (m_slots.size() - 1);
+    }
+
+    std::vector<KernelStdDefinedName> m_definitions;
+    std::vector<std::pair<std::string_view, size_t>> m_names; // with the place of the definition
+    std::vector<uint32_t> m_slots;                            // a power of two, at most half full
+};
+
+const CCompilerNames& CompilerNames() {
+    static const CCompilerNames names;
     return names;
 }
 
@@ -124,11 +169,9 @@ const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
     if (found != m_names.end())
         return &found->second;
     for (size_t i = 0; i < std::size(kKernelPrefixes); ++i)
-        if (name.substr(0, std::char_traits<char>::length(kKernelPrefixes[i].first)) ==
-            kKernelPrefixes[i].first)
+        if (name.substr(0, kKernelPrefixes[i].first.size()) == kKernelPrefixes[i].first)
             return &kernel[i];
-    const auto compiler = CompilerNames().find(name);
-    return compiler != CompilerNames().end() ? &compiler->second : nullptr;
+    return CompilerNames().Find(name);
 }
 
 const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) const {
@@ -142,6 +185,7 @@ bool CKernelStdNames::ReadHeader(const std::string& path) {
     // Copied beside the generated files, where the project's header finds it.
     m_seen.Provide(GetFileName(path));
     // What it defines and declares: what an expression can make of it.
+    m_names.reserve(m_names.size() + m_seen.All().size());
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())
             Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
