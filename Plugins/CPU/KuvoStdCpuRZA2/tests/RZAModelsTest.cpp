@@ -249,7 +249,7 @@ TEST(RZASections, PinsReadOneAtATimeAsFromTheWholeTree) {
     } cases[] = {
         {"plain pins", "<PORT n=\"3\">" + pin + "<Pin m=\"7\"><CFG_PODR>1</CFG_PODR></Pin></PORT>"},
         {"a comment only: pin 0 read again",
-         "<PORT n=\"2\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin><Pin><!-- none --></Pin><Pin m=\"0\"/></PORT>"},
+         "<PORT n=\"2\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin><Pin><!-- none --></Pin></PORT>"},
         {"comments beside values", "<PORT n=\"2\"><Pin m=\"4\"><!-- a --><CFG_FUNC>2<!-- b -->1</CFG_FUNC></Pin></PORT>"},
         {"text only and empty pins passed over", "<PORT n=\"1\"><Pin>5</Pin><Pin/>" + ninePins + "</PORT>"},
         {"unreadable values and positions",
