@@ -190,6 +190,10 @@ void CZoltDexmlComboBox::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_enable = AttrBool(node, "enable", true);
     m_selectedIndex = AttrNumber<int32_t>(node, "selectedindex", 0);
     m_items.clear();
+    size_t count = 0;
+    for (const DexmlNode child : node.Children())
+        count += child.Name() == "Item";
+    m_items.reserve(count);
     for (const DexmlNode child : node.Children()) {
         if (child.Name() != "Item")
             continue;
