@@ -68,6 +68,7 @@ public:
         flat.attributes.clear();
         flat.children.clear();
         flat.joined.clear();
+        flat.comments = 0;
     }
 
     void StartElement(std::string_view name) override {
@@ -97,6 +98,10 @@ public:
             m_joined->append(piece);
         }
         value = *m_joined;
+    }
+    void Comment(std::string_view) override {
+        if (m_depth == 1)
+            ++m_flat.comments;
     }
     void EndElement() override { --m_depth; }
 

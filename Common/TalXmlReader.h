@@ -29,6 +29,9 @@ struct TalXmlFlatElement {
     bool Attribute(std::string_view attributeName, std::string_view& value) const;
     bool Child(std::string_view childName, std::string_view& value) const;
 
+    // Comments directly inside it: a tree of the element holds them as children.
+    std::size_t comments = 0;
+
     // Texts of child elements made of more than one piece.
     std::deque<std::string> joined;
 };

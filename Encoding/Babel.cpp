@@ -109,21 +109,53 @@ void sjis_cp932_to_unicode_engine::translate() {
     m_pending.erase(0, i);
 }
 
+namespace {
+
+// One UTF-16 unit in code page 932: at most two bytes.
+template <class Out> void PutCp932(char16_t unit, Out& out) {
+    if (unit < 0x80) {
+        out.Put(static_cast<char>(unit));
+    } else if (std::uint32_t code = detail::cp932_lookup(detail::cp932_encode_table, unit)) {
+        if (code >= 0x100)
+            out.Put(static_cast<char>(code >> 8));
+        out.Put(static_cast<char>(code & 0xFF));
+    } else if (unit >= 0xE000 && unit <= 0xF8FF) {
+        // User-defined characters have no place in the code page: dropped.
+    } else {
+        out.Put(narrow_replacement);
+    }
+}
+
+// The UTF-16 units of one UTF-8 sequence of the given length (a valid lead),
+// handed to put: a code point above the basic plane as its surrogate pair.
+template <class Put> void Utf8Units(const char* sequence, int length, Put put) {
+    std::uint32_t value = static_cast<unsigned char>(sequence[0]) & kUtf8LeadMask[length];
+    // Continuation bytes are taken as they come, without a test.
+    for (int k = 1; k < length; ++k)
+        value = value << 6 | (static_cast<unsigned char>(sequence[k]) & 0x3F);
+    if (value <= 0xFFFF) {
+        put(static_cast<char16_t>(value));
+    } else if (value <= 0x10FFFF) {
+        const std::uint32_t v = value - 0x10000;
+        put(static_cast<char16_t>(0xD800 + (v >> 10)));
+        put(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+    } else {
+        put(wide_replacement);
+    }
+}
+
+struct StringOut {
+    std::string& text;
+    void Put(char c) { text += c; }
+};
+
+} // namespace
+
 void unicode_to_sjis_cp932_engine::translate() {
     {
         ChunkWriter<std::string> out(m_output);
         for (char16_t unit : m_pending) {
-            if (unit < 0x80) {
-                out.Put(static_cast<char>(unit));
-            } else if (std::uint32_t code = detail::cp932_lookup(detail::cp932_encode_table, unit)) {
-                if (code >= 0x100)
-                    out.Put(static_cast<char>(code >> 8));
-                out.Put(static_cast<char>(code & 0xFF));
-            } else if (unit >= 0xE000 && unit <= 0xF8FF) {
-                // User-defined characters have no place in the code page: dropped.
-            } else {
-                out.Put(narrow_replacement);
-            }
+            PutCp932(unit, out);
             out.Step();
         }
     }
@@ -147,19 +179,7 @@ void utf8_to_unicode_engine::translate() {
             }
             if (n - i < static_cast<std::size_t>(length))
                 break; // the rest of the sequence may come with more input
-            // Continuation bytes are taken as they come, without a test.
-            std::uint32_t value = lead & kUtf8LeadMask[length];
-            for (int k = 1; k < length; ++k)
-                value = value << 6 | (static_cast<unsigned char>(in[i + k]) & 0x3F);
-            if (value <= 0xFFFF) {
-                out.Put(static_cast<char16_t>(value));
-            } else if (value <= 0x10FFFF) {
-                const std::uint32_t v = value - 0x10000;
-                out.Put(static_cast<char16_t>(0xD800 + (v >> 10)));
-                out.Put(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-            } else {
-                out.Put(wide_replacement);
-            }
+            Utf8Units(&in[i], length, [&out](char16_t unit) { out.Put(unit); });
             i += length;
             out.Step();
         }
@@ -226,8 +246,35 @@ std::string sjis_cp932_to_utf8(const std::string& text) {
     return unicode_to_utf8(sjis_cp932_to_unicode(text));
 }
 
-std::string utf8_to_sjis_cp932(const std::string& text) {
-    return unicode_to_sjis_cp932(utf8_to_unicode(text));
+// In one pass, without the UTF-16 text between: what the two engines make of
+// it, an unfinished sequence at the end one replacement for each byte.
+std::string utf8_to_sjis_cp932(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    StringOut out{result};
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            result += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const int length = Utf8Length(lead);
+        if (length == 0) {
+            PutCp932(wide_replacement, out);
+            ++i;
+            continue;
+        }
+        if (n - i < static_cast<std::size_t>(length)) {
+            result.append(n - i, narrow_replacement);
+            break;
+        }
+        Utf8Units(&text[i], length, [&out](char16_t unit) { PutCp932(unit, out); });
+        i += static_cast<std::size_t>(length);
+    }
+    return result;
 }
 
 bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Conversions between code page 932 (narrow text held in memory), UTF-16
 // (wide text) and UTF-8 (narrow text). Invalid, unmappable or unfinished
@@ -85,7 +86,7 @@ std::string unicode_to_sjis_cp932(const std::u16string& text);
 std::u16string utf8_to_unicode(const std::string& text);
 std::string unicode_to_utf8(const std::u16string& text);
 std::string sjis_cp932_to_utf8(const std::string& text);
-std::string utf8_to_sjis_cp932(const std::string& text);
+std::string utf8_to_sjis_cp932(std::string_view text);
 
 // utf8_to_sjis_cp932, true only when code page 932 holds the text exactly:
 // it converts back to the same bytes (no replacement, nothing dropped, no

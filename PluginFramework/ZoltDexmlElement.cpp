@@ -190,14 +190,22 @@ void CZoltDexmlComboBox::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     m_enable = AttrBool(node, "enable", true);
     m_selectedIndex = AttrNumber<int32_t>(node, "selectedindex", 0);
     m_items.clear();
+    size_t count = 0;
+    for (const DexmlNode child : node.Children())
+        count += child.Name() == "Item";
+    m_items.reserve(count);
     for (const DexmlNode child : node.Children()) {
         if (child.Name() != "Item")
             continue;
-        Item item;
-        item.text = babel::utf8_to_sjis_cp932(AttrText(child, "text", ""));
-        item.data = AttrText(child, "data", "0");
-        item.english = AttrText(child, "en", "");
-        m_items.push_back(item);
+        // Read in place: a chip's pin lists hold thousands of items.
+        Item& item = m_items.emplace_back();
+        std::string_view value;
+        if (child.Attribute("text", value))
+            item.text = babel::utf8_to_sjis_cp932(value);
+        if (child.Attribute("data", value))
+            item.data = value;
+        if (child.Attribute("en", value))
+            item.english = value;
     }
     if (m_items.empty())
         m_items.push_back(Item{});

@@ -246,6 +246,31 @@ TEST(Babel, NarrowToNarrowGoesThroughUnicode) {
     EXPECT_EQ(babel::utf8_to_sjis_cp932(Bytes({0xC2, 0xA5, 0xE3, 0x81})), "???");
 }
 
+// The one-pass conversion makes of every text what the two engines make of
+// it through UTF-16: invalid, overlong, unfinished and out-of-range sequences,
+// surrogates, user-defined characters and unmappable ones included.
+TEST(Babel, Utf8ToCp932InOnePassAsThroughUnicode) {
+    const std::string texts[] = {
+        "",
+        "plain ASCII",
+        Bytes({0xE6, 0xB1, 0x8E, 0xE7, 0x94, 0xA8, 'I', '/', 'O'}),
+        Bytes({0xEF, 0xBD, 0xB1, 0xE2, 0x85, 0xA0}),          // half-width katakana, roman numeral
+        Bytes({0x80, 'a', 0xBF, 0xFE, 0xFF}),                  // continuation and invalid leads
+        Bytes({0xC0, 0xAF, 0xE0, 0x80, 0xAF}),                 // overlong forms
+        Bytes({0xC3, 'A', 0xE3, 0x81}),                        // continuation missing, then unfinished
+        Bytes({0xF0, 0x9F, 0x98, 0x80, 'x'}),                  // above the basic plane
+        Bytes({0xF7, 0xBF, 0xBF, 0xBF}),                       // beyond the last code point
+        Bytes({0xF8, 0x88, 0x80, 0x80, 0x80, 0xFC, 0x84, 0x80, 0x80, 0x80, 0x80}), // five and six bytes
+        Bytes({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80}),           // encoded surrogates
+        Bytes({0xEE, 0x80, 0x80, 0xEF, 0xA3, 0xBF, 'z'}),      // user-defined characters
+        Bytes({0xC2, 0xA5, 0xE2, 0x82, 0xAC, 0x00, 'n'}),      // unmappable, then a NUL
+        Bytes({0xF0, 0x9F}),                                   // unfinished at the end
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(Hex(babel::utf8_to_sjis_cp932(text)), Hex(babel::unicode_to_sjis_cp932(babel::utf8_to_unicode(text))))
+            << Hex(text);
+}
+
 // ---- Engines fed in steps ---------------------------------------------
 
 // Paths are refused when code page 932 cannot hold them: every form of loss

@@ -113,10 +113,11 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     CZoltpDocument* document = GetDocument();
     if (document)
         document->Reset();
-    // The file is read once: the chip and then the section come from one tree.
+    // The file is read once: the chip and then the section come from one
+    // tree, the GPIO pins one at a time from the reader.
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    const bool read = reader.ReadSections({"CPU"}, errorText);
+    const bool read = reader.ReadSections({"CPU"}, errorText, {kCpuDeferredPins});
     ZoltErrors errors;
     if (!read)
         ZoltAddError(errors, errorText);
@@ -127,13 +128,15 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     m_info[0] = m_displayName.c_str();
     LoadChipDescription();
     if (CKuvoStdCpuDocBase* cpuDocument = GetCpuDocument()) {
-        if (read && cpuDocument->OpenSection(reader.m_tree))
+        if (read && cpuDocument->OpenSection(reader.m_tree, &reader))
             cpuDocument->SetProjectPath(text(projectFile));
         // Without the chip's description the section cannot be read into
-        // the models: it is kept as it is, never written from empty ones.
+        // the models: it is kept as it is, never written from empty ones,
+        // so it is read again whole.
         auto* configs = dynamic_cast<CKuvoStdCpuConfigsBase*>(cpuDocument->GetConfigs());
-        if (read && !m_descriptionLoaded && configs)
-            configs->KeepSection(reader.m_tree);
+        CTalXmlReader whole(text(projectFile));
+        if (read && !m_descriptionLoaded && configs && whole.ReadSections({"CPU"}, errorText))
+            configs->KeepSection(whole.m_tree);
     } else if (document) {
         document->Open(projectFile, errors);
         ZoltpShowErrors(errors, GetMessageSink());

@@ -50,8 +50,8 @@ bool CKuvoStdCpuDocBase::Open(const char* projectFile, ZoltErrors& errors) {
     return true;
 }
 
-bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project) {
-    if (!m_configs || !m_configs->LoadSection(project))
+bool CKuvoStdCpuDocBase::OpenSection(const boost::property_tree::ptree& project, CTalXmlReader* reader) {
+    if (!m_configs || !m_configs->LoadSection(project, reader))
         return false;
     m_modified = false;
     return true;

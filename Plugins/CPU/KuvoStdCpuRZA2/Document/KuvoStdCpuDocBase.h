@@ -25,7 +25,7 @@ public:
     // Reads the CPU section; the remembered path stays as it is.
     bool Open(const char* projectFile, ZoltErrors& errors) override;
     // The same on the tree of the project file read already.
-    bool OpenSection(const boost::property_tree::ptree& project);
+    bool OpenSection(const boost::property_tree::ptree& project, CTalXmlReader* reader = nullptr);
     // "tvc": the project file; "xml": its export; any other extension (letter case
     // included) writes nothing and answers false.
     bool SaveAs(const char* file, ZoltErrors& errors) override;

@@ -8,7 +8,9 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +29,26 @@ const CKuvoStdCpuBase* CpuPlugin(const CZoltpDocument& document) {
 
 bool Is(const char* key, const RZAKeys::Answer& answer) {
     return Is(key, answer.key);
+}
+
+// What a key of the ports asks for.
+enum class PortKey { kNone, kCount, kFunctions, kFunction, kInterrupt, kNumber };
+
+PortKey PortKeyOf(const char* key, int CPort::Pin::** field) {
+    if (Is(key, RZAKeys::kPortCount))
+        return PortKey::kCount;
+    if (Is(key, RZAKeys::kFunctionCount))
+        return PortKey::kFunctions;
+    if (Is(key, RZAKeys::kPinFunction.QueryKey()))
+        return PortKey::kFunction;
+    if (Is(key, RZAKeys::kPinInterrupt.QueryKey()))
+        return PortKey::kInterrupt;
+    for (const CPort::Number& number : CPort::Numbers())
+        if (Is(key, number.setting->QueryKey())) {
+            *field = number.field;
+            return PortKey::kNumber;
+        }
+    return PortKey::kNone;
 }
 
 } // namespace
@@ -58,8 +80,14 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
         &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
         &CRZADocument::GetEtherParam,
     };
-    for (Provider provider : providers)
-        if (const int answer = (this->*provider)(key, valueType, index, mode, value))
+    static const size_t kPorts = size_t(
+        std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) - std::begin(providers));
+    // The pins' keys are asked once for every pin: they start at the ports,
+    // whose keys no provider before them answers.
+    int CPort::Pin::*field = nullptr;
+    const size_t first = PortKeyOf(key, &field) == PortKey::kNone ? 0 : kPorts;
+    for (size_t i = first; i < std::size(providers); ++i)
+        if (const int answer = (this->*providers[i])(key, valueType, index, mode, value))
             return answer;
     // Not a key of the CPU: the kernel plug-in's answer lands in the caller's value.
     ZoltpParamRequest forwarded{key, valueType, index, 0, value, self};
@@ -97,23 +125,36 @@ int CRZADocument::GetPeripheral(ZoltpControlRequest* request, const char* name) 
 int CRZADocument::GetCpuParam(const char* key, int valueType, int index, int mode, void* value) {
     if (const int answer = CCortexARDocument::GetCpuParam(key, valueType, index, mode, value))
         return answer;
-    const CRZASettings* settings = GetRZASettings();
-    const DEXML::CZoltDexmlMPCore* mpcore = settings ? settings->GetMPCore() : nullptr;
-    const DEXML::CZoltDexmlCortexA* core = mpcore ? mpcore->GetCore(index) : nullptr;
+    const auto mpcoreOf = [this]() -> const DEXML::CZoltDexmlMPCore* {
+        const CRZASettings* settings = GetRZASettings();
+        return settings ? settings->GetMPCore() : nullptr;
+    };
+    const auto coreOf = [&]() -> const DEXML::CZoltDexmlCortexA* {
+        const DEXML::CZoltDexmlMPCore* mpcore = mpcoreOf();
+        return mpcore ? mpcore->GetCore(index) : nullptr;
+    };
     if (Is(key, RZAKeys::kCpuId))
         return AnswerInteger(value, kCpuId);
     if (Is(key, RZAKeys::kTarget))
         return AnswerText(value, CpuPlugin(*this) ? CpuPlugin(*this)->GetTarget() : std::string());
-    if (Is(key, RZAKeys::kCoreCount))
+    if (Is(key, RZAKeys::kCoreCount)) {
+        const DEXML::CZoltDexmlMPCore* mpcore = mpcoreOf();
         return AnswerInteger(value, mpcore ? mpcore->coreCount : 0);
-    if (Is(key, RZAKeys::kCoreId))
+    }
+    if (Is(key, RZAKeys::kCoreId)) {
+        const DEXML::CZoltDexmlCortexA* core = coreOf();
         return AnswerInteger(value, core ? core->coreId : 0);
+    }
     if (Is(key, RZAKeys::kCoreName))
         return AnswerText(value, CpuPlugin(*this) ? CpuPlugin(*this)->GetCoreName() : std::string());
-    if (Is(key, RZAKeys::kCore))
+    if (Is(key, RZAKeys::kCore)) {
+        const DEXML::CZoltDexmlCortexA* core = coreOf();
         return AnswerText(value, core ? core->coreName : std::string());
-    if (Is(key, RZAKeys::kCoreDirectory))
+    }
+    if (Is(key, RZAKeys::kCoreDirectory)) {
+        const DEXML::CZoltDexmlCortexA* core = coreOf();
         return AnswerText(value, core ? core->dir : std::string());
+    }
     return 0;
 }
 
@@ -163,31 +204,27 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
 }
 
 int CRZADocument::GetPortParam(const char* key, int, int index, int, void* value) {
+    int CPort::Pin::*field = nullptr;
+    const PortKey kind = PortKeyOf(key, &field);
+    if (kind == PortKey::kNone)
+        return 0;
     const CRZAConfigs* configs = GetRZAConfigs();
     const CRZASettings* settings = GetRZASettings();
     if (!configs || !settings)
         return 0;
-    if (Is(key, RZAKeys::kPortCount))
+    if (kind == PortKey::kCount)
         return AnswerInteger(value, settings->GetPeripheralCount("port"));
-    if (Is(key, RZAKeys::kFunctionCount))
+    if (kind == PortKey::kFunctions)
         return AnswerInteger(value, settings->GetPeripheralCount("func"));
-    const bool psel = Is(key, RZAKeys::kPinFunction.QueryKey());
-    const bool isel = Is(key, RZAKeys::kPinInterrupt.QueryKey());
-    int CPort::Pin::*field = nullptr;
-    for (const CPort::Number& number : CPort::Numbers())
-        if (Is(key, number.setting->QueryKey()))
-            field = number.field;
-    if (!psel && !isel && !field)
-        return 0;
     // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
     const uint32_t port = uint32_t(index) & 0xFFFF;
     const uint32_t pin = uint32_t(index) >> 16;
     if (port >= uint32_t(CGpio::kPortCount) || pin >= uint32_t(CPort::kPinCount))
         return 0;
     const CPort::Pin& record = configs->gpio.ports[port].pins[pin];
-    if (psel)
+    if (kind == PortKey::kFunction)
         return AnswerInteger(value, record.func & 0x07);
-    if (isel)
+    if (kind == PortKey::kInterrupt)
         return AnswerInteger(value, (record.func >> 6) & 1);
     return AnswerInteger(value, record.*field & 0xFF);
 }

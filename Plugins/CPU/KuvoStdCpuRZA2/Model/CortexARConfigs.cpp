@@ -13,14 +13,14 @@ namespace pt = boost::property_tree;
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*, ZoltErrors& errors) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText)) {
+    if (!reader.ReadSections({"CPU"}, errorText, {kCpuDeferredPins})) {
         ZoltAddError(errors, errorText);
         return false;
     }
-    return LoadSection(reader.m_tree);
+    return LoadSection(reader.m_tree, &reader);
 }
 
-bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
+bool CCortexARConfigs::LoadSection(const pt::ptree& tree, CTalXmlReader* reader) {
     const auto project = tree.get_child_optional("KuvoProject");
     if (!project || project->empty())
         return false;
@@ -33,7 +33,7 @@ bool CCortexARConfigs::LoadSection(const pt::ptree& tree) {
     CZoltReadScope scope(m_readLog);
     ReadVersion(*cpu);
     ReadCores(*cpu);
-    ReadChipSections(*cpu);
+    ReadChipSections(*cpu, reader);
     return true;
 }
 
@@ -97,7 +97,7 @@ bool CCortexARConfigs::ReadVersion(const pt::ptree&) {
     return true;
 }
 
-bool CCortexARConfigs::ReadChipSections(const pt::ptree&) {
+bool CCortexARConfigs::ReadChipSections(const pt::ptree&, CTalXmlReader*) {
     return true;
 }
 

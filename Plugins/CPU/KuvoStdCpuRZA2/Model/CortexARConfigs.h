@@ -18,7 +18,7 @@ public:
     // False when the file cannot be read (the reader's message in errors) or
     // has no `KuvoProject` with a `CPU` section; out is not filled.
     bool Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) override;
-    bool LoadSection(const boost::property_tree::ptree& project) override;
+    bool LoadSection(const boost::property_tree::ptree& project, CTalXmlReader* reader = nullptr) override;
     // Replaces the CPU section of the file the host has just written; without a
     // version record the section says 300 and 100. False, writing nothing, for
     // a file without `KuvoProject`.
@@ -33,7 +33,7 @@ public:
     // The cores of the description, each `Core` of `MPCore` read into the
     // next one; the file never adds cores.
     virtual bool ReadCores(const boost::property_tree::ptree& cpuNode);
-    virtual bool ReadChipSections(const boost::property_tree::ptree& cpuNode);
+    virtual bool ReadChipSections(const boost::property_tree::ptree& cpuNode, CTalXmlReader* reader = nullptr);
     // `chip` with the vendor, chip name and target of the description's
     // plug-in object (CCortexARSettings::GetPlugin); empty without one.
     virtual bool WriteChip(boost::property_tree::ptree& cpuNode, const char* fileKind);

@@ -8,6 +8,12 @@
 
 #include <optional>
 
+class CTalXmlReader;
+
+// The elements of the CPU section a reader may leave out of its tree: the
+// GPIO pins, most of the section, read one at a time.
+inline constexpr const char* kCpuDeferredPins = "GPIO/PORT/Pin";
+
 // The CPU plug-in's layer of project data: the CPU section of the project file.
 class CKuvoStdCpuConfigsBase : public CZoltConfigs {
 public:
@@ -19,8 +25,9 @@ public:
             m_settings = description;
     }
     // Load on the tree of a project file read already (at least its `CPU`
-    // section), so that an open reads the file once.
-    virtual bool LoadSection(const boost::property_tree::ptree& project) = 0;
+    // section), so that an open reads the file once; the elements the reader
+    // left out of the tree (kDeferredPins) are read from it.
+    virtual bool LoadSection(const boost::property_tree::ptree& project, CTalXmlReader* reader = nullptr) = 0;
 
     // A section the plug-in cannot interpret (its chip is unknown, or the
     // chip's description cannot be read) is kept as it was read, from the

@@ -93,10 +93,10 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
     vlan = settings->GetPeripheralCount("vlan") > 0;
 }
 
-bool CRZAConfigs::ReadChipSections(const pt::ptree& cpuNode) {
+bool CRZAConfigs::ReadChipSections(const pt::ptree& cpuNode, CTalXmlReader* reader) {
     clock.Load(FirstChild(cpuNode, "Clock"));
     timer.Load(FirstChild(cpuNode, "Timer"));
-    gpio.Read(FirstChild(cpuNode, "GPIO"));
+    gpio.Read(FirstChild(cpuNode, "GPIO"), reader);
     // Channels are named by their positions, as validation names them.
     for (const auto& child : cpuNode) {
         if (child.first == "UART") {

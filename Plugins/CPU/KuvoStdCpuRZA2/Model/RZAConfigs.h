@@ -20,7 +20,7 @@ public:
     // channel of the chip, appended.
     void ApplyDescription(CKuvoStdCpuSettingsBase* description) override;
     // `Clock`, `Timer`, `GPIO` and every `UART` and `Ethernet`; always true.
-    bool ReadChipSections(const boost::property_tree::ptree& cpuNode) override;
+    bool ReadChipSections(const boost::property_tree::ptree& cpuNode, CTalXmlReader* reader = nullptr) override;
     // The same sections, channels named by their positions; always true.
     bool WriteChipSections(boost::property_tree::ptree& cpuNode, const char* fileKind) override;
 

@@ -8,9 +8,12 @@
 #include "PluginFramework/ZoltDexmlElement.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "Common/TalXmlReader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace pt = boost::property_tree;
 
@@ -27,18 +30,55 @@ int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
     return ReadPtreeNumber<int32_t>(node, path, defaultValue);
 }
 
+// An element of the GPIO section as a tree, or handed over flat (a pin left
+// out of the tree): whether a tree of it is empty, and its values by path.
+struct TreeElement {
+    const pt::ptree& node;
+
+    bool Empty() const { return node.empty(); }
+    bool Find(const char* path, std::string_view& text) const {
+        const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+        if (!child)
+            return false;
+        text = child->data();
+        return true;
+    }
+};
+
+struct FlatElement {
+    const TalXmlFlatElement& element;
+
+    bool Empty() const { return element.attributes.empty() && element.children.empty() && !element.comments; }
+    bool Find(const char* path, std::string_view& text) const {
+        constexpr std::string_view kAttribute = "<xmlattr>.";
+        const std::string_view name = path;
+        return name.compare(0, kAttribute.size(), kAttribute) == 0
+                   ? element.Attribute(name.substr(kAttribute.size()), text)
+                   : element.Child(name, text);
+    }
+};
+
 // A position attribute (a port's n, a pin's m): a number from 0 to count - 1
 // (0 when the element has none); anything else is reported, and the element
 // is passed over.
-bool ReadPosition(const pt::ptree& node, const char* path, int count, int& value) {
-    const auto child = node.get_child_optional(pt::ptree::path_type(path, '.'));
+template <class Element> bool ReadPosition(const Element& node, const char* path, int count, int& value) {
+    std::string_view text;
     int64_t position = 0;
-    if (child && !ZoltParseInteger(child->data(), 0, count - 1, position)) {
-        ZoltReportUnreadable(path, child->data(), ZoltSettingLimits::Range(0, count - 1));
+    if (node.Find(path, text) && !ZoltParseInteger(text, 0, count - 1, position)) {
+        ZoltReportUnreadable(path, text, ZoltSettingLimits::Range(0, count - 1));
         return false;
     }
     value = int(position);
     return true;
+}
+
+// As ReadPtreeNumber reads it.
+template <class T, class Element> T ReadElementNumber(const Element& node, const char* path, T defaultValue) {
+    std::string_view text;
+    T value = defaultValue;
+    if (!node.Find(path, text) || !ZoltReadSetting(path, text, value))
+        return defaultValue;
+    return value;
 }
 
 // A model's numbers of its table as their entries' types, each missing or
@@ -265,24 +305,37 @@ void CPort::Clear() {
     pins = {};
 }
 
-void CPort::Read(const pt::ptree& portNode, int port) {
+void CPort::Read(const pt::ptree& portNode, int port, CTalXmlReader* reader) {
     const std::string name = std::string("GPIO P") + CGPIOSettings::kPortCharacters[port];
     CZoltReadObject object(name);
     int read = 0;
-    for (const auto& child : portNode) {
-        if (child.first != "Pin" || child.second.empty())
-            continue;
+    // False once the port has read its eight pins.
+    const auto take = [&](const auto& element) {
+        if (element.Empty())
+            return true;
         if (read++ == kPinCount)
-            break;
+            return false;
         int m = 0;
-        if (!ReadPosition(child.second, "<xmlattr>.m", kPinCount, m))
-            continue;
+        if (!ReadPosition(element, "<xmlattr>.m", kPinCount, m))
+            return true;
         CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
-        pin.func = ReadPtreeNumber<uint8_t>(child.second, RZAKeys::kPinFunction.key, 0);
+        pin.func = ReadElementNumber<uint8_t>(element, RZAKeys::kPinFunction.key, 0);
         for (const Number& number : Numbers())
-            pin.*number.field = ReadInt(child.second, number.setting->key, 0);
-    }
+            pin.*number.field = ReadElementNumber<int32_t>(element, number.setting->key, 0);
+        return true;
+    };
+    for (const auto& child : portNode)
+        if (child.first == "Pin" && !take(TreeElement{child.second}))
+            return;
+    if (!reader)
+        return;
+    bool more = true;
+    // The file was checked whole before it was read: only the parser
+    // disagreeing with that check could stop this, and the pins read stay.
+    std::string ignored;
+    reader->ForEachDeferredFlat(
+        portNode, "Pin", [&](const TalXmlFlatElement& pin) { more = more && take(FlatElement{pin}); }, ignored);
 }
 
 void CGpio::Clear() {
@@ -290,17 +343,18 @@ void CGpio::Clear() {
         port.Clear();
 }
 
-void CGpio::Read(const pt::ptree& gpioNode) {
+void CGpio::Read(const pt::ptree& gpioNode, CTalXmlReader* reader) {
     int read = 0;
     for (const auto& child : gpioNode) {
-        if (child.first != "PORT" || child.second.empty())
+        // A port whose pins were left out of the tree holds them all the same.
+        if (child.first != "PORT" || (child.second.empty() && !(reader && reader->HasDeferred(child.second))))
             continue;
         if (read++ == kPortCount)
             break;
         CZoltReadObject object("GPIO PORT");
         int n = 0;
-        if (ReadPosition(child.second, "<xmlattr>.n", kPortCount, n))
-            ports[size_t(n)].Read(child.second, n);
+        if (ReadPosition(TreeElement{child.second}, "<xmlattr>.n", kPortCount, n))
+            ports[size_t(n)].Read(child.second, n, reader);
     }
 }
 

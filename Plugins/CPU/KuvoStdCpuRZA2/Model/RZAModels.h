@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class CTalXmlReader;
+
 namespace DEXML {
 class CZoltDexmlElement;
 class CDexmlClock;
@@ -137,8 +139,9 @@ public:
     virtual ~CPort() = default;
     // Each `Pin` element with content, at most eight, into pin `m` of port
     // number port; a pin number that is no number from 0 to 7 is reported
-    // and its element passed over.
-    virtual void Read(const boost::property_tree::ptree& portNode, int port);
+    // and its element passed over. The pins the reader of the tree left out
+    // of it are read from the reader.
+    virtual void Read(const boost::property_tree::ptree& portNode, int port, CTalXmlReader* reader = nullptr);
     void Clear();
 
     std::array<Pin, kPinCount> pins{};
@@ -151,8 +154,9 @@ public:
     virtual ~CGpio() = default;
     // Each `PORT` element with content, at most 22, into port `n`; a port
     // number that is no number from 0 to 21 is reported and its element
-    // passed over.
-    virtual void Read(const boost::property_tree::ptree& gpioNode);
+    // passed over. The pins the reader of the tree left out of it are read
+    // from the reader.
+    virtual void Read(const boost::property_tree::ptree& gpioNode, CTalXmlReader* reader = nullptr);
     // The first portCount ports (at most 22); the export writes the texts of
     // the description's items instead of the values.
     virtual void Write(boost::property_tree::ptree& gpioNode, bool exportMode, int portCount,

@@ -232,6 +232,63 @@ TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
     EXPECT_EQ(written.back().second.get<std::string>("Pin.<xmlattr>.name"), "P21_0");
 }
 
+// An open leaves the pins out of the section's tree and reads them one at a
+// time: the models and the findings are those of the whole tree, whatever
+// the pins hold (comments, text, nothing, too many of them, references).
+TEST(RZASections, PinsReadOneAtATimeAsFromTheWholeTree) {
+    const std::string pin = "<Pin m=\"1\"><CFG_FUNC>3</CFG_FUNC><CFG_PMR>1</CFG_PMR></Pin>";
+    std::string ninePins;
+    for (int m = 0; m < 9; ++m)
+        ninePins += "<Pin m=\"" + std::to_string(m % 8) + "\"><CFG_PDR>" + std::to_string(m + 1) + "</CFG_PDR></Pin>";
+    std::string manyPorts;
+    for (int n = 0; n < 23; ++n)
+        manyPorts += "<PORT n=\"" + std::to_string(n % 22) + "\">" + pin + "</PORT>";
+    const struct {
+        const char* what;
+        std::string gpio;
+    } cases[] = {
+        {"plain pins", "<PORT n=\"3\">" + pin + "<Pin m=\"7\"><CFG_PODR>1</CFG_PODR></Pin></PORT>"},
+        {"a comment only: pin 0 read again",
+         "<PORT n=\"2\"><Pin m=\"0\"><CFG_PMR>1</CFG_PMR></Pin><Pin><!-- none --></Pin></PORT>"},
+        {"comments beside values", "<PORT n=\"2\"><Pin m=\"4\"><!-- a --><CFG_FUNC>2<!-- b -->1</CFG_FUNC></Pin></PORT>"},
+        {"text only and empty pins passed over", "<PORT n=\"1\"><Pin>5</Pin><Pin/>" + ninePins + "</PORT>"},
+        {"unreadable values and positions",
+         "<PORT n=\"4\"><Pin m=\"x\"><CFG_FUNC>1</CFG_FUNC></Pin><Pin m=\" 6 \"><CFG_FUNC>300</CFG_FUNC>"
+         "<CFG_PDR>&#52;</CFG_PDR><CFG_PDR>7</CFG_PDR><CFG_PMR>-1</CFG_PMR></Pin></PORT>"},
+        {"a port without attributes is port 0", "<PORT>" + pin + "</PORT><PORT n=\"9\"><Other/></PORT>"},
+        {"more than 22 ports", manyPorts},
+        {"no ports", ""},
+    };
+    const std::string dir = testsupport::TestWorkFolder("pins-one-at-a-time");
+    for (const auto& c : cases) {
+        const std::string file = dir + "/p.tvc";
+        testsupport::WriteFile(file, "<KuvoProject><CPU fileversion=\"300\"><Clock/><GPIO>" + c.gpio +
+                                         "</GPIO><Timer/></CPU></KuvoProject>\n");
+        const auto read = [&](bool oneAtATime, std::vector<std::string>& found) {
+            CTalXmlReader reader(file);
+            std::string error;
+            EXPECT_TRUE(oneAtATime ? reader.ReadSections({"CPU"}, error, {kCpuDeferredPins})
+                                   : reader.ReadSections({"CPU"}, error))
+                << error;
+            CGpio gpio;
+            CZoltReadLog log;
+            {
+                CZoltReadScope scope(log);
+                gpio.Read(reader.m_tree.get_child("KuvoProject.CPU.GPIO"), oneAtATime ? &reader : nullptr);
+            }
+            for (const ZoltReadFinding& finding : log.GetFindings())
+                found.push_back(finding.object + " " + finding.key + " " + finding.text);
+            pt::ptree written;
+            gpio.Write(written, false, CGpio::kPortCount, nullptr);
+            return XmlText(written);
+        };
+        std::vector<std::string> wholeFindings, pinFindings;
+        const std::string whole = read(false, wholeFindings);
+        EXPECT_EQ(read(true, pinFindings), whole) << c.what;
+        EXPECT_EQ(pinFindings, wholeFindings) << c.what;
+    }
+}
+
 TEST(RZASections, WrittenWithPositionalNames) {
     CShippedProject project;
     CRZAConfigs& configs = project.Configs();
