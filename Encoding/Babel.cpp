@@ -64,6 +64,15 @@ int Utf8Length(unsigned char b) {
 
 constexpr unsigned char kUtf8LeadMask[7] = {0, 0x7F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
+// Seven-bit text reads the same in code page 932 and in UTF-8: most texts
+// (keys, paths, IDs) are such, and are then taken as they stand.
+bool IsAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 template <class Engine> typename Engine::output_text Run(const typename Engine::input_text& text) {
     Engine engine;
     engine.pending() = text;
@@ -223,10 +232,14 @@ std::string unicode_to_utf8(const std::u16string& text) {
 }
 
 std::string sjis_cp932_to_utf8(const std::string& text) {
+    if (IsAscii(text))
+        return text;
     return unicode_to_utf8(sjis_cp932_to_unicode(text));
 }
 
 std::string utf8_to_sjis_cp932(const std::string& text) {
+    if (IsAscii(text))
+        return text;
     return unicode_to_sjis_cp932(utf8_to_unicode(text));
 }
 

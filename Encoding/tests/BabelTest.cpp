@@ -450,3 +450,30 @@ TEST(Babel, Utf8AgreesWithTheCLibraryOnTheWholePlane) {
         EXPECT_EQ(babel::utf8_to_unicode(*ref), std::u16string(pair)) << std::hex << cp;
     }
 }
+
+// The narrow conversions take seven-bit texts as they stand: they must agree
+// with the way through Unicode on every such byte, and a single byte above
+// seven bits anywhere must still send the text through the engines.
+TEST(Babel, SevenBitTextsAgreeWithTheWayThroughUnicode) {
+    std::string every;
+    for (int b = 0; b < 0x80; ++b)
+        every += static_cast<char>(b);
+    const std::vector<std::string> texts = {
+        "", every, "CFG_LIRRA_SOC_BINDIF", "a\\b/c~",
+        "abc" + Bytes({0x82, 0xA0}),       // a kana after seven-bit bytes
+        Bytes({0x82, 0xA0}) + "abc",       // and before them
+        "abc" + Bytes({0x81}),             // a lead byte without its trail
+        "x" + Bytes({0xE3, 0x81, 0x82}),   // UTF-8 of the same kana
+        "x" + Bytes({0xB1}),               // a half-width kana byte
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(text),
+                  babel::unicode_to_utf8(babel::sjis_cp932_to_unicode(text)))
+            << Hex(text);
+        EXPECT_EQ(babel::utf8_to_sjis_cp932(text),
+                  babel::unicode_to_sjis_cp932(babel::utf8_to_unicode(text)))
+            << Hex(text);
+    }
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(every), every);
+    EXPECT_EQ(babel::utf8_to_sjis_cp932(every), every);
+}
