@@ -229,4 +229,38 @@ TEST(CertificateDecode, DescribeDerNamesWhatTheBytesAre) {
     }
 }
 
+// A certificate described again (validation, then generation) answers as
+// the first time, after many others too; bytes that only begin with a
+// described certificate are still no certificate.
+TEST(CertificateDecode, DescribeDerAnswersTheSameWhenAskedAgain) {
+    const CTestKey rsa(1024);
+    std::vector<std::vector<unsigned char>> certificates;
+    for (int n = 0; n < 10; ++n)
+        certificates.push_back(MakeTestCertificate(rsa, {{"CN", "c" + std::to_string(n)}}).der);
+    std::vector<unsigned char> longer = certificates.front();
+    longer.push_back(0);
+    for (int round = 0; round < 2; ++round)
+        for (const std::vector<unsigned char>& der : certificates) {
+            SCOPED_TRACE(round);
+            DerContents contents;
+            contents.algorithm = "left over";
+            std::string error = "left over";
+            ASSERT_TRUE(DescribeDer(der, contents, error));
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(contents.kind, DerKind::Certificate);
+            EXPECT_EQ(contents.algorithm, "");
+            EXPECT_TRUE(contents.rsaPrivateKey.empty());
+            ASSERT_TRUE(DescribeDer(longer, contents, error)) << error;
+            EXPECT_EQ(contents.kind, DerKind::Unknown);
+        }
+    // A key is never kept: its bytes are described anew each time.
+    for (int round = 0; round < 2; ++round) {
+        DerContents contents;
+        std::string error;
+        ASSERT_TRUE(DescribeDer(rsa.Pkcs1Der(), contents, error)) << error;
+        EXPECT_EQ(contents.kind, DerKind::RsaPrivateKey);
+        EXPECT_TRUE(contents.rsaPrivateKey == rsa.Pkcs1Der());
+    }
+}
+
 } // namespace
