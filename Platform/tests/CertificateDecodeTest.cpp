@@ -5,6 +5,7 @@
 #include "Platform/testsupport/TestCertificates.h"
 
 #include <gtest/gtest.h>
+#include <openssl/x509.h>
 
 using namespace Platform;
 using Platform::Test::CTestKey;
@@ -260,6 +261,37 @@ TEST(CertificateDecode, DescribeDerAnswersTheSameWhenAskedAgain) {
         ASSERT_TRUE(DescribeDer(rsa.Pkcs1Der(), contents, error)) << error;
         EXPECT_EQ(contents.kind, DerKind::RsaPrivateKey);
         EXPECT_TRUE(contents.rsaPrivateKey == rsa.Pkcs1Der());
+    }
+}
+
+// Whether bytes are a certificate is told by the certificate's structure
+// alone, its public key not decoded: the answer must be d2i_X509's on every
+// byte of a certificate changed, the key's bytes (a point off the curve, a
+// key of no algorithm) included.
+TEST(CertificateDecode, DescribeDerTellsACertificateAsOpenSslParsesOne) {
+    const CTestKey ec("P-256");
+    const CTestKey rsa(512);
+    for (const CTestKey* key : {&ec, &rsa}) {
+        const std::vector<unsigned char> certificate = MakeTestCertificate(*key, {{"CN", "c"}}).der;
+        int certificates = 0;
+        for (size_t at = 0; at < certificate.size(); ++at)
+            for (const unsigned char change : {0x01, 0xFF}) {
+                std::vector<unsigned char> bytes = certificate;
+                bytes[at] ^= change;
+                const unsigned char* p = bytes.data();
+                X509* parsed = d2i_X509(nullptr, &p, long(bytes.size()));
+                const bool expected = parsed && p == bytes.data() + bytes.size();
+                X509_free(parsed);
+                DerContents contents;
+                std::string error;
+                ASSERT_TRUE(DescribeDer(bytes, contents, error)) << error;
+                EXPECT_EQ(contents.kind == DerKind::Certificate, expected)
+                    << "byte " << at << " changed by " << int(change);
+                certificates += expected ? 1 : 0;
+            }
+        // The changes leave some certificates (in the key, the signature, a name) and break others.
+        EXPECT_GT(certificates, 0);
+        EXPECT_LT(certificates, int(2 * certificate.size()));
     }
 }
 
