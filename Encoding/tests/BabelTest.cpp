@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -476,4 +477,40 @@ TEST(Babel, SevenBitTextsAgreeWithTheWayThroughUnicode) {
     }
     EXPECT_EQ(babel::sjis_cp932_to_utf8(every), every);
     EXPECT_EQ(babel::utf8_to_sjis_cp932(every), every);
+}
+
+// UTF-8 to code page 932 in one pass must give what the way through UTF-16
+// gives (the engines, then a flush): on texts of valid sequences of every
+// length, lone and stray bytes, overlong and out-of-range forms, surrogates,
+// user-defined characters and sequences cut at the end.
+TEST(Babel, Utf8ToCp932AgreesWithTheWayThroughUnicode) {
+    std::mt19937 random(60);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // One piece of a text: a code point encoded in 1 to 6 bytes (any value
+    // the length holds), or one byte of any value.
+    const auto piece = [&]() {
+        std::string bytes;
+        const int length = pick(0, 6);
+        if (length == 0)
+            return std::string(1, static_cast<char>(pick(0, 255)));
+        static const int kLead[7] = {0, 0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+        static const int kBits[7] = {0, 7, 5, 4, 3, 2, 1};
+        bytes += static_cast<char>(kLead[length] | pick(0, (1 << kBits[length]) - 1));
+        for (int k = 1; k < length; ++k)
+            bytes += static_cast<char>(0x80 | pick(0, 0x3F));
+        return bytes;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int count = pick(1, 5); count > 0; --count)
+            text += piece();
+        if (pick(0, 3) == 0)
+            text.pop_back(); // a sequence cut at the end
+        ASSERT_EQ(babel::utf8_to_sjis_cp932(text), babel::unicode_to_sjis_cp932(babel::utf8_to_unicode(text)))
+            << Hex(text);
+    }
+    // Characters the code page holds, and a user-defined one (dropped).
+    const std::string kana = Bytes({0xE3, 0x81, 0x82});
+    const std::string privateUse = Bytes({0xEE, 0x80, 0x80});
+    EXPECT_EQ(babel::utf8_to_sjis_cp932("a" + kana + privateUse + "b"), "a" + Bytes({0x82, 0xA0}) + "b");
 }
