@@ -64,6 +64,15 @@ int Utf8Length(unsigned char b) {
 
 constexpr unsigned char kUtf8LeadMask[7] = {0, 0x7F, 0x1F, 0x0F, 0x07, 0x03, 0x01};
 
+// Seven-bit text reads the same in code page 932 and in UTF-8: most texts
+// (keys, paths, IDs) are such, and are then taken as they stand.
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 template <class Engine> typename Engine::output_text Run(const typename Engine::input_text& text) {
     Engine engine;
     engine.pending() = text;
@@ -71,6 +80,62 @@ template <class Engine> typename Engine::output_text Run(const typename Engine::
     engine.flush();
     return engine.output();
 }
+
+// One UTF-16 unit in code page 932, put to out (a writer with Put(char)).
+template <class Out> void PutCp932(char16_t unit, Out& out) {
+    if (unit < 0x80) {
+        out.Put(static_cast<char>(unit));
+    } else if (std::uint32_t code = detail::cp932_lookup(detail::cp932_encode_table, unit)) {
+        if (code >= 0x100)
+            out.Put(static_cast<char>(code >> 8));
+        out.Put(static_cast<char>(code & 0xFF));
+    } else if (unit >= 0xE000 && unit <= 0xF8FF) {
+        // User-defined characters have no place in the code page: dropped.
+    } else {
+        out.Put(narrow_replacement);
+    }
+}
+
+// The UTF-16 units of the UTF-8 text, each handed to put, step called after
+// each input step; the bytes taken: an unfinished sequence at the end is left.
+template <class Put, class Step> std::size_t DecodeUtf8(std::string_view in, Put put, Step step) {
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(in[i]);
+        const int length = Utf8Length(lead);
+        if (length == 0) {
+            put(wide_replacement);
+            ++i;
+            step();
+            continue;
+        }
+        if (n - i < static_cast<std::size_t>(length))
+            break; // the rest of the sequence may come with more input
+        // Continuation bytes are taken as they come, without a test.
+        std::uint32_t value = lead & kUtf8LeadMask[length];
+        for (int k = 1; k < length; ++k)
+            value = value << 6 | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+        if (value <= 0xFFFF) {
+            put(static_cast<char16_t>(value));
+        } else if (value <= 0x10FFFF) {
+            const std::uint32_t v = value - 0x10000;
+            put(static_cast<char16_t>(0xD800 + (v >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        } else {
+            put(wide_replacement);
+        }
+        i += length;
+        step();
+    }
+    return i;
+}
+
+// Appends to a string, for PutCp932.
+struct StringPut {
+    std::string& text;
+    void Put(char c) { text.push_back(c); }
+};
 
 } // namespace
 
@@ -109,48 +174,6 @@ void sjis_cp932_to_unicode_engine::translate() {
     m_pending.erase(0, i);
 }
 
-namespace {
-
-// One UTF-16 unit in code page 932: at most two bytes.
-template <class Out> void PutCp932(char16_t unit, Out& out) {
-    if (unit < 0x80) {
-        out.Put(static_cast<char>(unit));
-    } else if (std::uint32_t code = detail::cp932_lookup(detail::cp932_encode_table, unit)) {
-        if (code >= 0x100)
-            out.Put(static_cast<char>(code >> 8));
-        out.Put(static_cast<char>(code & 0xFF));
-    } else if (unit >= 0xE000 && unit <= 0xF8FF) {
-        // User-defined characters have no place in the code page: dropped.
-    } else {
-        out.Put(narrow_replacement);
-    }
-}
-
-// The UTF-16 units of one UTF-8 sequence of the given length (a valid lead),
-// handed to put: a code point above the basic plane as its surrogate pair.
-template <class Put> void Utf8Units(const char* sequence, int length, Put put) {
-    std::uint32_t value = static_cast<unsigned char>(sequence[0]) & kUtf8LeadMask[length];
-    // Continuation bytes are taken as they come, without a test.
-    for (int k = 1; k < length; ++k)
-        value = value << 6 | (static_cast<unsigned char>(sequence[k]) & 0x3F);
-    if (value <= 0xFFFF) {
-        put(static_cast<char16_t>(value));
-    } else if (value <= 0x10FFFF) {
-        const std::uint32_t v = value - 0x10000;
-        put(static_cast<char16_t>(0xD800 + (v >> 10)));
-        put(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-    } else {
-        put(wide_replacement);
-    }
-}
-
-struct StringOut {
-    std::string& text;
-    void Put(char c) { text += c; }
-};
-
-} // namespace
-
 void unicode_to_sjis_cp932_engine::translate() {
     {
         ChunkWriter<std::string> out(m_output);
@@ -163,28 +186,12 @@ void unicode_to_sjis_cp932_engine::translate() {
 }
 
 void utf8_to_unicode_engine::translate() {
-    const std::string& in = m_pending;
-    const std::size_t n = in.size();
-    std::size_t i = 0;
+    std::size_t taken = 0;
     {
         ChunkWriter<std::u16string> out(m_output);
-        while (i < n) {
-            const auto lead = static_cast<unsigned char>(in[i]);
-            const int length = Utf8Length(lead);
-            if (length == 0) {
-                out.Put(wide_replacement);
-                ++i;
-                out.Step();
-                continue;
-            }
-            if (n - i < static_cast<std::size_t>(length))
-                break; // the rest of the sequence may come with more input
-            Utf8Units(&in[i], length, [&out](char16_t unit) { out.Put(unit); });
-            i += length;
-            out.Step();
-        }
+        taken = DecodeUtf8(m_pending, [&](char16_t unit) { out.Put(unit); }, [&] { out.Step(); });
     }
-    m_pending.erase(0, i);
+    m_pending.erase(0, taken);
 }
 
 void unicode_to_utf8_engine::translate() {
@@ -243,38 +250,23 @@ std::string unicode_to_utf8(const std::u16string& text) {
 }
 
 std::string sjis_cp932_to_utf8(const std::string& text) {
+    if (IsAscii(text))
+        return text;
     return unicode_to_utf8(sjis_cp932_to_unicode(text));
 }
 
-// In one pass, without the UTF-16 text between: what the two engines make of
-// it, an unfinished sequence at the end one replacement for each byte.
 std::string utf8_to_sjis_cp932(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    StringOut out{result};
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            result += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        const int length = Utf8Length(lead);
-        if (length == 0) {
-            PutCp932(wide_replacement, out);
-            ++i;
-            continue;
-        }
-        if (n - i < static_cast<std::size_t>(length)) {
-            result.append(n - i, narrow_replacement);
-            break;
-        }
-        Utf8Units(&text[i], length, [&out](char16_t unit) { PutCp932(unit, out); });
-        i += static_cast<std::size_t>(length);
-    }
-    return result;
+    if (IsAscii(text))
+        return std::string(text);
+    // The way through UTF-16 in one pass, without the engines' texts between.
+    std::string out;
+    out.reserve(text.size());
+    StringPut sink{out};
+    const std::size_t taken = DecodeUtf8(text, [&](char16_t unit) { PutCp932(unit, sink); }, [] {});
+    // What a flush gives a sequence left unfinished: a replacement a byte.
+    for (std::size_t i = taken; i < text.size(); ++i)
+        PutCp932(wide_replacement, sink);
+    return out;
 }
 
 bool utf8_to_sjis_cp932_exact(const std::string& text, std::string& out) {

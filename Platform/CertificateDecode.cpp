@@ -4,9 +4,32 @@
 #include "Platform/Certificates/SignatureNames.h"
 #include "Platform/PemDecode.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
 #include <string.h>
 
 namespace Platform {
+
+namespace {
+
+// The certificates described lately. A project's certificates are described
+// by its validation and again by its generation; bytes that are a
+// certificate always are one, and hold nothing secret. A few are kept, the
+// oldest going first.
+constexpr std::size_t kRememberedCertificates = 8;
+
+struct RememberedCertificates {
+    std::mutex mutex;
+    std::deque<std::vector<unsigned char>> ders;
+};
+
+RememberedCertificates& Remembered() {
+    static RememberedCertificates remembered;
+    return remembered;
+}
+
+} // namespace
 
 bool CertificateFileBytes(const std::string& contents, std::vector<unsigned char>& der, std::string& error) {
     error.clear();
@@ -46,8 +69,25 @@ bool CertificateText(const std::vector<unsigned char>& der, std::string& text, s
 bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error) {
     CleanseBytes(contents.rsaPrivateKey);
     contents = DerContents();
+    RememberedCertificates& remembered = Remembered();
+    if (!der.empty()) {
+        const std::lock_guard<std::mutex> lock(remembered.mutex);
+        if (std::find(remembered.ders.begin(), remembered.ders.end(), der) != remembered.ders.end()) {
+            error.clear();
+            contents.kind = DerKind::Certificate;
+            return true;
+        }
+    }
     const CertificateFunctions* functions = CertificateLibrary(error);
-    return functions && functions->describeDer(der, contents, error);
+    if (!functions || !functions->describeDer(der, contents, error))
+        return false;
+    if (contents.kind == DerKind::Certificate && !der.empty()) {
+        const std::lock_guard<std::mutex> lock(remembered.mutex);
+        if (remembered.ders.size() == kRememberedCertificates)
+            remembered.ders.pop_front();
+        remembered.ders.push_back(der);
+    }
+    return true;
 }
 
 // explicit_bzero: zeros the compiler may not leave out as stores never read.

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 using Kind = CZoltCSeenNames::Kind;
 
@@ -229,6 +232,11 @@ Kind KindOf(ZoltCNameKind kind) {
     return Kind::kNoValue;
 }
 
+// How the files read are told apart.
+std::string ReadKey(const std::string& folder, const std::string& origin) {
+    return folder + "/" + origin;
+}
+
 std::string ReadAll(const std::string& path, bool& read) {
     std::ifstream in(ToNativePath(path), std::ios::binary);
     read = static_cast<bool>(in);
@@ -275,13 +283,22 @@ const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const 
 }
 
 bool CZoltCSeenNames::AddStandardHeader(const std::string& header) {
-    bool described = false;
-    for (const ZoltCImplementationName& name : ZoltCImplementationNames())
-        if (name.origin && header == name.origin) {
-            Add(name.name, KindOf(name.kind), header, name.parameters);
-            described = true;
-        }
-    return described;
+    // The table's names by the header that declares them, in table order,
+    // gathered once: every file includes some of them.
+    using ByHeader = std::unordered_map<std::string_view, std::vector<const ZoltCImplementationName*>>;
+    static const ByHeader byHeader = [] {
+        ByHeader names;
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+            if (name.origin)
+                names[name.origin].push_back(&name);
+        return names;
+    }();
+    const auto found = byHeader.find(header);
+    if (found == byHeader.end())
+        return false;
+    for (const ZoltCImplementationName* name : found->second)
+        Add(name->name, KindOf(name->kind), header, name->parameters);
+    return true;
 }
 
 bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::string>& folders) {
@@ -319,6 +336,10 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
     for (const std::string& place : places) {
         bool read = false;
         const std::string path = JoinPath(place, header);
+        // A header taken in before (several include it) is not read again.
+        if (std::find(m_read.begin(), m_read.end(), ReadKey(GetDirectoryName(path), GetFileName(path))) !=
+            m_read.end())
+            return true;
         const std::string included = ReadAll(path, read);
         if (read) {
             Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);
@@ -330,7 +351,7 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
 
 void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, const std::string& folder,
                            const std::vector<std::string>& folders, int depth) {
-    const std::string key = folder + "/" + origin;
+    const std::string key = ReadKey(folder, origin);
     for (const std::string& read : m_read)
         if (read == key)
             return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -474,4 +475,67 @@ TEST(Babel, Utf8AgreesWithTheCLibraryOnTheWholePlane) {
         EXPECT_EQ(Hex(babel::unicode_to_utf8(pair)), Hex(*ref)) << std::hex << cp;
         EXPECT_EQ(babel::utf8_to_unicode(*ref), std::u16string(pair)) << std::hex << cp;
     }
+}
+
+// The narrow conversions take seven-bit texts as they stand: they must agree
+// with the way through Unicode on every such byte, and a single byte above
+// seven bits anywhere must still send the text through the engines.
+TEST(Babel, SevenBitTextsAgreeWithTheWayThroughUnicode) {
+    std::string every;
+    for (int b = 0; b < 0x80; ++b)
+        every += static_cast<char>(b);
+    const std::vector<std::string> texts = {
+        "", every, "CFG_LIRRA_SOC_BINDIF", "a\\b/c~",
+        "abc" + Bytes({0x82, 0xA0}),       // a kana after seven-bit bytes
+        Bytes({0x82, 0xA0}) + "abc",       // and before them
+        "abc" + Bytes({0x81}),             // a lead byte without its trail
+        "x" + Bytes({0xE3, 0x81, 0x82}),   // UTF-8 of the same kana
+        "x" + Bytes({0xB1}),               // a half-width kana byte
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(babel::sjis_cp932_to_utf8(text),
+                  babel::unicode_to_utf8(babel::sjis_cp932_to_unicode(text)))
+            << Hex(text);
+        EXPECT_EQ(babel::utf8_to_sjis_cp932(text),
+                  babel::unicode_to_sjis_cp932(babel::utf8_to_unicode(text)))
+            << Hex(text);
+    }
+    EXPECT_EQ(babel::sjis_cp932_to_utf8(every), every);
+    EXPECT_EQ(babel::utf8_to_sjis_cp932(every), every);
+}
+
+// UTF-8 to code page 932 in one pass must give what the way through UTF-16
+// gives (the engines, then a flush): on texts of valid sequences of every
+// length, lone and stray bytes, overlong and out-of-range forms, surrogates,
+// user-defined characters and sequences cut at the end.
+TEST(Babel, Utf8ToCp932AgreesWithTheWayThroughUnicode) {
+    std::mt19937 random(60);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // One piece of a text: a code point encoded in 1 to 6 bytes (any value
+    // the length holds), or one byte of any value.
+    const auto piece = [&]() {
+        std::string bytes;
+        const int length = pick(0, 6);
+        if (length == 0)
+            return std::string(1, static_cast<char>(pick(0, 255)));
+        static const int kLead[7] = {0, 0x00, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+        static const int kBits[7] = {0, 7, 5, 4, 3, 2, 1};
+        bytes += static_cast<char>(kLead[length] | pick(0, (1 << kBits[length]) - 1));
+        for (int k = 1; k < length; ++k)
+            bytes += static_cast<char>(0x80 | pick(0, 0x3F));
+        return bytes;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int count = pick(1, 5); count > 0; --count)
+            text += piece();
+        if (pick(0, 3) == 0)
+            text.pop_back(); // a sequence cut at the end
+        ASSERT_EQ(babel::utf8_to_sjis_cp932(text), babel::unicode_to_sjis_cp932(babel::utf8_to_unicode(text)))
+            << Hex(text);
+    }
+    // Characters the code page holds, and a user-defined one (dropped).
+    const std::string kana = Bytes({0xE3, 0x81, 0x82});
+    const std::string privateUse = Bytes({0xEE, 0x80, 0x80});
+    EXPECT_EQ(babel::utf8_to_sjis_cp932("a" + kana + privateUse + "b"), "a" + Bytes({0x82, 0xA0}) + "b");
 }

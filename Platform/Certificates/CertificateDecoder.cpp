@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/objects.h>
+#include <openssl/provider.h>
 #include <openssl/x509.h>
 
 #include <memory>
@@ -208,6 +209,39 @@ bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& fac
     return true;
 }
 
+namespace {
+
+// The library context whether bytes are a certificate is asked in: one with
+// no algorithms (the null provider), so that the certificate's own
+// structure is all that is read. A certificate's public key is decoded on
+// the way only opportunistically, its outcome never deciding the parse, and
+// in the default context that costs more than the rest of the parse: every
+// key format's decoder is looked up for it. Made on first use and kept for
+// the process, as OpenSSL keeps its default context; null (the default
+// context) when it cannot be made.
+OSSL_LIB_CTX* StructureContext() {
+    static OSSL_LIB_CTX* const context = [] {
+        OSSL_LIB_CTX* made = OSSL_LIB_CTX_new();
+        if (made && !OSSL_PROVIDER_load(made, "null")) {
+            OSSL_LIB_CTX_free(made);
+            made = nullptr;
+        }
+        ERR_clear_error();
+        return made;
+    }();
+    return context;
+}
+
+// Whether the bytes are one X.509 certificate, as d2i_X509 parses one.
+bool IsCertificate(const unsigned char* begin, long size) {
+    const unsigned char* p = begin;
+    Owned<X509> certificate(reinterpret_cast<X509*>(
+        ASN1_item_d2i_ex(nullptr, &p, size, ASN1_ITEM_rptr(X509), StructureContext(), nullptr)));
+    return certificate && p == begin + size;
+}
+
+} // namespace
+
 bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error) {
     contents = DerContents();
     error.clear();
@@ -219,7 +253,7 @@ bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, s
     if (der.empty()) {
         return true;
     }
-    if (Owned<X509>(d2i_X509(nullptr, &p, size)) && p == end) {
+    if (IsCertificate(begin, size)) {
         contents.kind = DerKind::Certificate;
     } else if (DecodeRsaKey(der)) {
         contents.kind = DerKind::RsaPrivateKey;

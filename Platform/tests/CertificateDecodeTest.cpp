@@ -5,6 +5,7 @@
 #include "Platform/testsupport/TestCertificates.h"
 
 #include <gtest/gtest.h>
+#include <openssl/x509.h>
 
 using namespace Platform;
 using Platform::Test::CTestKey;
@@ -226,6 +227,71 @@ TEST(CertificateDecode, DescribeDerNamesWhatTheBytesAre) {
         EXPECT_EQ(contents.kind, c.kind);
         EXPECT_EQ(contents.algorithm, c.algorithm);
         EXPECT_TRUE(contents.rsaPrivateKey == c.rsaKey);
+    }
+}
+
+// A certificate described again (validation, then generation) answers as
+// the first time, after many others too; bytes that only begin with a
+// described certificate are still no certificate.
+TEST(CertificateDecode, DescribeDerAnswersTheSameWhenAskedAgain) {
+    const CTestKey rsa(1024);
+    std::vector<std::vector<unsigned char>> certificates;
+    for (int n = 0; n < 10; ++n)
+        certificates.push_back(MakeTestCertificate(rsa, {{"CN", "c" + std::to_string(n)}}).der);
+    std::vector<unsigned char> longer = certificates.front();
+    longer.push_back(0);
+    for (int round = 0; round < 2; ++round)
+        for (const std::vector<unsigned char>& der : certificates) {
+            SCOPED_TRACE(round);
+            DerContents contents;
+            contents.algorithm = "left over";
+            std::string error = "left over";
+            ASSERT_TRUE(DescribeDer(der, contents, error));
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(contents.kind, DerKind::Certificate);
+            EXPECT_EQ(contents.algorithm, "");
+            EXPECT_TRUE(contents.rsaPrivateKey.empty());
+            ASSERT_TRUE(DescribeDer(longer, contents, error)) << error;
+            EXPECT_EQ(contents.kind, DerKind::Unknown);
+        }
+    // A key is never kept: its bytes are described anew each time.
+    for (int round = 0; round < 2; ++round) {
+        DerContents contents;
+        std::string error;
+        ASSERT_TRUE(DescribeDer(rsa.Pkcs1Der(), contents, error)) << error;
+        EXPECT_EQ(contents.kind, DerKind::RsaPrivateKey);
+        EXPECT_TRUE(contents.rsaPrivateKey == rsa.Pkcs1Der());
+    }
+}
+
+// Whether bytes are a certificate is told by the certificate's structure
+// alone, its public key not decoded: the answer must be d2i_X509's on every
+// byte of a certificate changed, the key's bytes (a point off the curve, a
+// key of no algorithm) included.
+TEST(CertificateDecode, DescribeDerTellsACertificateAsOpenSslParsesOne) {
+    const CTestKey ec("P-256");
+    const CTestKey rsa(512);
+    for (const CTestKey* key : {&ec, &rsa}) {
+        const std::vector<unsigned char> certificate = MakeTestCertificate(*key, {{"CN", "c"}}).der;
+        int certificates = 0;
+        for (size_t at = 0; at < certificate.size(); ++at)
+            for (const unsigned char change : {0x01, 0xFF}) {
+                std::vector<unsigned char> bytes = certificate;
+                bytes[at] ^= change;
+                const unsigned char* p = bytes.data();
+                X509* parsed = d2i_X509(nullptr, &p, long(bytes.size()));
+                const bool expected = parsed && p == bytes.data() + bytes.size();
+                X509_free(parsed);
+                DerContents contents;
+                std::string error;
+                ASSERT_TRUE(DescribeDer(bytes, contents, error)) << error;
+                EXPECT_EQ(contents.kind == DerKind::Certificate, expected)
+                    << "byte " << at << " changed by " << int(change);
+                certificates += expected ? 1 : 0;
+            }
+        // The changes leave some certificates (in the key, the signature, a name) and break others.
+        EXPECT_GT(certificates, 0);
+        EXPECT_LT(certificates, int(2 * certificate.size()));
     }
 }
 

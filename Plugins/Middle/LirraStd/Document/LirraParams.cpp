@@ -447,15 +447,18 @@ int CLirraParams::Socket(const char* key, int index, int, void* value) {
     if (const int answered = AnswerStored(socket, key, value))
         return answered;
 
-    // The Ethernet types of a raw socket, only where raw sockets are installed.
-    if (!m_document.IsSocketProtocolAvailable("RAW"))
+    // The Ethernet types of a raw socket, only where raw sockets are
+    // installed; the key is matched first, the installation looked at only
+    // for a key of these.
+    const bool countKey = Is(key, CZoltSocket::kEtherTypeCountKey);
+    // Numbered from 1; a number outside the list is not answered.
+    const int n = countKey ? 0 : DecimalSuffix(key, CZoltSocket::kEtherTypeKeyPrefix);
+    if ((!countKey && n < 1) || !m_document.IsSocketProtocolAvailable("RAW"))
         return 0;
     const std::vector<int32_t>& types = socket.ethertypes();
-    if (Is(key, CZoltSocket::kEtherTypeCountKey))
+    if (countKey)
         return AnswerIntValue(value, int32_t(types.size()));
-    // Numbered from 1; a number outside the list is not answered.
-    const int n = DecimalSuffix(key, CZoltSocket::kEtherTypeKeyPrefix);
-    if (n < 1 || size_t(n) > types.size())
+    if (size_t(n) > types.size())
         return 0;
     return AnswerIntValue(value, types[size_t(n) - 1]);
 }
