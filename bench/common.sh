@@ -4,9 +4,11 @@
 # bench_build TARGET... brings those targets of build/ up to date, quietly;
 # bench_build_program TARGET... does so for the program with the three
 # plug-ins, their data and the manifest, and those targets;
-# with KUVO_BENCH_BIN set (a copy of build/bin, its parent holding a copy of
-# ReferenceBench) nothing is built and that copy is timed: `program` and
-# `reference` name what is timed.
+# with KUVO_BENCH_BIN set (a copy of build/bin, its parent holding the bench
+# programs, ReferenceBench, ViewBench, ..., or links to them in a folder
+# beside the copy, "bench", whose programs find the libraries of "../bin")
+# nothing is built and that copy is timed: `program` and `reference` name
+# what is timed.
 runs=${1:-5}
 shift || true
 sizes=("$@")

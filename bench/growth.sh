@@ -237,7 +237,8 @@ done < "$work/plan"
 
 # The views: each page a list shows on, at both sizes, against the sample's.
 views=$(awk '$1 == "grow" && $4 != "-" && !seen[$4]++ { printf "%s ", $4 }' "$work/plan")
-KINDS="$views" bench/record-lists.sh "$runs" "$viewSize" $((4 * viewSize)) > "$work/views"
+KINDS="$views" bench/record-lists.sh "$runs" "$viewSize" $((4 * viewSize)) > "$work/views" || {
+  echo "bench: the record views could not be timed:"; tail -5 "$work/views"; exit 1; }
 for view in $views; do
   # Interrupt handlers stop at the chip's 480 and semaphores take the rest:
   # the lines give the records each page holds.
@@ -249,7 +250,8 @@ for view in $views; do
 done
 
 # The start and the first paint.
-KUVO_BENCH_CALLGRIND=0 bench/startup.sh "$startRuns" > "$work/start"
+KUVO_BENCH_CALLGRIND=0 bench/startup.sh "$startRuns" > "$work/start" || {
+  echo "bench: the start could not be timed:"; tail -5 "$work/start"; exit 1; }
 for sample in RZA2M RZA2M-Net; do
   read -r run floor < <(awk -v s="$sample" '
     /run cpu/ { second = 1 } second && $1 == "headless" && $2 == s { print $3, $4 }' "$work/start")
