@@ -67,6 +67,9 @@ if [ "$build" = build-sanitize ]; then
   # a test that fails is run once more, and its first output stays in the log.
   repeat=(--repeat until-pass:2)
 fi
+# What the program notes in the user's cache (the installation it found as
+# listed, one note per program folder the tests lay out) stays in the tree.
+export XDG_CACHE_HOME="$PWD/$build/test-cache"
 # A skipped test (a font family that is not installed) is told with the
 # reason it gave, on one line.
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "${repeat[@]}") |
