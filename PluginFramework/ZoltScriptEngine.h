@@ -56,6 +56,12 @@ public:
     // file's name; any other is compiled as it is read. The table outlives
     // the engine.
     void SetBuiltScripts(const ZoltEmbeddedModule* scripts, std::size_t count);
+    // The same from the table a plug-in's build made (kuvo_compile_lua's FUNCTION).
+    void SetBuiltScripts(const ZoltEmbeddedModule* (*table)(std::size_t* count)) {
+        std::size_t count = 0;
+        const ZoltEmbeddedModule* scripts = table(&count);
+        SetBuiltScripts(scripts, count);
+    }
     // The compiled form of the built script whose text is text, named
     // chunkName as the interpreter names a file's chunk ("@path"); false when
     // none is, or its form is not this interpreter's.

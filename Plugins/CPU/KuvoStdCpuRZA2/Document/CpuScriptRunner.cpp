@@ -1,6 +1,10 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Document/CpuScriptRunner.h"
 
+#include "PluginFramework/ZoltEmbeddedModules.h"
 #include "PluginFramework/ZoltScriptEngine.h"
+
+// The scripts of data/Scripts as the build compiled them (CMakeLists.txt).
+const ZoltEmbeddedModule* RZA2BuiltScripts(std::size_t* count);
 
 namespace {
 
@@ -8,8 +12,11 @@ namespace {
 // queries ask the document it was made for.
 class CEngineScriptRunner : public CCpuScriptRunner {
 public:
-    explicit CEngineScriptRunner(CZoltpDocument* document)
-        : m_engine(document), m_ready(m_engine.Initialize(nullptr)) {}
+    explicit CEngineScriptRunner(CZoltpDocument* document) : m_engine(document) {
+        // A script installed as it was built runs without being compiled.
+        m_engine.SetBuiltScripts(&RZA2BuiltScripts);
+        m_ready = m_engine.Initialize(nullptr);
+    }
 
     bool RunScript(const std::string& script, const std::string& output, std::string& errorText) override {
         if (!m_ready) {
@@ -21,7 +28,7 @@ public:
 
 private:
     CZoltScriptEngine m_engine;
-    bool m_ready;
+    bool m_ready = false;
 };
 
 } // namespace

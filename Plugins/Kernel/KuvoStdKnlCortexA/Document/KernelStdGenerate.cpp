@@ -36,9 +36,7 @@ bool CKernelStdDocument::RunScriptFiles(const std::string& compilerName, const D
     // One state for all scripts: what a script leaves in its globals is
     // seen by the scripts after it.
     CZoltScriptEngine engine(this);
-    std::size_t built = 0;
-    const ZoltEmbeddedModule* builtScripts = KernelStdBuiltScripts(&built);
-    engine.SetBuiltScripts(builtScripts, built);
+    engine.SetBuiltScripts(&KernelStdBuiltScripts);
     engine.Initialize(&m_luaBinder);
     const std::string folder = GetScriptFolder();
     return ZoltpRunListedScripts(

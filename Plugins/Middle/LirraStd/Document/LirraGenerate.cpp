@@ -11,6 +11,7 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCpuKeys.h"
+#include "PluginFramework/ZoltEmbeddedModules.h"
 #include "PluginFramework/ZoltOutputFile.h"
 #include "PluginFramework/ZoltScriptEngine.h"
 #include "PluginFramework/ZoltpApp.h"
@@ -19,6 +20,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+
+// The scripts of data/Scripts as the build compiled them (CMakeLists.txt).
+const ZoltEmbeddedModule* LirraStdBuiltScripts(std::size_t* count);
 
 namespace fs = std::filesystem;
 using namespace DEXML;
@@ -198,6 +202,8 @@ bool CLirraStdDocument::RunSourceGenerationList(const std::string& compiler, con
         std::unique_ptr<CZoltScriptEngine> own;
         CZoltScriptEngine* engine = m_generationEngine.Use(own, [this] {
             auto made = std::make_unique<CZoltScriptEngine>(this);
+            // A script installed as it was built runs without being compiled.
+            made->SetBuiltScripts(&LirraStdBuiltScripts);
             made->Initialize(&m_luaBinder);
             return made;
         });
