@@ -372,6 +372,10 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
             error = !read ? errno : S_ISREG(info.st_mode) ? 0 : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
             read = read && error == 0;
             size = std::uint64_t(info.st_size);
+            // What a check of the other mode noted of it stays noted: its
+            // stamp is compared again when a check digests it.
+            if (const auto seen = checked.find(entry.path); seen != checked.end())
+                noted.insert(*seen);
         }
         if (!read) {
             problem.kind = error == ENOENT || error == ENOTDIR || error == EISDIR || error == EINVAL

@@ -450,6 +450,27 @@ TEST_F(Manifest, ANoteNeverHidesAChange) {
         EXPECT_EQ(problem.kind, c.kind) << c.name;
     }
 
+    // What a check does not digest (a file of the other mode) keeps what
+    // the last check that did noted of it: the next such check reads it only
+    // when it changed since.
+    {
+        SetUp();
+        const InstallationLayout layout = InstallationLayoutOf(folder.string());
+        const InstallationCheckNote note{(folder.parent_path() / (folder.filename().string() + ".checked")).string(), 0};
+        fs::remove(note.file);
+        InstallationProblem problem;
+        const InstallationDigestFilter notTheProgram = [](const std::string& relative, const std::set<std::string>&) {
+            return relative != "Configurator";
+        };
+        ASSERT_TRUE(CheckInstallation(layout, problem, nullptr, note));
+        ASSERT_TRUE(CheckInstallation(layout, problem, notTheProgram, note));
+        EXPECT_NE(ReadBytes(note.file).find(" Configurator\n"), std::string::npos);
+        WriteBytes(folder / "Configurator", "PROGRAM");
+        fs::last_write_time(folder / "Configurator", fs::last_write_time(folder / "Configurator") - std::chrono::hours(1));
+        EXPECT_FALSE(CheckInstallation(layout, problem, nullptr, note));
+        EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
+    }
+
     // A check that failed notes nothing; files changed within the settling
     // time are not noted either.
     SetUp();
