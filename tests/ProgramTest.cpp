@@ -1039,9 +1039,10 @@ std::vector<std::string> SearchPaths(const std::string& path) {
 }
 
 // The program and everything it loads look for libraries in the folders of
-// the installation only, found from where each file lies: never in the
-// folder the program is started from (an empty entry means that folder to
-// the loader), where a project folder may hold a file of any name.
+// the installation, found from where each file lies, and the system's: never
+// in the folder the program is started from (an empty or relative entry means
+// that folder to the loader), where a project folder may hold a file of any
+// name.
 TEST_F(ProgramRun, LibrariesAreLookedForInTheInstallationOnly) {
     int elfFiles = 0;
     for (const auto& entry : fs::recursive_directory_iterator(KUVO_BIN_DIR)) {
@@ -1052,8 +1053,12 @@ TEST_F(ProgramRun, LibrariesAreLookedForInTheInstallationOnly) {
             std::size_t start = 0;
             for (;;) {
                 const std::size_t end = std::min(paths.find(':', start), paths.size());
+                // From where the file lies, or a folder of the system (a
+                // sanitized build names its runtime's): never one relative
+                // to the folder the program runs in, nor empty.
                 const std::string one = paths.substr(start, end - start);
-                EXPECT_EQ(one.compare(0, 7, "$ORIGIN"), 0) << entry.path() << ": \"" << paths << "\"";
+                EXPECT_TRUE(one.compare(0, 7, "$ORIGIN") == 0 || one.compare(0, 1, "/") == 0)
+                    << entry.path() << ": \"" << paths << "\"";
                 if (end == paths.size())
                     break;
                 start = end + 1;
