@@ -539,18 +539,25 @@ bool RenamedChunk(const unsigned char* compiled, size_t size, const std::string&
     return true;
 }
 
-// The file's bytes; false when it cannot be read whole.
-bool ReadBytes(const char* path, std::string& bytes) {
+// What reading a file whole ended with.
+enum class FileRead { kRead, kNotOpened, kNotRead };
+
+// The file's bytes (native path), as lauxlib's loader reads them; the
+// cause in error when it cannot be read whole.
+FileRead ReadBytes(const char* path, std::string& bytes, int& error) {
     std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
+    if (!file) {
+        error = errno;
+        return FileRead::kNotOpened;
+    }
     char buffer[65536];
     size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, n);
-    const bool read = std::ferror(file) == 0;
+    const bool failed = std::ferror(file) != 0;
+    error = errno;
     std::fclose(file);
-    return read;
+    return failed ? FileRead::kNotRead : FileRead::kRead;
 }
 
 // Loads the file at path when it is a built script, from its compiled
@@ -559,7 +566,9 @@ bool LoadBuilt(lua_State* L, const CZoltScriptEngine& engine, const char* path) 
     try {
         std::string bytes;
         std::string compiled;
-        if (!ReadBytes(path, bytes) || !engine.FindBuiltScript(bytes, std::string("@") + path, compiled))
+        int error = 0;
+        if (ReadBytes(path, bytes, error) != FileRead::kRead ||
+            !engine.FindBuiltScript(bytes, std::string("@") + path, compiled))
             return false;
         if (luaL_loadbuffer(L, compiled.data(), compiled.size(), path) == 0)
             return true;
@@ -682,20 +691,11 @@ std::string MessageInCp932(const std::string& message) {
 // The script's bytes, as lauxlib's loader reads a file; false with Lua's
 // wording when it cannot be read.
 bool ReadScript(const std::string& path, std::string& chunk, std::string& errorText) {
-    std::FILE* file = std::fopen(ToNativePath(path).c_str(), "rb");
-    if (!file) {
-        errorText = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        chunk.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        errorText = "cannot read " + path + ": " + std::strerror(error);
+    int error = 0;
+    const FileRead read = ReadBytes(ToNativePath(path).c_str(), chunk, error);
+    if (read != FileRead::kRead) {
+        errorText = (read == FileRead::kNotOpened ? "cannot open " : "cannot read ") + path + ": " +
+                    std::strerror(error);
         return false;
     }
     // A first line starting with '#' (an interpreter line) is skipped; its
