@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltScriptEngine.h"
 
 #include "PluginFramework/ZoltKeyRecord.h"
+#include "PluginFramework/ZoltLuaPool.h"
 
 #include "PluginFramework/BitModule.h"
 #include "PluginFramework/LuaBind.h"
@@ -707,6 +708,13 @@ bool ReadScript(const std::string& path, std::string& chunk, std::string& errorT
     return true;
 }
 
+// An error outside any protected call, as the auxiliary library's own state reports it.
+int Panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", message ? message : "?");
+    return 0;
+}
+
 } // namespace
 
 CZoltScriptEngine::CZoltScriptEngine(CZoltpDocument* document) : m_document(document) {}
@@ -724,11 +732,13 @@ bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {
     if (m_L)
         return true;
     m_initializeError.clear();
-    lua_State* L = luaL_newstate();
+    auto pool = std::make_unique<CZoltLuaPool>();
+    lua_State* L = lua_newstate(&CZoltLuaPool::Allocate, pool.get());
     if (!L) {
         m_initializeError = "cannot create the Lua state: not enough memory";
         return false;
     }
+    lua_atpanic(L, &Panic);
     InitContext context{this, binder, {}};
     if (lua_cpcall(L, &OpenState, &context) != 0) {
         const char* message = lua_tostring(L, -1);
@@ -736,6 +746,7 @@ bool CZoltScriptEngine::Initialize(CZoltpLuaBinder* binder) {
         lua_close(L);
         return false;
     }
+    m_pool = std::move(pool);
     m_L = L;
     return true;
 }

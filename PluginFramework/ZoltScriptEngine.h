@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 struct lua_State;
 struct ZoltEmbeddedModule;
 class CZoltpDocument;
 class CZoltpLuaBinder;
+class CZoltLuaPool;
 
 // Runs a plug-in's generator scripts: one Lua 5.1 state with the standard
 // libraries, lfs, the "bit" module, the functions every plug-in offers its
@@ -86,6 +88,8 @@ public:
 
 private:
     std::string m_scriptFile;
+    // The state's memory; it outlives the state.
+    std::unique_ptr<CZoltLuaPool> m_pool;
     lua_State* m_L = nullptr;
     CZoltpDocument* m_document;
     std::string m_outputFile;

@@ -1,0 +1,97 @@
+#include "PluginFramework/ZoltLuaPool.h"
+
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void* Alloc(CZoltLuaPool& pool, void* block, std::size_t oldSize, std::size_t newSize) {
+    return CZoltLuaPool::Allocate(&pool, block, oldSize, newSize);
+}
+
+void Fill(void* block, std::size_t size, unsigned char seed) {
+    auto* bytes = static_cast<unsigned char*>(block);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<unsigned char>(seed + i);
+}
+
+bool Holds(const void* block, std::size_t size, unsigned char seed) {
+    auto* bytes = static_cast<const unsigned char*>(block);
+    for (std::size_t i = 0; i < size; ++i)
+        if (bytes[i] != static_cast<unsigned char>(seed + i))
+            return false;
+    return true;
+}
+
+// Every way a block changes size keeps its bytes, and the block is given
+// back to whoever made it.
+TEST(LuaPool, ResizingKeepsTheBytesAcrossEverySizeBoundary) {
+    struct Case {
+        std::size_t from, to;
+    };
+    const Case cases[] = {
+        {1, 16},     {16, 17},   {24, 200},  {200, 24}, {256, 257},
+        {257, 256},  {40, 4000}, {4000, 40}, {4000, 9000}, {9000, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        CZoltLuaPool pool;
+        void* block = Alloc(pool, nullptr, 0, c.from);
+        ASSERT_NE(block, nullptr);
+        Fill(block, c.from, 7);
+        void* resized = Alloc(pool, block, c.from, c.to);
+        ASSERT_NE(resized, nullptr);
+        EXPECT_TRUE(Holds(resized, std::min(c.from, c.to), 7));
+        // The whole new size is usable (the sanitizers see an overrun).
+        Fill(resized, c.to, 9);
+        EXPECT_EQ(Alloc(pool, resized, c.to, 0), nullptr);
+    }
+}
+
+TEST(LuaPool, AFreedSmallBlockIsTakenAgainAndALargeOneNever) {
+    CZoltLuaPool pool;
+    void* small = Alloc(pool, nullptr, 0, 40);
+    Alloc(pool, small, 40, 0);
+    EXPECT_EQ(Alloc(pool, nullptr, 0, 48), small) << "the free block of its size is reused";
+
+    // A block of the C library shrunk to a small size stays the C library's:
+    // freeing it must not hand it to the pool's next small block.
+    void* large = Alloc(pool, nullptr, 0, 1000);
+    void* shrunk = Alloc(pool, large, 1000, 32);
+    ASSERT_NE(shrunk, nullptr);
+    Alloc(pool, shrunk, 32, 0);
+    void* next = Alloc(pool, nullptr, 0, 32);
+    EXPECT_NE(next, shrunk);
+    Alloc(pool, next, 32, 0);
+    Alloc(pool, small, 48, 0);
+}
+
+TEST(LuaPool, AStateThatMakesAndDropsMuchKeepsItsMemoryBounded) {
+    CZoltLuaPool pool;
+    lua_State* L = lua_newstate(&CZoltLuaPool::Allocate, &pool);
+    ASSERT_NE(L, nullptr);
+    luaL_openlibs(L);
+    // About 40 MB of small strings and tables made over the run, little of
+    // it alive at once.
+    const char* script = R"(
+        local kept = {}
+        for i = 1, 200000 do
+            local t = { name = "TASK_" .. i, id = i }
+            kept[i % 100] = t.name .. ":" .. tostring(t.id)
+        end
+        local parts = {}
+        for i = 1, 2000 do parts[#parts + 1] = string.format("%08X", i) end
+        return kept[7] .. "/" .. #table.concat(parts, ",")
+    )";
+    ASSERT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
+    EXPECT_STREQ(lua_tostring(L, -1), "TASK_199907:199907/17999");
+    EXPECT_LT(pool.Chunks(), 64u) << "freed blocks are not being reused";
+    lua_close(L);
+}
+
+} // namespace
