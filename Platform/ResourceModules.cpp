@@ -20,7 +20,10 @@ struct Module {
     const ResourceTable* table = nullptr;
     std::string name;
     void* library = nullptr; // dlopen handle of a language library
+    // The table's strings by id, made at the first look-up: a plug-in
+    // registers its texts at every start, and most are never asked.
     std::unordered_map<UINT, const char*> strings;
+    bool indexed = false;
 };
 
 struct Registry {
@@ -47,10 +50,21 @@ HINSTANCE Add(const ResourceTable* table, const std::string& name, void* library
     m.table = table;
     m.name = name;
     m.library = library;
-    for (const StringResource& s : table->strings)
-        m.strings.emplace(s.id, s.text);
     registry().modules.push_back(std::move(m));
     return reinterpret_cast<HINSTANCE>(&registry().modules.back());
+}
+
+// The module's string of that id (UTF-8), or null; the first of the table
+// where an id is given twice.
+const char* StringOf(Module& m, UINT id) {
+    if (!m.indexed) {
+        m.strings.reserve(m.table->strings.size());
+        for (const StringResource& s : m.table->strings)
+            m.strings.emplace(s.id, s.text);
+        m.indexed = true;
+    }
+    const auto it = m.strings.find(id);
+    return it == m.strings.end() ? nullptr : it->second;
 }
 
 // The current module first, then the chain in registration order.
@@ -220,10 +234,7 @@ void AfxSetResourceHandle(HINSTANCE module) {
 }
 
 BOOL AfxLoadString(UINT id, std::string& text) {
-    const char* found = Platform::Search([id](Platform::Module& m) -> const char* {
-        const auto it = m.strings.find(id);
-        return it == m.strings.end() ? nullptr : it->second;
-    });
+    const char* found = Platform::Search([id](Platform::Module& m) { return Platform::StringOf(m, id); });
     text = found ? babel::utf8_to_sjis_cp932(found) : std::string();
     return found != nullptr;
 }
@@ -238,12 +249,12 @@ int LoadString(HINSTANCE module, UINT id, char* buffer, int bufferMax) {
     Platform::Module* m = Platform::ModuleOf(module);
     if (!m || !buffer || bufferMax <= 0)
         return 0;
-    const auto it = m->strings.find(id);
-    if (it == m->strings.end()) {
+    const char* found = Platform::StringOf(*m, id);
+    if (!found) {
         buffer[0] = 0;
         return 0;
     }
-    const std::string text = babel::utf8_to_sjis_cp932(it->second);
+    const std::string text = babel::utf8_to_sjis_cp932(found);
     const size_t n = std::min(text.size(), size_t(bufferMax - 1));
     std::memcpy(buffer, text.data(), n);
     buffer[n] = 0;
