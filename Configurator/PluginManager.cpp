@@ -193,6 +193,17 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
 CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
     if (!cpu || !cpu->ToCpuPlugin())
         return nullptr;
+    // A file discovery has read already is not loaded and started again to
+    // learn what it answered then.
+    struct stat wanted {};
+    if (::stat(ToNativePath(cpu->kernelPluginFile).c_str(), &wanted) == 0) {
+        for (CPluginBase* record : discoveredPlugins) {
+            struct stat info {};
+            if (::stat(ToNativePath(record->pluginFile).c_str(), &info) == 0 && info.st_dev == wanted.st_dev &&
+                info.st_ino == wanted.st_ino)
+                return record;
+        }
+    }
     std::string why;
     CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, *m_messages, &why);
     if (!record) {

@@ -103,7 +103,15 @@ TEST_F(Discovery, KernelReachedThroughTheCpuPlugin) {
     EXPECT_NE(kernel->ToKernelPlugin(), nullptr);
     EXPECT_EQ(kernel->guid, kKernelGuid);
     EXPECT_FALSE(kernel->IsBound());
-    EXPECT_EQ(Plugins().FindKernelPluginOf(cpu), kernel); // the discovered record, not a second one
+    // The discovered record, not a second one; its file is not loaded and
+    // started again, however the CPU plug-in spells its path.
+    const int starts = CountLog("Start");
+    EXPECT_EQ(Plugins().FindKernelPluginOf(cpu), kernel);
+    const std::string spelled = cpu->kernelPluginFile;
+    cpu->kernelPluginFile = folder.Path("Standard/Kernel/../Kernel/TinyKernel//TinyKernel.plugin");
+    EXPECT_EQ(Plugins().FindKernelPluginOf(cpu), kernel);
+    cpu->kernelPluginFile = spelled;
+    EXPECT_EQ(CountLog("Start"), starts);
     EXPECT_EQ(Plugins().FindKernelPluginOf(kernel), nullptr);
     EXPECT_EQ(kernel->styleSheet, folder.Path("Standard/Kernel/TinyKernel/TinyKernel.xsl"));
 }
