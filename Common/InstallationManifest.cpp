@@ -56,19 +56,19 @@ struct Entry {
     std::string path;
 };
 
-bool ParseEntry(const std::string& line, Entry& entry) {
+bool ParseEntry(std::string_view line, Entry& entry) {
     const std::size_t first = line.find(' ');
     if (first == std::string::npos || first == 0 || first > 20)
         return false;
     if (!std::all_of(line.begin(), line.begin() + long(first), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     int64_t size = 0;
-    if (!Platform::ParseInteger(std::string_view(line).substr(0, first), 0, INT64_MAX, size))
+    if (!Platform::ParseInteger(line.substr(0, first), 0, INT64_MAX, size))
         return false;
     if (line.size() < first + 1 + 16 + 2 || line[first + 17] != ' ')
         return false;
     // Sixteen lower-case hexadecimal digits, read as two 32-bit halves.
-    const std::string_view digest = std::string_view(line).substr(first + 1, 16);
+    const std::string_view digest = line.substr(first + 1, 16);
     if (!std::all_of(digest.begin(), digest.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
         return false;
@@ -76,17 +76,17 @@ bool ParseEntry(const std::string& line, Entry& entry) {
     int64_t low = 0;
     Platform::ParseInteger(digest.substr(0, 8), 0, UINT32_MAX, high, Platform::NumberSyntax::kHex);
     Platform::ParseInteger(digest.substr(8), 0, UINT32_MAX, low, Platform::NumberSyntax::kHex);
-    const std::string path = line.substr(first + 18);
+    const std::string_view path = line.substr(first + 18);
     // Inside the folder only: no absolute path, no ".." among its names.
     if (path.empty() || path[0] == '/')
         return false;
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
-        if (path.compare(start, end - start, "..") == 0)
+        if (path.substr(start, end - start) == "..")
             return false;
         start = end + 1;
     }
-    entry = {std::uint64_t(size), std::uint64_t(high) << 32 | std::uint64_t(low), path};
+    entry = {std::uint64_t(size), std::uint64_t(high) << 32 | std::uint64_t(low), std::string(path)};
     return true;
 }
 
@@ -317,16 +317,25 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         }
         bytes = whole.str();
     }
-    std::istringstream in(bytes);
-    std::string line;
+    // Its lines as a line reader takes them: the last needs no line end.
+    std::string_view rest = bytes;
+    const auto nextLine = [&rest](std::string_view& line) {
+        if (rest.empty())
+            return false;
+        const std::size_t end = rest.find('\n');
+        line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        return true;
+    };
+    std::string_view line;
     unsigned number = 1;
-    if (!std::getline(in, line) || line != kHeader) {
+    if (!nextLine(line) || line != kHeader) {
         problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
         return false;
     }
     std::vector<Entry> entries;
     std::set<std::string> listed;
-    while (std::getline(in, line)) {
+    while (nextLine(line)) {
         ++number;
         Entry entry;
         if (!ParseEntry(line, entry)) {

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 #include <strings.h>
 #include <unistd.h>
 #include <vector>
@@ -297,8 +298,8 @@ HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 // The window system's library, which only the window program links.
@@ -309,10 +310,10 @@ constexpr const char* kWindowSystemLibrary = "libKuvoPlatformGui.so";
 // size: a headless run loads a plug-in's twin without windows, though the
 // library the plug-in file names must be there all the same.
 bool RunDigests(const std::string& relative, const std::set<std::string>& listed, bool headless) {
-    const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
+    static const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
     if (!headless)
         return !EndsWith(relative, twin);
-    const std::string name = relative.substr(relative.find_last_of('/') + 1);
+    const std::string_view name = std::string_view(relative).substr(relative.find_last_of('/') + 1);
     if (name == kConfiguratorWindowModule || name == kWindowSystemLibrary)
         return false;
     if (EndsWith(relative, ".so") && !EndsWith(relative, twin))
