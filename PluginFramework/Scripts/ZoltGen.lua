@@ -139,40 +139,36 @@ local function formats_whole(...)
   return true
 end
 
-local lines = setmetatable({}, {
-  __index = function(t, format)
-    local kinds, items, slow
-    local uses = 0
-    local function line(p, n, ...)
-      uses = uses + 1
-      if uses < compile_after then
-        -- A line written a few times is string.format's, whole; one that
-        -- it refuses is written piece by piece, which names what is wrong.
-        if formats_whole(...) then
-          local done, text = pcall(string.format, format, ...)
-          if done then
-            p[n + 1] = text
-            p[n + 2] = "\n"
-            return n + 2
-          end
-        end
-        if not slow then
-          kinds, items = parse(format)
-          slow = interpret(kinds, items)
-        end
-        return slow(p, n, ...)
+-- The lines of each format written so far, and the compiled function of a
+-- format written compile_after times.
+local uses, compiled, interpreted = {}, {}, {}
+
+-- A line of a format not (yet) compiled.
+local function first_lines(format, p, n, ...)
+  local count = (uses[format] or 0) + 1
+  if count < compile_after then
+    uses[format] = count
+    -- A line written a few times is string.format's, whole; one that it
+    -- refuses is written piece by piece, which names what is wrong.
+    if formats_whole(...) then
+      local done, text = pcall(string.format, format, ...)
+      if done then
+        p[n + 1] = text
+        p[n + 2] = "\n"
+        return n + 2
       end
-      if not kinds then
-        kinds, items = parse(format)
-      end
-      local fast = compile(format, kinds, items)
-      t[format] = fast
-      return fast(p, n, ...)
     end
-    t[format] = line
-    return line
-  end,
-})
+    local slow = interpreted[format]
+    if not slow then
+      slow = interpret(parse(format))
+      interpreted[format] = slow
+    end
+    return slow(p, n, ...)
+  end
+  local fast = compile(format, parse(format))
+  compiled[format] = fast
+  return fast(p, n, ...)
+end
 
 -- What a writer holds before its text goes to a spill file (ZoltSpillFile):
 -- a large output costs its spill file, not memory.
@@ -213,7 +209,12 @@ function M.writer()
   -- One line: the format applied to the values, as string.format writes it
   -- (a line without values is a format too: "%" is written "%%").
   function w.line(fmt, ...)
-    n = lines[fmt](parts, n, ...)
+    local fast = compiled[fmt]
+    if fast then
+      n = fast(parts, n, ...)
+    else
+      n = first_lines(fmt, parts, n, ...)
+    end
     if n >= 4096 then
       keep(table.concat(parts, "", 1, n))
       n = 0
