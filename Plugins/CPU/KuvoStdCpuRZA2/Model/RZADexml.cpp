@@ -231,7 +231,8 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
     }
     std::vector<bool> seen(RZAKeys::kPinsPerPort, false);
     for (const DexmlNode parameter : node.Children()) {
-        const std::string symbol = parameter.AttributeOr("symbol", "");
+        std::string_view symbol;
+        parameter.Attribute("symbol", symbol);
         for (int pin = 0; pin < RZAKeys::kPinsPerPort; ++pin) {
             const RZAKeys::Setting& function = RZAKeys::kPinFunction[pin];
             if (seen[size_t(pin)] || symbol != function.parameter)
