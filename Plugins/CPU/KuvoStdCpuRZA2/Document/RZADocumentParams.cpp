@@ -61,14 +61,16 @@ PortKey PortKeyOf(const char* key, int CPort::Pin::** field) {
 
 // The answer to a key of the ports; 0 for none.
 int AnswerPort(const CRZADocument& document, PortKey kind, int CPort::Pin::*field, int index, void* value) {
-    const CRZAConfigs* configs = document.GetRZAConfigs();
-    const CRZASettings* settings = document.GetRZASettings();
-    if (kind == PortKey::kNone || !configs || !settings)
+    if (kind == PortKey::kNone)
         return 0;
-    if (kind == PortKey::kCount)
-        return AnswerInteger(value, settings->GetPeripheralCount("port"));
-    if (kind == PortKey::kFunctions)
-        return AnswerInteger(value, settings->GetPeripheralCount("func"));
+    const CRZAConfigs* configs = document.GetRZAConfigs();
+    if (!configs)
+        return 0;
+    if (kind == PortKey::kCount || kind == PortKey::kFunctions) {
+        const CRZASettings* settings = document.GetRZASettings();
+        return settings ? AnswerInteger(value, settings->GetPeripheralCount(kind == PortKey::kCount ? "port" : "func"))
+                        : 0;
+    }
     // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
     const uint32_t port = uint32_t(index) & 0xFFFF;
     const uint32_t pin = uint32_t(index) >> 16;
