@@ -218,6 +218,31 @@ void CDexmlPort::Clear() {
     CZoltDexmlCategory::Clear();
 }
 
+namespace {
+
+// The pin whose function parameter the symbol names, or -1.
+int PinOfParameter(std::string_view symbol) {
+    static const std::vector<std::string_view> parameters = [] {
+        std::vector<std::string_view> names;
+        for (int pin = 0; pin < RZAKeys::kPinsPerPort; ++pin)
+            names.push_back(RZAKeys::kPinFunction[pin].parameter);
+        return names;
+    }();
+    for (size_t pin = 0; pin < parameters.size(); ++pin)
+        if (parameters[pin] == symbol)
+            return int(pin);
+    return -1;
+}
+
+// An item's data as a number; most are a single digit.
+int64_t ItemNumber(std::string_view data) {
+    if (data.size() == 1 && data[0] >= '0' && data[0] <= '9')
+        return data[0] - '0';
+    return ParseNumber(std::string(data));
+}
+
+} // namespace
+
 bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
     m_pins.assign(RZAKeys::kPinsPerPort, std::nullopt);
     // Only parameters of lists: each element goes by its symbol or its name
@@ -229,33 +254,34 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
             if (control.Name() != "ComboBox")
                 return false;
     }
-    std::vector<bool> seen(RZAKeys::kPinsPerPort, false);
+    unsigned seen = 0; // a bit for each pin whose parameter came
     for (const DexmlNode parameter : node.Children()) {
         std::string_view symbol;
         parameter.Attribute("symbol", symbol);
-        for (int pin = 0; pin < RZAKeys::kPinsPerPort; ++pin) {
-            const RZAKeys::Setting& function = RZAKeys::kPinFunction[pin];
-            if (seen[size_t(pin)] || symbol != function.parameter)
+        const int pin = PinOfParameter(symbol);
+        if (pin < 0 || (seen & (1u << pin)))
+            continue;
+        seen |= 1u << pin;
+        const std::string_view control = RZAKeys::kPinFunction[pin].control;
+        for (const DexmlNode combo : parameter.Children()) {
+            std::string_view name = "ComboBox1";
+            combo.Attribute("name", name);
+            if (name != control)
                 continue;
-            seen[size_t(pin)] = true;
-            for (const DexmlNode combo : parameter.Children()) {
-                if (combo.AttributeOr("name", "ComboBox1") != function.control)
-                    continue;
-                PinList list;
-                for (const DexmlNode item : combo.Children()) {
-                    std::string_view data = "0";
-                    if (item.Name() == "Item") {
-                        item.Attribute("data", data);
-                        list.data.push_back(ParseNumber(std::string(data)));
-                    }
+            PinList list;
+            for (const DexmlNode item : combo.Children()) {
+                std::string_view data = "0";
+                if (item.Name() == "Item") {
+                    item.Attribute("data", data);
+                    list.data.push_back(ItemNumber(data));
                 }
-                if (list.data.empty())
-                    list.data.push_back(ParseNumber("0"));
-                const int32_t selected = ReadAttributeNumber<int32_t>(combo, "selectedindex", 0);
-                list.selected = selected >= 0 && size_t(selected) < list.data.size() ? int(selected) : -1;
-                m_pins[size_t(pin)] = std::move(list);
-                break;
             }
+            if (list.data.empty())
+                list.data.push_back(ItemNumber("0"));
+            const int32_t selected = ReadAttributeNumber<int32_t>(combo, "selectedindex", 0);
+            list.selected = selected >= 0 && size_t(selected) < list.data.size() ? int(selected) : -1;
+            m_pins[size_t(pin)] = std::move(list);
+            break;
         }
     }
     return true;
