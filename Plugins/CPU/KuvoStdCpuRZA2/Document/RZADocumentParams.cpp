@@ -68,7 +68,8 @@ int AnswerPort(const CRZADocument& document, PortKey kind, int CPort::Pin::*fiel
         return 0;
     if (kind == PortKey::kCount || kind == PortKey::kFunctions) {
         const CRZASettings* settings = document.GetRZASettings();
-        return settings ? AnswerInteger(value, settings->GetPeripheralCount(kind == PortKey::kCount ? "port" : "func"))
+        return settings ? AnswerInteger(
+                              value, settings->GetPeripheralCount(kind == PortKey::kCount ? "port" : "func"))
                         : 0;
     }
     // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
@@ -113,8 +114,9 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
         &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
         &CRZADocument::GetEtherParam,
     };
-    static const size_t kPorts = size_t(
-        std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) - std::begin(providers));
+    static const size_t kPorts =
+        size_t(std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) -
+               std::begin(providers));
     // The pins' keys are asked once for every pin: answered at once, as the
     // ports' provider answers them; no provider before it answers them.
     int CPort::Pin::*field = nullptr;

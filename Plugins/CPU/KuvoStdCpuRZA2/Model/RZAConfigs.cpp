@@ -75,7 +75,8 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
             CPort::Pin& pin = gpio.ports[size_t(i)].pins[size_t(j)];
             const DEXML::CDexmlPort::PinList* functions = port->FindPinList(j);
             if (functions && functions->selected >= 0)
-                pin.func = uint8_t((pin.func & ~0x07) | (int(functions->data[size_t(functions->selected)]) & 0x07));
+                pin.func =
+                    uint8_t((pin.func & ~0x07) | (int(functions->data[size_t(functions->selected)]) & 0x07));
             pin.pdr = pdr;
             pin.pmr = pmr;
             pin.podr = podr;

@@ -3,8 +3,8 @@
 // should be (silently: missing parts give defaults, the first of a name wins).
 
 #include "CpuTestSupport.h"
-#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 
 namespace {
 
@@ -329,30 +329,36 @@ TEST(ChipDescription, GpioPinListsAreThoseOfThePortsElements) {
         const char* what;
         const char* port; // the children of PORT0
     } cases[] = {
-        {"lists", R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0" selectedindex="2"><Item data="0"/><Item data="0x5"/><Item data="7"/></ComboBox></Parameter>
+        {"lists",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0" selectedindex="2"><Item data="0"/><Item data="0x5"/><Item data="7"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_7"><ComboBox name="IDC_CB_FUNC7"><Item data="3"/></ComboBox></Parameter>)"},
-        {"selected index naming no item", R"(<Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1" selectedindex="2"><Item data="1"/></ComboBox></Parameter>
+        {"selected index naming no item",
+         R"(<Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1" selectedindex="2"><Item data="1"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_2"><ComboBox name="IDC_CB_FUNC2" selectedindex="-1"><Item data="1"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_3"><ComboBox name="IDC_CB_FUNC3" selectedindex="x"><Item data="4"/></ComboBox></Parameter>)"},
-        {"no items, items without data, other children", R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"/></Parameter>
+        {"no items, items without data, other children",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"/></Parameter>
                     <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1" selectedindex="1"><Item/><Item data="6"/><item data="9"/></ComboBox></Parameter>)"},
-        {"the first of a name", R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC9"><Item data="1"/></ComboBox></Parameter>
+        {"the first of a name",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC9"><Item data="1"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="2"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="3"/></ComboBox><ComboBox name="IDC_CB_FUNC1"><Item data="4"/></ComboBox></Parameter>
                     <Parameter symbol="CFG_P_2"><ComboBox><Item data="5"/></ComboBox></Parameter>)"},
         {"controls of other kinds", R"(<Parameter symbol="CFG_P_0"><CheckBox name="IDC_CB_FUNC0"/></Parameter>
                     <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="2"/></ComboBox></Parameter>)"},
-        {"tags in other letter cases", R"(<parameter symbol="CFG_P_0"><combobox name="IDC_CB_FUNC0"><Item data="2"/></combobox></parameter>
+        {"tags in other letter cases",
+         R"(<parameter symbol="CFG_P_0"><combobox name="IDC_CB_FUNC0"><Item data="2"/></combobox></parameter>
                     <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="3"/></ComboBox></Parameter>)"},
-        {"a category taking a pin's name", R"(<SubCategory name="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="1"/></ComboBox></SubCategory>
+        {"a category taking a pin's name",
+         R"(<SubCategory name="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="1"/></ComboBox></SubCategory>
                     <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="2"/></ComboBox></Parameter>)"},
         {"plain text", R"(<Parameter symbol="CFG_P_0">text</Parameter>)"},
     };
     const fs::path folder = testsupport::TestWorkFolder();
     for (const auto& c : cases) {
         const std::string path = (folder / "gpio.dexml").string();
-        testsupport::WriteFile(path, std::string("<Settings><Configurations><Category name=\"PORT0\">") + c.port +
-                                         "</Category></Configurations></Settings>");
+        testsupport::WriteFile(path, std::string("<Settings><Configurations><Category name=\"PORT0\">") +
+                                         c.port + "</Category></Configurations></Settings>");
         CGPIOSettings kept;
         DEXML::DescriptionFault fault;
         ASSERT_TRUE(kept.LoadFile(path, fault)) << c.what;
