@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -35,20 +36,53 @@ bool Is(const char* key, const RZAKeys::Answer& answer) {
 enum class PortKey { kNone, kCount, kFunctions, kFunction, kInterrupt, kNumber };
 
 PortKey PortKeyOf(const char* key, int CPort::Pin::** field) {
-    if (Is(key, RZAKeys::kPortCount))
-        return PortKey::kCount;
-    if (Is(key, RZAKeys::kFunctionCount))
-        return PortKey::kFunctions;
-    if (Is(key, RZAKeys::kPinFunction.QueryKey()))
-        return PortKey::kFunction;
-    if (Is(key, RZAKeys::kPinInterrupt.QueryKey()))
-        return PortKey::kInterrupt;
-    for (const CPort::Number& number : CPort::Numbers())
-        if (Is(key, number.setting->QueryKey())) {
-            *field = number.field;
-            return PortKey::kNumber;
+    struct Entry {
+        const char* key;
+        PortKey kind;
+        int CPort::Pin::*field;
+    };
+    // The pins' keys first: the scripts ask them for every pin of every port.
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> made = {{RZAKeys::kPinFunction.QueryKey(), PortKey::kFunction, nullptr}};
+        for (const CPort::Number& number : CPort::Numbers())
+            made.push_back({number.setting->QueryKey(), PortKey::kNumber, number.field});
+        made.push_back({RZAKeys::kPinInterrupt.QueryKey(), PortKey::kInterrupt, nullptr});
+        made.push_back({RZAKeys::kPortCount.key, PortKey::kCount, nullptr});
+        made.push_back({RZAKeys::kFunctionCount.key, PortKey::kFunctions, nullptr});
+        return made;
+    }();
+    for (const Entry& entry : entries)
+        if (Is(key, entry.key)) {
+            *field = entry.field;
+            return entry.kind;
         }
     return PortKey::kNone;
+}
+
+// The answer to a key of the ports; 0 for none.
+int AnswerPort(const CRZADocument& document, PortKey kind, int CPort::Pin::*field, int index, void* value) {
+    if (kind == PortKey::kNone)
+        return 0;
+    const CRZAConfigs* configs = document.GetRZAConfigs();
+    if (!configs)
+        return 0;
+    if (kind == PortKey::kCount || kind == PortKey::kFunctions) {
+        const CRZASettings* settings = document.GetRZASettings();
+        return settings ? AnswerInteger(
+                              value, settings->GetPeripheralCount(kind == PortKey::kCount ? "port" : "func"))
+                        : 0;
+    }
+    // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
+    const uint32_t port = uint32_t(index) & 0xFFFF;
+    const uint32_t pin = uint32_t(index) >> 16;
+    if (port >= uint32_t(CGpio::kPortCount) || pin >= uint32_t(CPort::kPinCount))
+        return 0;
+    const CPort::Pin& record = configs->gpio.ports[port].pins[pin];
+    if (kind == PortKey::kFunction)
+        return AnswerInteger(value, record.func & 0x07);
+    if (kind == PortKey::kInterrupt)
+        return AnswerInteger(value, (record.func >> 6) & 1);
+    return AnswerInteger(value, record.*field & 0xFF);
 }
 
 } // namespace
@@ -80,12 +114,16 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
         &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
         &CRZADocument::GetEtherParam,
     };
-    static const size_t kPorts = size_t(
-        std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) - std::begin(providers));
-    // The pins' keys are asked once for every pin: they start at the ports,
-    // whose keys no provider before them answers.
+    static const size_t kPorts =
+        size_t(std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) -
+               std::begin(providers));
+    // The pins' keys are asked once for every pin: answered at once, as the
+    // ports' provider answers them; no provider before it answers them.
     int CPort::Pin::*field = nullptr;
-    const size_t first = PortKeyOf(key, &field) == PortKey::kNone ? 0 : kPorts;
+    const PortKey kind = PortKeyOf(key, &field);
+    if (const int answer = AnswerPort(*this, kind, field, index, value))
+        return answer;
+    const size_t first = kind == PortKey::kNone ? 0 : kPorts + 1;
     for (size_t i = first; i < std::size(providers); ++i)
         if (const int answer = (this->*providers[i])(key, valueType, index, mode, value))
             return answer;
@@ -206,27 +244,7 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
 int CRZADocument::GetPortParam(const char* key, int, int index, int, void* value) {
     int CPort::Pin::*field = nullptr;
     const PortKey kind = PortKeyOf(key, &field);
-    if (kind == PortKey::kNone)
-        return 0;
-    const CRZAConfigs* configs = GetRZAConfigs();
-    const CRZASettings* settings = GetRZASettings();
-    if (!configs || !settings)
-        return 0;
-    if (kind == PortKey::kCount)
-        return AnswerInteger(value, settings->GetPeripheralCount("port"));
-    if (kind == PortKey::kFunctions)
-        return AnswerInteger(value, settings->GetPeripheralCount("func"));
-    // The port in the low 16 bits, the pin in the high 16 bits; a pin the model lacks is no answer.
-    const uint32_t port = uint32_t(index) & 0xFFFF;
-    const uint32_t pin = uint32_t(index) >> 16;
-    if (port >= uint32_t(CGpio::kPortCount) || pin >= uint32_t(CPort::kPinCount))
-        return 0;
-    const CPort::Pin& record = configs->gpio.ports[port].pins[pin];
-    if (kind == PortKey::kFunction)
-        return AnswerInteger(value, record.func & 0x07);
-    if (kind == PortKey::kInterrupt)
-        return AnswerInteger(value, (record.func >> 6) & 1);
-    return AnswerInteger(value, record.*field & 0xFF);
+    return AnswerPort(*this, kind, field, index, value);
 }
 
 int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value) {

@@ -52,8 +52,9 @@ void ReadCategoryList(
     }
 }
 
-bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
+bool ReadDescriptionDocument(CTalXmlDocument& document, DescriptionFault& fault) {
     fault = DescriptionFault();
+    const std::string& path = document.GetFileName();
     std::string error;
     // A file too large for a description is refused with its message.
     if (!CheckDataFileSize(path, error)) {
@@ -61,12 +62,16 @@ bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& pat
         fault.readerError = error;
         return false;
     }
-    CTalXmlDocument document(path);
     if (!document.Read(error)) {
         fault.readerError = ZoltReaderCause(error);
         return false;
     }
-    if (document.Root().Name() != "Settings")
+    return document.Root().Name() == "Settings";
+}
+
+bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault) {
+    CTalXmlDocument document(path);
+    if (!ReadDescriptionDocument(document, fault))
         return false;
     // The document just read is the description: the file is not read again.
     description.LoadDocument(document);

@@ -66,6 +66,9 @@ struct DescriptionFault {
 // message box (the caller reports the fault and its message); false with the fault when the
 // file cannot be read or its root element is no `Settings`.
 bool LoadDescriptionFile(CZoltDexmlSettings& description, const std::string& path, DescriptionFault& fault);
+// The reading of LoadDescriptionFile into a document of the caller's: false
+// with the fault as above.
+bool ReadDescriptionDocument(CTalXmlDocument& document, DescriptionFault& fault);
 
 // A kernel object of a description. Descriptions are UTF-8; the texts shown
 // to the user are held in code page 932 like every other text.

@@ -24,6 +24,9 @@ bool IsUpperChar(char c) {
 } // namespace
 
 int ParseNumber(const std::string& text) {
+    // A single digit, as most item data are: itself.
+    if (text.size() == 1 && IsDigitChar(text[0]))
+        return text[0] - '0';
     // A data number beyond the signed range is its 32-bit two's complement.
     return int(int32_t(uint32_t(ZoltParseDataNumber(text))));
 }

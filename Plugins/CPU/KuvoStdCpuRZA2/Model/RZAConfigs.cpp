@@ -73,9 +73,10 @@ void CRZAConfigs::ApplyDescription(CKuvoStdCpuSettingsBase* description) {
             continue;
         for (int j = 0; j < CPort::kPinCount; ++j) {
             CPort::Pin& pin = gpio.ports[size_t(i)].pins[size_t(j)];
-            int function = 0;
-            if (SelectedComboData(port->FindPinFunctions(j), function))
-                pin.func = uint8_t((pin.func & ~0x07) | (function & 0x07));
+            const DEXML::CDexmlPort::PinList* functions = port->FindPinList(j);
+            if (functions && functions->selected >= 0)
+                pin.func =
+                    uint8_t((pin.func & ~0x07) | (int(functions->data[size_t(functions->selected)]) & 0x07));
             pin.pdr = pdr;
             pin.pmr = pmr;
             pin.podr = podr;

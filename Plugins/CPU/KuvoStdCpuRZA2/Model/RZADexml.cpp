@@ -5,6 +5,8 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettingKeys.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/ZoltDexmlChipDual.h"
 
+#include "PluginFramework/XmlNodeValue.h"
+
 #include "Platform/NumberReader.h"
 
 #include <cstdint>
@@ -182,11 +184,150 @@ void CZoltDexmlEther::Clear() {
     CZoltDexmlCategory::Clear();
 }
 
+namespace {
+
+std::vector<int64_t> ItemData(const CZoltDexmlComboBox& combo) {
+    std::vector<int64_t> data;
+    data.reserve(combo.GetItems().size());
+    for (const auto& item : combo.GetItems())
+        data.push_back(ParseNumber(item.data));
+    return data;
+}
+
+} // namespace
+
+void CDexmlPort::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
+    m_owner = owner;
+    m_name = node.AttributeOr("name", "");
+    m_node = node;
+    m_made = false;
+    const auto* gpio = dynamic_cast<const CGPIOSettings*>(owner);
+    if (gpio && gpio->KeepsDocument() && ReadPinLists(node))
+        return;
+    // Elements read from a file that is not kept, or of other kinds than
+    // lists in parameters: made now, and the lists taken from them.
+    MakeElements();
+    TakePinLists();
+    m_node = DexmlNode();
+}
+
+void CDexmlPort::Clear() {
+    m_pins.clear();
+    m_node = DexmlNode();
+    m_made = false;
+    CZoltDexmlCategory::Clear();
+}
+
+namespace {
+
+// The pin whose function parameter the symbol names, or -1.
+int PinOfParameter(std::string_view symbol) {
+    static const std::vector<std::string_view> parameters = [] {
+        std::vector<std::string_view> names;
+        for (int pin = 0; pin < RZAKeys::kPinsPerPort; ++pin)
+            names.push_back(RZAKeys::kPinFunction[pin].parameter);
+        return names;
+    }();
+    for (size_t pin = 0; pin < parameters.size(); ++pin)
+        if (parameters[pin] == symbol)
+            return int(pin);
+    return -1;
+}
+
+// An item's data as a number; most are a single digit.
+int64_t ItemNumber(std::string_view data) {
+    if (data.size() == 1 && data[0] >= '0' && data[0] <= '9')
+        return data[0] - '0';
+    return ParseNumber(std::string(data));
+}
+
+} // namespace
+
+bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
+    m_pins.assign(RZAKeys::kPinsPerPort, std::nullopt);
+    // Only parameters of lists: each element goes by its symbol or its name
+    // (a list without one is "ComboBox1"), the first of a name counting.
+    for (const DexmlNode parameter : node.Children()) {
+        if (parameter.Name() != "Parameter")
+            return false;
+        for (const DexmlNode control : parameter.Children())
+            if (control.Name() != "ComboBox")
+                return false;
+    }
+    unsigned seen = 0; // a bit for each pin whose parameter came
+    for (const DexmlNode parameter : node.Children()) {
+        std::string_view symbol;
+        parameter.Attribute("symbol", symbol);
+        const int pin = PinOfParameter(symbol);
+        if (pin < 0 || (seen & (1u << pin)))
+            continue;
+        seen |= 1u << pin;
+        const std::string_view control = RZAKeys::kPinFunction[pin].control;
+        for (const DexmlNode combo : parameter.Children()) {
+            std::string_view name = "ComboBox1";
+            combo.Attribute("name", name);
+            if (name != control)
+                continue;
+            PinList list;
+            for (const DexmlNode item : combo.Children()) {
+                std::string_view data = "0";
+                if (item.Name() == "Item") {
+                    item.Attribute("data", data);
+                    list.data.push_back(ItemNumber(data));
+                }
+            }
+            if (list.data.empty())
+                list.data.push_back(ItemNumber("0"));
+            const int32_t selected = ReadAttributeNumber<int32_t>(combo, "selectedindex", 0);
+            list.selected = selected >= 0 && size_t(selected) < list.data.size() ? int(selected) : -1;
+            m_pins[size_t(pin)] = std::move(list);
+            break;
+        }
+    }
+    return true;
+}
+
+void CDexmlPort::TakePinLists() {
+    m_pins.assign(RZAKeys::kPinsPerPort, std::nullopt);
+    for (int pin = 0; pin < RZAKeys::kPinsPerPort; ++pin) {
+        const RZAKeys::Setting& function = RZAKeys::kPinFunction[pin];
+        CZoltDexmlElement* element = FindParameterControl(function.parameter, function.control);
+        const CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+        if (!combo)
+            continue;
+        PinList list{ItemData(*combo), -1};
+        const int32_t selected = combo->GetSelectedIndex();
+        if (selected >= 0 && size_t(selected) < list.data.size())
+            list.selected = int(selected);
+        m_pins[size_t(pin)] = std::move(list);
+    }
+}
+
+void CDexmlPort::MakeElements() {
+    if (m_made)
+        return;
+    m_made = true;
+    if (m_node)
+        ReadChildren(m_node);
+}
+
+const CDexmlPort& CDexmlPort::Elements() const {
+    // Made on a page's first look: the lists the port was read for stay as they are.
+    const_cast<CDexmlPort*>(this)->MakeElements();
+    return *this;
+}
+
+const CDexmlPort::PinList* CDexmlPort::FindPinList(int pin) const {
+    if (pin < 0 || size_t(pin) >= m_pins.size() || !m_pins[size_t(pin)])
+        return nullptr;
+    return &*m_pins[size_t(pin)];
+}
+
 CZoltDexmlElement* CDexmlPort::FindPinFunctions(int pin) const {
     if (!RZAKeys::kPinFunction.Has(pin))
         return nullptr;
     const RZAKeys::Setting& function = RZAKeys::kPinFunction[pin];
-    return FindParameterControl(function.parameter, function.control);
+    return Elements().FindParameterControl(function.parameter, function.control);
 }
 
 } // namespace DEXML
@@ -245,6 +386,23 @@ void CGPIOSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement*
                    ? std::make_unique<DEXML::CDexmlPort>()
                    : std::unique_ptr<DEXML::CZoltDexmlElement>(DEXML::CreateElement("Category"));
     });
+}
+
+void CGPIOSettings::Clear() {
+    CZoltDexmlSettings::Clear();
+    m_document.reset();
+}
+
+bool CGPIOSettings::LoadFile(const std::string& path, DEXML::DescriptionFault& fault) {
+    auto document = std::make_shared<CTalXmlDocument>(path);
+    if (!DEXML::ReadDescriptionDocument(*document, fault))
+        return false;
+    m_keeping = true;
+    LoadDocument(*document);
+    m_keeping = false;
+    // After LoadDocument, which clears: the ports' nodes are in it.
+    m_document = std::move(document);
+    return true;
 }
 
 DEXML::CDexmlPort* CGPIOSettings::GetPort(int i) const {

@@ -7,6 +7,8 @@
 #include "PluginFramework/ZoltKernelObjects.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,11 +114,38 @@ protected:
 // The category "Clock": its parameters are children.
 class CDexmlClock : public CZoltDexmlCategory {};
 
-// One GPIO port: each pin's function parameter (RZAKeys::kPinFunction) is a child.
+// One GPIO port: each pin's function parameter (RZAKeys::kPinFunction) is a
+// child. What generation and validation read of the pins' lists is taken when
+// the port is read; the elements (the lists a page shows, with their texts)
+// are made from the kept description only when asked for: a port holds 8
+// lists of 8 items, a chip 22 ports.
 class CDexmlPort : public CZoltDexmlCategory {
 public:
-    // The function list of the pin, or null.
+    // A pin's function list as generation and validation read it.
+    struct PinList {
+        std::vector<int64_t> data; // each item's data as a number, in order; never empty
+        int selected = -1;         // where the selected index is in data, -1 when it names no item
+    };
+
+    void Read(const DexmlNode& node, CZoltDexmlElement* owner) override;
+    void Clear() override;
+
+    // The pin's function list; null when the pin has no list (no control, or one of another kind).
+    const PinList* FindPinList(int pin) const;
+    // The function list element of the pin, or null (the port's elements made first).
     CZoltDexmlElement* FindPinFunctions(int pin) const;
+    // The port with its elements made, once, from the node it was read from.
+    const CDexmlPort& Elements() const;
+
+private:
+    void MakeElements();
+    // The lists from the node, when it holds only parameters of lists; false otherwise.
+    bool ReadPinLists(const DexmlNode& node);
+    void TakePinLists();
+
+    DexmlNode m_node;
+    bool m_made = false;
+    std::vector<std::optional<PinList>> m_pins; // by pin
 };
 
 // A pin while a port's pins are gone through.
@@ -150,6 +179,13 @@ public:
 
     // A category without name ends the reading of the list.
     void Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElement* owner) override;
+    void Clear() override;
+    // Reads the file as DEXML::LoadDescriptionFile does and keeps it: the
+    // ports make their elements from it when a page asks for them.
+    bool LoadFile(const std::string& path, DEXML::DescriptionFault& fault);
+    // Whether the ports may leave their elements for later: the file they
+    // were read from is kept.
+    bool KeepsDocument() const { return m_keeping; }
 
     // "PORT" and the i-th port character, or null (also for i outside 0 to 21).
     DEXML::CDexmlPort* GetPort(int i) const;
@@ -158,4 +194,8 @@ public:
     DEXML::CZoltDexmlElement* GetOutput() const { return FindChild("Output"); }
     DEXML::CZoltDexmlElement* GetInput() const { return FindChild("Input"); }
     DEXML::CZoltDexmlElement* GetIsel() const { return FindChild("Isel"); }
+
+private:
+    std::shared_ptr<const CTalXmlDocument> m_document;
+    bool m_keeping = false;
 };

@@ -81,7 +81,9 @@ bool CRZASettings::LoadPeripheralDescriptions(const char* chipDescriptionPath) {
     const std::string folder = GetDirectoryName(chipDescriptionPath ? chipDescriptionPath : "");
     const auto load = [&](DEXML::CZoltDexmlSettings& description, const std::string& path) {
         UnreadableFile file{path, {}};
-        if (DEXML::LoadDescriptionFile(description, path, file.fault))
+        // The GPIO description is kept: its ports' lists are made for the pages only.
+        if (&description == &gpio ? gpio.LoadFile(path, file.fault)
+                                  : DEXML::LoadDescriptionFile(description, path, file.fault))
             return true;
         description.Clear();
         unreadable.push_back(file);

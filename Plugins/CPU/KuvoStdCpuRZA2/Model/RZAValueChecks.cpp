@@ -176,8 +176,8 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
             const CPort::Pin& pin = gpio.ports[size_t(p)].pins[size_t(m)];
             const std::string object =
                 std::string("GPIO P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
-            DEXML::CZoltDexmlElement* functions = port ? port->FindPinFunctions(m) : nullptr;
-            if (!functions || !functions->ToComboBox()) {
+            const DEXML::CDexmlPort::PinList* functions = port ? port->FindPinList(m) : nullptr;
+            if (!functions) {
                 if (!Configured(pin))
                     continue;
                 // The values that make it a pin to write.
@@ -198,7 +198,7 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
                              ZoltpProblemOutside(ZoltSettingLimits::Bits(0x47)));
             else
                 findings.Check(object, RZAKeys::kPinFunction.key, pin.func & 0x07,
-                               RZAAllowedBy(functions, EntryLimits(RZAKeys::kPinFunction)));
+                               ZoltSettingLimits::Choices(functions->data));
             findings.Check(object, RZAKeys::kPinMode.key, pin.pmr, modes);
             findings.Check(object, RZAKeys::kPinDirection.key, pin.pdr, directions);
             findings.Check(object, RZAKeys::kPinOutput.key, pin.podr, outputs);

@@ -111,7 +111,8 @@ DEXML::CZoltDexmlElement* FindPortElement(const CRZADocument* document, int port
                   {RZAKeys::kPinOutput.parameter, gpio.GetOutput()},
                   {RZAKeys::kPinInput.parameter, gpio.GetInput()},
                   {RZAKeys::kPinInterrupt.parameter, gpio.GetIsel()}};
-    const DEXML::CZoltDexmlElement* category = gpio.GetPort(port);
+    const DEXML::CDexmlPort* portDescription = gpio.GetPort(port);
+    const DEXML::CZoltDexmlElement* category = portDescription ? &portDescription->Elements() : nullptr;
     for (const auto& s : shared)
         if (std::strcmp(s.key, key) == 0)
             category = s.category;

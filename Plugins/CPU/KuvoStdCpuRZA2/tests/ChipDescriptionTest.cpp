@@ -4,6 +4,7 @@
 
 #include "CpuTestSupport.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
+#include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 
 namespace {
 
@@ -318,6 +319,105 @@ TEST(ChipDescription, GpioPortsBesideTheChip) {
     // No ports: no GPIO description, even with a file named.
     CCpuProject none(chip("0"), {{"sub/gpio.dexml", gpio}});
     EXPECT_EQ(none.Settings().gpio.GetPort(0), nullptr);
+}
+
+// The pins' lists a port reads for generation and validation are those its
+// elements hold, whether the port was read from a kept file (its elements
+// made only when asked for) or made whole at once.
+TEST(ChipDescription, GpioPinListsAreThoseOfThePortsElements) {
+    const struct {
+        const char* what;
+        const char* port; // the children of PORT0
+    } cases[] = {
+        {"lists",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0" selectedindex="2"><Item data="0"/><Item data="0x5"/><Item data="7"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_7"><ComboBox name="IDC_CB_FUNC7"><Item data="3"/></ComboBox></Parameter>)"},
+        {"selected index naming no item",
+         R"(<Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1" selectedindex="2"><Item data="1"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_2"><ComboBox name="IDC_CB_FUNC2" selectedindex="-1"><Item data="1"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_3"><ComboBox name="IDC_CB_FUNC3" selectedindex="x"><Item data="4"/></ComboBox></Parameter>)"},
+        {"no items, items without data, other children",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"/></Parameter>
+                    <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1" selectedindex="1"><Item/><Item data="6"/><item data="9"/></ComboBox></Parameter>)"},
+        {"the first of a name",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC9"><Item data="1"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="2"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="3"/></ComboBox><ComboBox name="IDC_CB_FUNC1"><Item data="4"/></ComboBox></Parameter>
+                    <Parameter symbol="CFG_P_2"><ComboBox><Item data="5"/></ComboBox></Parameter>)"},
+        {"controls of other kinds", R"(<Parameter symbol="CFG_P_0"><CheckBox name="IDC_CB_FUNC0"/></Parameter>
+                    <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="2"/></ComboBox></Parameter>)"},
+        {"tags in other letter cases",
+         R"(<parameter symbol="CFG_P_0"><combobox name="IDC_CB_FUNC0"><Item data="2"/></combobox></parameter>
+                    <Parameter symbol="CFG_P_1"><ComboBox name="IDC_CB_FUNC1"><Item data="3"/></ComboBox></Parameter>)"},
+        {"a category taking a pin's name",
+         R"(<SubCategory name="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="1"/></ComboBox></SubCategory>
+                    <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="2"/></ComboBox></Parameter>)"},
+        {"plain text", R"(<Parameter symbol="CFG_P_0">text</Parameter>)"},
+    };
+    const fs::path folder = testsupport::TestWorkFolder();
+    for (const auto& c : cases) {
+        const std::string path = (folder / "gpio.dexml").string();
+        testsupport::WriteFile(path, std::string("<Settings><Configurations><Category name=\"PORT0\">") +
+                                         c.port + "</Category></Configurations></Settings>");
+        CGPIOSettings kept;
+        DEXML::DescriptionFault fault;
+        ASSERT_TRUE(kept.LoadFile(path, fault)) << c.what;
+        CGPIOSettings whole;
+        ASSERT_TRUE(whole.Load(path.c_str())) << c.what;
+        const DEXML::CDexmlPort* lazy = kept.GetPort(0);
+        const DEXML::CDexmlPort* made = whole.GetPort(0);
+        ASSERT_NE(lazy, nullptr) << c.what;
+        ASSERT_NE(made, nullptr) << c.what;
+        for (int pin = -1; pin <= RZAKeys::kPinsPerPort; ++pin) {
+            const DEXML::CDexmlPort::PinList* list = lazy->FindPinList(pin);
+            // What the lists were read from before: the elements' own.
+            DEXML::CZoltDexmlElement* element = made->FindPinFunctions(pin);
+            const DEXML::CZoltDexmlComboBox* combo = element ? element->ToComboBox() : nullptr;
+            ASSERT_EQ(list != nullptr, combo != nullptr) << c.what << " pin " << pin;
+            if (!combo)
+                continue;
+            std::vector<int64_t> data;
+            for (const auto& item : combo->GetItems())
+                data.push_back(ParseNumber(item.data));
+            EXPECT_EQ(list->data, data) << c.what << " pin " << pin;
+            const auto* selected = combo->GetSelectedItem();
+            EXPECT_EQ(list->selected, selected ? int(selected - combo->GetItems().data()) : -1)
+                << c.what << " pin " << pin;
+            EXPECT_EQ(made->FindPinList(pin)->data, data) << c.what << " pin " << pin;
+            // The page's list, made from the kept file, is the same list.
+            DEXML::CZoltDexmlElement* shown = lazy->FindPinFunctions(pin);
+            ASSERT_NE(shown, nullptr) << c.what << " pin " << pin;
+            ASSERT_NE(shown->ToComboBox(), nullptr) << c.what << " pin " << pin;
+            EXPECT_EQ(shown->ToComboBox()->GetItems().size(), data.size()) << c.what << " pin " << pin;
+        }
+    }
+}
+
+TEST(ChipDescription, AKeptGpioPortMakesItsElementsOnlyWhenAsked) {
+    const fs::path folder = testsupport::TestWorkFolder();
+    const std::string path = (folder / "gpio.dexml").string();
+    testsupport::WriteFile(path, R"(<Settings><Configurations><Category name="PORT0">
+  <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0" selectedindex="1"><Item text="P0_0 汎用入出力" en="P0_0 General I/O" data="0"/><Item text="P0_0 周辺機能1" en="P0_0 Function 1" data="1"/></ComboBox></Parameter>
+</Category></Configurations></Settings>)");
+    CGPIOSettings gpio;
+    DEXML::DescriptionFault fault;
+    ASSERT_TRUE(gpio.LoadFile(path, fault));
+    const DEXML::CDexmlPort* port = gpio.GetPort(0);
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->GetChildren().empty()) << "no elements before a page asks";
+    ASSERT_NE(port->FindPinList(0), nullptr);
+    EXPECT_EQ(port->FindPinList(0)->selected, 1);
+    // The file is gone: the elements come from what was read.
+    fs::remove(path);
+    DEXML::CZoltDexmlElement* element = port->FindPinFunctions(0);
+    ASSERT_NE(element, nullptr);
+    const DEXML::CZoltDexmlComboBox* combo = element->ToComboBox();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->GetItems().size(), 2u);
+    EXPECT_EQ(combo->GetItems()[1].text, Cp932("P0_0 周辺機能1"));
+    EXPECT_EQ(combo->GetItems()[1].english, "P0_0 Function 1");
+    EXPECT_EQ(&port->Elements(), port);
+    EXPECT_EQ(port->FindPinFunctions(0), element) << "made once";
 }
 
 TEST(ChipDescription, EthernetChannelsBesideTheChip) {

@@ -302,10 +302,16 @@ std::string Normalized(std::string path) {
     return out;
 }
 
+// An element as a page sees it: a GPIO port with its lists made.
+const DEXML::CZoltDexmlElement& Shown(const DEXML::CZoltDexmlElement& element) {
+    const auto* port = dynamic_cast<const DEXML::CDexmlPort*>(&element);
+    return port ? port->Elements() : element;
+}
+
 // Every control of a description below element, by path.
 void Controls(const DEXML::CZoltDexmlElement& element, const std::string& path,
               std::vector<std::pair<std::string, DEXML::CZoltDexmlElement*>>& controls) {
-    for (const auto& child : element.GetChildren()) {
+    for (const auto& child : Shown(element).GetChildren()) {
         DEXML::CZoltDexmlElement& e = *child.second;
         const std::string at = path.empty() ? child.first : path + "/" + child.first;
         if (e.ToSpinBox() || e.ToComboBox() || e.ToRadioButton() || e.ToCheckBox())
@@ -327,7 +333,7 @@ const DEXML::CZoltDexmlElement* Resolve(const CRZASettings& settings, const Boun
         std::string rest = bound.category;
         while (at && !rest.empty()) {
             const size_t slash = rest.find('/');
-            at = at->FindChild(rest.substr(0, slash));
+            at = Shown(*at).FindChild(rest.substr(0, slash));
             rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
         }
         if (at) {
@@ -337,7 +343,7 @@ const DEXML::CZoltDexmlElement* Resolve(const CRZASettings& settings, const Boun
     }
     if (!category)
         return nullptr;
-    const DEXML::CZoltDexmlElement* parameter = category->FindChild(bound.parameter);
+    const DEXML::CZoltDexmlElement* parameter = Shown(*category).FindChild(bound.parameter);
     if (!parameter)
         return nullptr;
     return bound.control ? parameter->FindChild(bound.control) : parameter;

@@ -10,20 +10,17 @@ local ports = int("CFG_RZ_PORT_COUNT")
 if ports > #gen.port_names then
   ports = #gen.port_names
 end
+-- Most pins are reset pins: a row is made only for a pin that is not.
 for port = 0, ports - 1 do
   for pin = 0, 7 do
     local index = port + pin * 65536
-    local row = {
-      port = port,
-      pin = pin,
-      func = int("CFG_RZ_PORT_PSEL", index),
-      mode = int("CFG_RZ_PORT_PMR", index),
-      dir = int("CFG_RZ_PORT_PDR", index),
-      out = int("CFG_RZ_PORT_PODR", index),
-      isel = int("CFG_RZ_PORT_ISEL", index),
-    }
-    if row.func ~= 0 or row.mode ~= 0 or row.dir ~= 0 or row.out ~= 0 or row.isel ~= 0 then
-      rows[#rows + 1] = row
+    local func = int("CFG_RZ_PORT_PSEL", index)
+    local mode = int("CFG_RZ_PORT_PMR", index)
+    local dir = int("CFG_RZ_PORT_PDR", index)
+    local out = int("CFG_RZ_PORT_PODR", index)
+    local isel = int("CFG_RZ_PORT_ISEL", index)
+    if func ~= 0 or mode ~= 0 or dir ~= 0 or out ~= 0 or isel ~= 0 then
+      rows[#rows + 1] = { port = port, pin = pin, func = func, mode = mode, dir = dir, out = out, isel = isel }
     end
   end
 end
