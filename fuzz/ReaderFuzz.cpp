@@ -207,6 +207,25 @@ void CheckTreeReaders(const std::string& text) {
                        error),
                    "reading deferred children flat failed");
     Expect(flatCount == got.size(), "fewer flat elements than deferred children");
+    // Read flat in one scan: the same tree, the same elements.
+    CTalXmlReader once(g_path);
+    Expect(once.ReadSectionsFlat(sections, deferred, error), "a section read flat failed");
+    Expect(once.m_tree == expected, "a section read flat differs from the whole tree");
+    std::vector<const ptree*> onceHolders;
+    for (const auto& top : once.m_tree)
+        for (const auto& child : top.second)
+            CollectDeferred(child.second, onceHolders);
+    std::size_t onceCount = 0;
+    for (const ptree* holder : onceHolders)
+        Expect(once.ForEachDeferredFlat(
+                   *holder,
+                   [&](const TalXmlFlatElement& flat) {
+                       Expect(onceCount < got.size(), "more flat elements read once than deferred children");
+                       ExpectFlatIsTree(flat, got[onceCount++]);
+                   },
+                   error),
+               "reading deferred children flat after one scan failed");
+    Expect(onceCount == got.size(), "fewer flat elements read once than deferred children");
     // By name: those of one name, in the same order.
     for (const ptree* holder : holders) {
         for (const char* name : {"t", "w"}) {
