@@ -446,6 +446,12 @@ public:
     FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
                     const std::vector<NamePath>& paths, ptree& tree)
         : m_reader(reader), m_sections(sections), m_paths(paths), m_tree(tree) {}
+    // For a scan of one child of a top-level element already built.
+    FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
+                    const std::vector<NamePath>& paths, ptree& tree, ptree& top)
+        : FlatSectionSink(reader, sections, paths, tree) {
+        m_open.push_back({&top, 0});
+    }
 
     void StartElement(std::string_view name) override {
         if (m_flatSink) {
@@ -503,7 +509,8 @@ public:
             m_wholeSink->Attribute(name, value);
         } else if (m_skipped == 0 && !m_open.empty()) {
             if (!m_attributes)
-                m_attributes = &m_open.back().element->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
+                m_attributes =
+                    &m_open.back().element->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
             m_attributes->push_back(ptree::value_type(std::string(name), ptree(Decoded(value))));
         }
     }
@@ -560,7 +567,7 @@ private:
     const std::vector<std::string>& m_sections;
     const std::vector<NamePath>& m_paths;
     ptree& m_tree;
-    std::vector<Opened> m_open;           // from the top level down
+    std::vector<Opened> m_open;            // from the top level down
     std::vector<std::string_view> m_names; // from a kept section's child down
     ptree* m_attributes = nullptr;
     std::size_t m_skipped = 0;    // depth inside a child of the top level that is not kept
@@ -586,12 +593,46 @@ bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
     m_readFlat = true;
     const std::vector<NamePath> paths = SplitPaths(deferred);
     ptree tree;
-    FlatSectionSink sink(*this, sections, paths, tree);
     TalXml::ScanError error;
-    if (!TalXml::ScanXml(TextOf(*m_bytes), error, sink)) {
-        m_deferred.clear();
-        ReleaseText();
-        return Fail(error.line, error.message, errorText);
+    std::vector<std::uint64_t> note;
+    if (!m_bytes->Note(kCleanScanNote, note)) {
+        // The one scan checks the file and reads it.
+        FlatSectionSink sink(*this, sections, paths, tree);
+        if (!TalXml::ScanXml(TextOf(*m_bytes), error, sink)) {
+            m_deferred.clear();
+            ReleaseText();
+            return Fail(error.line, error.message, errorText);
+        }
+    } else {
+        // Another reader found the file well-formed and left where its
+        // elements lie: only the sections kept are scanned, each alone.
+        try {
+            PieceReader parser(m_fileName, m_text);
+            ptree* top = nullptr;
+            std::string section;
+            for (const TalXml::ElementSpan& span : SpansOf(note)) {
+                if (span.depth == 1) {
+                    top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
+                    continue;
+                }
+                const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
+                if (!Contains(sections, name)) {
+                    top->push_back(ptree::value_type(std::string(name), ptree()));
+                    continue;
+                }
+                section.assign(m_text.data() + span.begin, span.end - span.begin);
+                m_scanned = {&section, span.begin};
+                FlatSectionSink sink(*this, sections, paths, tree, *top);
+                const bool scanned = TalXml::ScanXml(TalXml::TextRef(section), error, sink);
+                m_scanned = {};
+                if (!scanned)
+                    throw xml::xml_parser_error(error.message, m_fileName, span.line + error.line - 1);
+            }
+        } catch (const xml::xml_parser_error& e) {
+            m_deferred.clear();
+            ReleaseText();
+            return Fail(e.line(), e.message(), errorText);
+        }
     }
     m_tree.swap(tree);
     const bool anyDeferred = std::any_of(m_deferred.begin(), m_deferred.end(),
@@ -606,8 +647,11 @@ bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
 CTalXmlReader::FlatText CTalXmlReader::Keep(std::string_view text) {
     if (text.data() == nullptr)
         return {FlatText::kNone, 0};
-    if (text.data() >= m_text.data() && text.data() + text.size() <= m_text.data() + m_text.size())
-        return {std::uint32_t(text.data() - m_text.data()), std::uint32_t(text.size())};
+    // A part of a copy of the text scanned alone is the same part of the text.
+    const std::string_view scanned = m_scanned.copy ? std::string_view(*m_scanned.copy) : m_text;
+    const std::size_t at = m_scanned.copy ? m_scanned.at : 0;
+    if (text.data() >= scanned.data() && text.data() + text.size() <= scanned.data() + scanned.size())
+        return {std::uint32_t(at + std::size_t(text.data() - scanned.data())), std::uint32_t(text.size())};
     m_flatTexts.emplace_back(text);
     return {std::uint32_t(m_flatTexts.size() - 1), FlatText::kStored};
 }
@@ -621,8 +665,9 @@ std::string_view CTalXmlReader::FlatView(FlatText text) const {
 }
 
 void CTalXmlReader::KeepFlat(std::size_t entry, const TalXmlFlatElement& flat) {
-    FlatChild child{Keep(flat.name), std::uint32_t(m_flatEntries.size()), std::uint32_t(flat.attributes.size()),
-                    std::uint32_t(flat.children.size()), std::uint32_t(flat.comments)};
+    FlatChild child{Keep(flat.name), std::uint32_t(m_flatEntries.size()),
+                    std::uint32_t(flat.attributes.size()), std::uint32_t(flat.children.size()),
+                    std::uint32_t(flat.comments)};
     for (const auto* entries : {&flat.attributes, &flat.children})
         for (const TalXmlFlatElement::Entry& e : *entries)
             m_flatEntries.push_back({Keep(e.first), Keep(e.second)});
@@ -658,7 +703,8 @@ std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view 
     return CountDeferred(element, name, SIZE_MAX);
 }
 
-std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view name, std::size_t enough) const {
+std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view name,
+                                         std::size_t enough) const {
     std::size_t count = 0;
     const auto add = [&](const auto& children) {
         for (const auto& child : children)

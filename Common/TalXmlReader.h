@@ -171,4 +171,9 @@ private:
     bool m_readFlat = false;                  // m_deferred holds flat children
     std::vector<FlatEntry> m_flatEntries;
     std::deque<std::string> m_flatTexts; // texts of flat children that are no part of m_text
+    // While a copy of a part of m_text is scanned: the copy and where the part lies.
+    struct ScannedCopy {
+        const std::string* copy = nullptr;
+        std::size_t at = 0;
+    } m_scanned;
 };

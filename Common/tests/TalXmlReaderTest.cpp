@@ -20,6 +20,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -497,7 +498,8 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
          "      <HTTPd enable=\"true\">t<A>1</A><Content><u>/a</u></Content><Contents>z</Contents>"
          "<Content\n><u>/b</u></Content></HTTPd>\n"
          "      <Telnetd/><FTPd></FTPd>\n"
-         "      <Telnetd><User><n>root</n></User><Command><n>ip</n></Command><User><n>guest</n></User></Telnetd>\n"
+         "      "
+         "<Telnetd><User><n>root</n></User><Command><n>ip</n></Command><User><n>guest</n></User></Telnetd>\n"
          "      <DHCPClient><Content>kept</Content></DHCPClient>\n"
          "    </Apps>\n"
          "    <Socket id=\"2\"/>\n"
@@ -533,30 +535,40 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
         walk(reader.m_tree);
         return seen;
     };
+    // Alone, the file is checked by the scan that reads it; after a check
+    // whose note the kept bytes carry, the sections are scanned alone.
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        WriteBytes(dir / "p.tvc", c.text);
-        CTalXmlReader pieces(dir.string() + "/p.tvc");
-        CTalXmlReader flat(dir.string() + "/p.tvc");
-        std::string error;
-        ASSERT_TRUE(pieces.ReadSections(c.sections, error, c.deferred)) << error;
-        ASSERT_TRUE(flat.ReadSectionsFlat(c.sections, c.deferred, error)) << error;
-        EXPECT_TRUE(flat.m_tree == pieces.m_tree);
-        std::vector<std::string> names = {""};
-        for (const std::string& path : c.deferred)
-            names.push_back(path.substr(path.rfind('/') + 1));
-        for (const std::string& name : names)
-            EXPECT_EQ(handed(flat, name), handed(pieces, name)) << "name " << name;
-        bool any = false;
-        for (const auto& top : flat.m_tree)
-            for (const auto& child : top.second)
-                if (flat.HasDeferred(child.second)) {
-                    any = true;
-                    EXPECT_FALSE(flat.ForEachDeferred(
-                        child.second, [](const Tree::value_type&) { ADD_FAILURE() << "a tree handed over"; },
-                        error));
-                }
-        EXPECT_TRUE(any);
+        for (const bool noted : {false, true}) {
+            SCOPED_TRACE(std::string(noted ? "noted: " : "alone: ") + c.text);
+            WriteBytes(dir / "p.tvc", c.text);
+            std::optional<Platform::FileCacheScope> kept;
+            if (noted)
+                kept.emplace();
+            CTalXmlReader pieces(dir.string() + "/p.tvc");
+            CTalXmlReader flat(dir.string() + "/p.tvc");
+            std::string error;
+            ASSERT_TRUE(pieces.ReadSections(c.sections, error, c.deferred)) << error;
+            if (noted) {
+                ASSERT_TRUE(CTalXmlReader(dir.string() + "/p.tvc").Check(error)) << error;
+            }
+            ASSERT_TRUE(flat.ReadSectionsFlat(c.sections, c.deferred, error)) << error;
+            EXPECT_TRUE(flat.m_tree == pieces.m_tree);
+            std::vector<std::string> names = {""};
+            for (const std::string& path : c.deferred)
+                names.push_back(path.substr(path.rfind('/') + 1));
+            for (const std::string& name : names)
+                EXPECT_EQ(handed(flat, name), handed(pieces, name)) << "name " << name;
+            bool any = false;
+            for (const auto& top : flat.m_tree)
+                for (const auto& child : top.second)
+                    if (flat.HasDeferred(child.second)) {
+                        any = true;
+                        EXPECT_FALSE(flat.ForEachDeferred(
+                            child.second,
+                            [](const Tree::value_type&) { ADD_FAILURE() << "a tree handed over"; }, error));
+                    }
+            EXPECT_TRUE(any);
+        }
     }
     // Without elements to leave out it is the plain section read.
     CTalXmlReader plain(dir.string() + "/p.tvc");
