@@ -42,11 +42,24 @@ template <class T> T& At(CKernelStdDocument* document, int index, const char* wh
 const char kWaiting = 0; // its address: the registry's key of that table
 
 // The names the classes are global under.
-constexpr const char* kClassNames[] = {
-    "CZoltKernelObjBase", "CZoltTask",          "CZoltSemaphore",     "CZoltEventFlag",      "CZoltDataQueue",
-    "CZoltMailbox",       "CZoltMutex",         "CZoltMessageBuffer", "CZoltRendezvous",     "CZoltFixedMemPool",
-    "CZoltVariableMemPool", "CZoltCyclicHandler", "CZoltAlarmHandler", "CZoltOverrunHandler", "CZoltIntHandler",
-    "CZoltIsr",           "CZoltExc",           "CZoltDev"};
+constexpr const char* kClassNames[] = {"CZoltKernelObjBase",
+                                       "CZoltTask",
+                                       "CZoltSemaphore",
+                                       "CZoltEventFlag",
+                                       "CZoltDataQueue",
+                                       "CZoltMailbox",
+                                       "CZoltMutex",
+                                       "CZoltMessageBuffer",
+                                       "CZoltRendezvous",
+                                       "CZoltFixedMemPool",
+                                       "CZoltVariableMemPool",
+                                       "CZoltCyclicHandler",
+                                       "CZoltAlarmHandler",
+                                       "CZoltOverrunHandler",
+                                       "CZoltIntHandler",
+                                       "CZoltIsr",
+                                       "CZoltExc",
+                                       "CZoltDev"};
 
 void PushWaiting(lua_State* L) {
     lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
@@ -351,7 +364,8 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
                                        "variable-size memory pools");
     KindFunction<CZoltCyclicHandler>(module, L, "ZoltGetKernelStdCyclicHandler", document, "cyclic handlers");
     KindFunction<CZoltAlarmHandler>(module, L, "ZoltGetKernelStdAlarmHandler", document, "alarm handlers");
-    KindFunction<CZoltOverrunHandler>(module, L, "ZoltGetKernelStdOverrunHandler", document, "overrun handlers");
+    KindFunction<CZoltOverrunHandler>(module, L, "ZoltGetKernelStdOverrunHandler", document,
+                                      "overrun handlers");
     KindFunction<CZoltIntHandler>(module, L, "ZoltGetKernelStdInh", document, "interrupt handlers");
     KindFunction<CZoltIsr>(module, L, "ZoltGetKernelStdIsr", document, "interrupt service routines");
     KindFunction<CZoltDev>(module, L, "ZoltGetKernelStdDev", document, "device drivers");
