@@ -595,7 +595,19 @@ bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
     ptree tree;
     TalXml::ScanError error;
     std::vector<std::uint64_t> note;
-    if (!m_bytes->Note(kCleanScanNote, note)) {
+    std::vector<TalXml::ElementSpan> spans;
+    if (m_bytes->Note(kCleanScanNote, note)) {
+        spans = SpansOf(note);
+        // Sections that make most of the file are scanned in place, not copied.
+        std::size_t kept = 0;
+        for (const TalXml::ElementSpan& span : spans)
+            if (span.depth == 2 &&
+                Contains(sections, std::string_view(m_text.data() + span.nameBegin, span.nameLength)))
+                kept += span.end - span.begin;
+        if (2 * kept > m_text.size())
+            spans.clear();
+    }
+    if (spans.empty()) {
         // The one scan checks the file and reads it.
         FlatSectionSink sink(*this, sections, paths, tree);
         if (!TalXml::ScanXml(TextOf(*m_bytes), error, sink)) {
@@ -605,12 +617,13 @@ bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
         }
     } else {
         // Another reader found the file well-formed and left where its
-        // elements lie: only the sections kept are scanned, each alone.
+        // elements lie: only the sections kept are scanned, each alone, from
+        // a copy that ends with it.
         try {
             PieceReader parser(m_fileName, m_text);
             ptree* top = nullptr;
             std::string section;
-            for (const TalXml::ElementSpan& span : SpansOf(note)) {
+            for (const TalXml::ElementSpan& span : spans) {
                 if (span.depth == 1) {
                     top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
                     continue;

@@ -536,11 +536,13 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
         return seen;
     };
     // Alone, the file is checked by the scan that reads it; after a check
-    // whose note the kept bytes carry, the sections are scanned alone.
+    // whose note the kept bytes carry, sections that make a small part of
+    // the file (here, with a long comment after it) are scanned alone.
     for (const Case& c : cases) {
         for (const bool noted : {false, true}) {
             SCOPED_TRACE(std::string(noted ? "noted: " : "alone: ") + c.text);
-            WriteBytes(dir / "p.tvc", c.text);
+            WriteBytes(dir / "p.tvc",
+                       std::string(c.text) + (noted ? "<!-- " + std::string(4096, 'x') + " -->\n" : ""));
             std::optional<Platform::FileCacheScope> kept;
             if (noted)
                 kept.emplace();
