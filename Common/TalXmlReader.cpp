@@ -797,7 +797,7 @@ bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view n
                 flat.comments = child.comments;
                 flat.attributes.clear();
                 flat.children.clear();
-                const FlatEntry* e = m_flatEntries.data() + child.first;
+                auto e = m_flatEntries.begin() + child.first;
                 for (std::uint32_t i = 0; i < child.attributes; ++i, ++e)
                     flat.attributes.emplace_back(FlatView(e->name), FlatView(e->value));
                 for (std::uint32_t i = 0; i < child.children; ++i, ++e)

@@ -148,7 +148,7 @@ private:
     struct DeferredChildren {
         const ptree* element;
         std::vector<Piece> children;
-        std::vector<FlatChild> flat; // after ReadSectionsFlat, in place of the pieces
+        std::deque<FlatChild> flat; // after ReadSectionsFlat, in place of the pieces
     };
     class FlatSectionSink;
 
@@ -169,7 +169,8 @@ private:
     std::string_view m_text;                  // of m_bytes
     std::vector<DeferredChildren> m_deferred; // one per element on the way to deferred children
     bool m_readFlat = false;                  // m_deferred holds flat children
-    std::vector<FlatEntry> m_flatEntries;
+    // In blocks: a large section's entries never wait in twice the room they need.
+    std::deque<FlatEntry> m_flatEntries;
     std::deque<std::string> m_flatTexts; // texts of flat children that are no part of m_text
     // While a copy of a part of m_text is scanned: the copy and where the part lies.
     struct ScannedCopy {
