@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -246,6 +247,9 @@ bool CTalXmlReader::ReadText(Platform::SharedFileBytes& bytes, std::string& erro
 void CTalXmlReader::ReleaseText() {
     m_bytes.reset();
     m_text = std::string_view();
+    m_readFlat = false;
+    m_flatEntries.clear();
+    m_flatTexts.clear();
 }
 
 namespace {
@@ -389,7 +393,7 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
         const auto openElement = [&](const TalXml::ElementSpan& span, ptree& parent) {
             ptree& element = parser.AppendStartTag(span.begin, span.startEnd, span.line, parent);
             open.push_back({&element, m_deferred.size()});
-            m_deferred.push_back({&element, {}});
+            m_deferred.push_back({&element, {}, {}});
         };
         for (const TalXml::ElementSpan& span : spans) {
             if (span.depth == 1) {
@@ -432,6 +436,263 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
     return true;
 }
 
+// Builds, as one scan of the whole file goes, the tree ReadSections builds
+// with deferred elements, and hands each element left out to the reader
+// flat, as FlatSink reads it: the elements kept whole are built by a
+// TreeSink and those left out read by a FlatSink, each told what the scan
+// finds inside them.
+class CTalXmlReader::FlatSectionSink : public TalXml::ScanSink {
+public:
+    FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
+                    const std::vector<NamePath>& paths, ptree& tree)
+        : m_reader(reader), m_sections(sections), m_paths(paths), m_tree(tree) {}
+    // For a scan of one child of a top-level element already built.
+    FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
+                    const std::vector<NamePath>& paths, ptree& tree, ptree& top)
+        : FlatSectionSink(reader, sections, paths, tree) {
+        m_open.push_back({&top, 0});
+    }
+
+    void StartElement(std::string_view name) override {
+        if (m_flatSink) {
+            ++m_innerDepth;
+            m_flatSink->StartElement(name);
+            return;
+        }
+        if (m_wholeSink) {
+            ++m_innerDepth;
+            m_wholeSink->StartElement(name);
+            return;
+        }
+        if (m_skipped > 0) {
+            ++m_skipped;
+            return;
+        }
+        const std::size_t depth = m_open.size() + 1;
+        if (depth == 1) {
+            Open(name, m_tree, false);
+            return;
+        }
+        Opened& parent = m_open.back();
+        if (depth == 2) {
+            // Any other child of the top level is there by name only.
+            if (Contains(m_sections, name))
+                Open(name, *parent.element, true);
+            else {
+                parent.element->push_back(ptree::value_type(std::string(name), ptree()));
+                m_skipped = 1;
+            }
+            return;
+        }
+        m_names.resize(depth - 3);
+        m_names.push_back(name);
+        m_innerDepth = 1;
+        switch (PlaceOf(m_paths, m_names)) {
+        case Place::Deferred:
+            m_flatParent = parent.entry;
+            m_flatSink.emplace(m_flat);
+            m_flatSink->StartElement(name);
+            break;
+        case Place::Opened:
+            Open(name, *parent.element, true);
+            break;
+        case Place::Whole:
+            m_wholeSink.emplace(*parent.element);
+            m_wholeSink->StartElement(name);
+            break;
+        }
+    }
+    void Attribute(std::string_view name, std::string_view value) override {
+        if (m_flatSink) {
+            m_flatSink->Attribute(name, value);
+        } else if (m_wholeSink) {
+            m_wholeSink->Attribute(name, value);
+        } else if (m_skipped == 0 && !m_open.empty()) {
+            if (!m_attributes)
+                m_attributes =
+                    &m_open.back().element->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
+            m_attributes->push_back(ptree::value_type(std::string(name), ptree(Decoded(value))));
+        }
+    }
+    // The text and comments of the elements opened are left out.
+    void Text(std::string_view text, bool cdata) override {
+        if (m_flatSink)
+            m_flatSink->Text(text, cdata);
+        else if (m_wholeSink)
+            m_wholeSink->Text(text, cdata);
+    }
+    void Comment(std::string_view text) override {
+        if (m_flatSink)
+            m_flatSink->Comment(text);
+        else if (m_wholeSink)
+            m_wholeSink->Comment(text);
+    }
+    void EndElement() override {
+        if (m_flatSink) {
+            m_flatSink->EndElement();
+            if (--m_innerDepth == 0) {
+                m_flatSink.reset();
+                m_reader.KeepFlat(m_flatParent, m_flat);
+            }
+        } else if (m_wholeSink) {
+            m_wholeSink->EndElement();
+            if (--m_innerDepth == 0)
+                m_wholeSink.reset();
+        } else if (m_skipped > 0) {
+            --m_skipped;
+        } else {
+            m_open.pop_back();
+        }
+    }
+
+private:
+    struct Opened {
+        ptree* element;
+        std::size_t entry; // in the reader's m_deferred
+    };
+
+    // An element of its start tag alone so far, whose children are told one by one.
+    void Open(std::string_view name, ptree& parent, bool deferring) {
+        ptree& element = parent.push_back(ptree::value_type(std::string(name), ptree()))->second;
+        std::size_t entry = 0;
+        if (deferring) {
+            entry = m_reader.m_deferred.size();
+            m_reader.m_deferred.push_back({&element, {}, {}});
+        }
+        m_open.push_back({&element, entry});
+        m_attributes = nullptr;
+    }
+
+    CTalXmlReader& m_reader;
+    const std::vector<std::string>& m_sections;
+    const std::vector<NamePath>& m_paths;
+    ptree& m_tree;
+    std::vector<Opened> m_open;            // from the top level down
+    std::vector<std::string_view> m_names; // from a kept section's child down
+    ptree* m_attributes = nullptr;
+    std::size_t m_skipped = 0;    // depth inside a child of the top level that is not kept
+    std::size_t m_innerDepth = 0; // depth inside an element kept whole or left out
+    std::optional<TreeSink> m_wholeSink;
+    std::optional<FlatSink> m_flatSink;
+    TalXmlFlatElement m_flat;
+    std::size_t m_flatParent = 0;
+};
+
+bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
+                                     const std::vector<std::string>& deferred, std::string& errorText) {
+    if (deferred.empty())
+        return ReadSections(sections, errorText);
+    m_deferred.clear();
+    ReleaseText();
+    if (!ReadText(m_bytes, errorText))
+        return false;
+    m_text = m_bytes->view();
+    // What is kept flat is placed in the text by 32-bit offsets.
+    if (m_text.size() >= FlatText::kNone)
+        return ReadSections(sections, errorText, deferred);
+    m_readFlat = true;
+    const std::vector<NamePath> paths = SplitPaths(deferred);
+    ptree tree;
+    TalXml::ScanError error;
+    std::vector<std::uint64_t> note;
+    std::vector<TalXml::ElementSpan> spans;
+    if (m_bytes->Note(kCleanScanNote, note)) {
+        spans = SpansOf(note);
+        // Sections that make most of the file are scanned in place, not copied.
+        std::size_t kept = 0;
+        for (const TalXml::ElementSpan& span : spans)
+            if (span.depth == 2 &&
+                Contains(sections, std::string_view(m_text.data() + span.nameBegin, span.nameLength)))
+                kept += span.end - span.begin;
+        if (2 * kept > m_text.size())
+            spans.clear();
+    }
+    if (spans.empty()) {
+        // The one scan checks the file and reads it.
+        FlatSectionSink sink(*this, sections, paths, tree);
+        if (!TalXml::ScanXml(TextOf(*m_bytes), error, sink)) {
+            m_deferred.clear();
+            ReleaseText();
+            return Fail(error.line, error.message, errorText);
+        }
+    } else {
+        // Another reader found the file well-formed and left where its
+        // elements lie: only the sections kept are scanned, each alone, from
+        // a copy that ends with it.
+        try {
+            PieceReader parser(m_fileName, m_text);
+            ptree* top = nullptr;
+            std::string section;
+            for (const TalXml::ElementSpan& span : spans) {
+                if (span.depth == 1) {
+                    top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
+                    continue;
+                }
+                const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
+                if (!Contains(sections, name)) {
+                    top->push_back(ptree::value_type(std::string(name), ptree()));
+                    continue;
+                }
+                section.assign(m_text.data() + span.begin, span.end - span.begin);
+                m_scanned = {&section, span.begin};
+                FlatSectionSink sink(*this, sections, paths, tree, *top);
+                const bool scanned = TalXml::ScanXml(TalXml::TextRef(section), error, sink);
+                m_scanned = {};
+                if (!scanned)
+                    throw xml::xml_parser_error(error.message, m_fileName, span.line + error.line - 1);
+            }
+        } catch (const xml::xml_parser_error& e) {
+            m_deferred.clear();
+            ReleaseText();
+            return Fail(e.line(), e.message(), errorText);
+        }
+    }
+    m_tree.swap(tree);
+    const bool anyDeferred = std::any_of(m_deferred.begin(), m_deferred.end(),
+                                         [](const DeferredChildren& entry) { return !entry.flat.empty(); });
+    if (!anyDeferred) {
+        m_deferred.clear();
+        ReleaseText();
+    }
+    return true;
+}
+
+CTalXmlReader::FlatText CTalXmlReader::Keep(std::string_view text) {
+    if (text.data() == nullptr)
+        return {FlatText::kNone, 0};
+    // A part of a copy of the text scanned alone is the same part of the text.
+    const std::string_view scanned = m_scanned.copy ? std::string_view(*m_scanned.copy) : m_text;
+    const std::size_t at = m_scanned.copy ? m_scanned.at : 0;
+    if (text.data() >= scanned.data() && text.data() + text.size() <= scanned.data() + scanned.size())
+        return {std::uint32_t(at + std::size_t(text.data() - scanned.data())), std::uint32_t(text.size())};
+    m_flatTexts.emplace_back(text);
+    return {std::uint32_t(m_flatTexts.size() - 1), FlatText::kStored};
+}
+
+std::string_view CTalXmlReader::FlatView(FlatText text) const {
+    if (text.length == FlatText::kStored)
+        return m_flatTexts[text.at];
+    if (text.at == FlatText::kNone)
+        return std::string_view();
+    return m_text.substr(text.at, text.length);
+}
+
+void CTalXmlReader::KeepFlat(std::size_t entry, const TalXmlFlatElement& flat) {
+    FlatChild child{Keep(flat.name), std::uint32_t(m_flatEntries.size()),
+                    std::uint32_t(flat.attributes.size()), std::uint32_t(flat.children.size()),
+                    std::uint32_t(flat.comments)};
+    for (const auto* entries : {&flat.attributes, &flat.children})
+        for (const TalXmlFlatElement::Entry& e : *entries)
+            m_flatEntries.push_back({Keep(e.first), Keep(e.second)});
+    m_deferred[entry].flat.push_back(child);
+}
+
+bool CTalXmlReader::IsNamed(const FlatChild& child, std::string_view name) const {
+    // A name is a part of the text: most names differ in their length alone.
+    const bool inText = child.name.length != FlatText::kStored;
+    return name.empty() || ((!inText || child.name.length == name.size()) && FlatView(child.name) == name);
+}
+
 bool CTalXmlReader::IsNamed(const Piece& piece, std::string_view name) const {
     if (name.empty())
         return true;
@@ -448,20 +709,27 @@ bool CTalXmlReader::HasDeferred(const ptree& element) const {
 }
 
 bool CTalXmlReader::HasDeferred(const ptree& element, std::string_view name) const {
-    for (const DeferredChildren& entry : m_deferred)
-        if (entry.element == &element)
-            for (const Piece& piece : entry.children)
-                if (IsNamed(piece, name))
-                    return true;
-    return false;
+    return CountDeferred(element, name, 1) > 0;
 }
 
 std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view name) const {
+    return CountDeferred(element, name, SIZE_MAX);
+}
+
+std::size_t CTalXmlReader::CountDeferred(const ptree& element, std::string_view name,
+                                         std::size_t enough) const {
     std::size_t count = 0;
-    for (const DeferredChildren& entry : m_deferred)
-        if (entry.element == &element)
-            for (const Piece& piece : entry.children)
-                count += IsNamed(piece, name) ? 1 : 0;
+    const auto add = [&](const auto& children) {
+        for (const auto& child : children)
+            if (count < enough && IsNamed(child, name))
+                ++count;
+    };
+    for (const DeferredChildren& entry : m_deferred) {
+        if (entry.element == &element) {
+            add(entry.children);
+            add(entry.flat);
+        }
+    }
     return count;
 }
 
@@ -495,6 +763,8 @@ bool CTalXmlReader::ForEachDeferred(const ptree& element,
 bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
                                     const std::function<void(const ptree::value_type&)>& visit,
                                     std::string& errorText) {
+    if (m_readFlat)
+        return Fail(0, "elements read flat are not handed over as trees", errorText);
     ptree holder;
     return ForEachDeferredPiece(
         element, name,
@@ -516,6 +786,27 @@ bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view n
                                         const std::function<void(const TalXmlFlatElement&)>& visit,
                                         std::string& errorText) {
     TalXmlFlatElement flat;
+    if (m_readFlat) {
+        for (const DeferredChildren& entry : m_deferred) {
+            if (entry.element != &element)
+                continue;
+            for (const FlatChild& child : entry.flat) {
+                if (!IsNamed(child, name))
+                    continue;
+                flat.name = FlatView(child.name);
+                flat.comments = child.comments;
+                flat.attributes.clear();
+                flat.children.clear();
+                auto e = m_flatEntries.begin() + child.first;
+                for (std::uint32_t i = 0; i < child.attributes; ++i, ++e)
+                    flat.attributes.emplace_back(FlatView(e->name), FlatView(e->value));
+                for (std::uint32_t i = 0; i < child.children; ++i, ++e)
+                    flat.children.emplace_back(FlatView(e->name), FlatView(e->value));
+                visit(flat);
+            }
+        }
+        return true;
+    }
     return ForEachDeferredPiece(
         element, name,
         [&](PieceReader& parser, const Piece& piece) {

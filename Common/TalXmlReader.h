@@ -6,6 +6,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -74,6 +75,13 @@ public:
     bool ReadSections(const std::vector<std::string>& sections, std::string& errorText,
                       const std::vector<std::string>& deferred = {});
 
+    // The same read for a reader that takes the elements left out flat only
+    // (ForEachDeferredFlat, never ForEachDeferred): the file is checked and
+    // read in one scan, which keeps what each element left out holds, so
+    // that no element is scanned a second time when it is handed over.
+    bool ReadSectionsFlat(const std::vector<std::string>& sections, const std::vector<std::string>& deferred,
+                          std::string& errorText);
+
     // Whether ReadSections left children of this element of m_tree out (of
     // that name only, when one is given).
     bool HasDeferred(const ptree& element) const;
@@ -83,7 +91,7 @@ public:
 
     // Calls visit with each child of the element that ReadSections left out,
     // in document order, each a tree of its own that lives for the call.
-    // Fails as Read fails.
+    // Fails as Read fails, and after ReadSectionsFlat.
     bool ForEachDeferred(const ptree& element, const std::function<void(const ptree::value_type&)>& visit,
                          std::string& errorText);
     // Those of one name only.
@@ -116,10 +124,40 @@ private:
         std::size_t end;
         std::size_t line;
     };
+    // What ReadSectionsFlat keeps of a text: a part of m_text, a text of
+    // m_flatTexts (kStored length) or none (kNone offset).
+    struct FlatText {
+        static constexpr std::uint32_t kNone = UINT32_MAX;
+        static constexpr std::uint32_t kStored = UINT32_MAX;
+        std::uint32_t at;
+        std::uint32_t length;
+    };
+    struct FlatEntry {
+        FlatText name;
+        FlatText value;
+    };
+    // An element kept flat: its entries in m_flatEntries from first, its
+    // attributes, then its children.
+    struct FlatChild {
+        FlatText name;
+        std::uint32_t first;
+        std::uint32_t attributes;
+        std::uint32_t children;
+        std::uint32_t comments;
+    };
     struct DeferredChildren {
         const ptree* element;
         std::vector<Piece> children;
+        std::deque<FlatChild> flat; // after ReadSectionsFlat, in place of the pieces
     };
+    class FlatSectionSink;
+
+    std::string_view FlatView(FlatText text) const;
+    FlatText Keep(std::string_view text);
+    void KeepFlat(std::size_t entry, const TalXmlFlatElement& flat);
+    bool IsNamed(const FlatChild& child, std::string_view name) const;
+    // How many children left out the element has (of the name), up to enough.
+    std::size_t CountDeferred(const ptree& element, std::string_view name, std::size_t enough) const;
 
     // Whether the piece is an element of that name; of any name when it is empty.
     bool IsNamed(const Piece& piece, std::string_view name) const;
@@ -130,4 +168,13 @@ private:
     Platform::SharedFileBytes m_bytes;        // kept after ReadSections for ForEachDeferred
     std::string_view m_text;                  // of m_bytes
     std::vector<DeferredChildren> m_deferred; // one per element on the way to deferred children
+    bool m_readFlat = false;                  // m_deferred holds flat children
+    // In blocks: a large section's entries never wait in twice the room they need.
+    std::deque<FlatEntry> m_flatEntries;
+    std::deque<std::string> m_flatTexts; // texts of flat children that are no part of m_text
+    // While a copy of a part of m_text is scanned: the copy and where the part lies.
+    struct ScannedCopy {
+        const std::string* copy = nullptr;
+        std::size_t at = 0;
+    } m_scanned;
 };

@@ -160,6 +160,32 @@ void ExpectFlatIsTree(const TalXmlFlatElement& flat, const ptree& tree) {
     }
 }
 
+// The elements of a section read on the way to children left out, in the
+// order ExpectOpened lists those children.
+std::vector<const ptree*> Holders(const CTalXmlReader& reader) {
+    std::vector<const ptree*> holders;
+    for (const auto& top : reader.m_tree)
+        for (const auto& child : top.second)
+            CollectDeferred(child.second, holders);
+    return holders;
+}
+
+// The children a reader left out, handed over flat, are the trees given.
+void ExpectFlatAreTrees(CTalXmlReader& reader, const std::vector<ptree>& trees) {
+    std::string error;
+    std::size_t count = 0;
+    for (const ptree* holder : Holders(reader))
+        Expect(reader.ForEachDeferredFlat(
+                   *holder,
+                   [&](const TalXmlFlatElement& flat) {
+                       Expect(count < trees.size(), "more flat elements than deferred children");
+                       ExpectFlatIsTree(flat, trees[count++]);
+                   },
+                   error),
+               "reading deferred children flat failed");
+    Expect(count == trees.size(), "fewer flat elements than deferred children");
+}
+
 void CheckTreeReaders(const std::string& text) {
     TalXml::ScanError fault;
     const bool wellFormed = TalXml::ScanXml(text, fault);
@@ -184,10 +210,7 @@ void CheckTreeReaders(const std::string& text) {
     CTalXmlReader partial(g_path);
     Expect(partial.ReadSections(sections, error, deferred), "a section read failed");
     Expect(partial.m_tree == expected, "a section read differs from the whole tree");
-    std::vector<const ptree*> holders;
-    for (const auto& top : partial.m_tree)
-        for (const auto& child : top.second)
-            CollectDeferred(child.second, holders);
+    const std::vector<const ptree*> holders = Holders(partial);
     std::vector<ptree> got;
     for (const ptree* holder : holders)
         if (partial.HasDeferred(*holder))
@@ -195,18 +218,12 @@ void CheckTreeReaders(const std::string& text) {
                        *holder, [&](const ptree::value_type& c) { got.push_back(c.second); }, error),
                    "reading deferred children failed");
     Expect(got == expectedDeferred, "the deferred children differ");
-    std::size_t flatCount = 0;
-    for (const ptree* holder : holders)
-        if (partial.HasDeferred(*holder))
-            Expect(partial.ForEachDeferredFlat(
-                       *holder,
-                       [&](const TalXmlFlatElement& flat) {
-                           Expect(flatCount < got.size(), "more flat elements than deferred children");
-                           ExpectFlatIsTree(flat, got[flatCount++]);
-                       },
-                       error),
-                   "reading deferred children flat failed");
-    Expect(flatCount == got.size(), "fewer flat elements than deferred children");
+    ExpectFlatAreTrees(partial, got);
+    // Read flat in one scan: the same tree, the same elements.
+    CTalXmlReader once(g_path);
+    Expect(once.ReadSectionsFlat(sections, deferred, error), "a section read flat failed");
+    Expect(once.m_tree == expected, "a section read flat differs from the whole tree");
+    ExpectFlatAreTrees(once, got);
     // By name: those of one name, in the same order.
     for (const ptree* holder : holders) {
         for (const char* name : {"t", "w"}) {

@@ -20,6 +20,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -461,6 +462,125 @@ TEST(TalXmlReader, HandsDeferredChildrenOverFlatAsTheTreeHasThem) {
     EXPECT_EQ(task.get<std::string>("<xmlattr>.name"), "A");
 }
 
+// A read that keeps the elements left out flat from its one scan builds the
+// tree ReadSections builds and hands over, by name or all in document
+// order, the flat elements ReadSections hands over; never a tree.
+TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
+    const auto dir = FreshTestFolder("xml-flat-once");
+    struct Case {
+        const char* text;
+        std::vector<std::string> sections;
+        std::vector<std::string> deferred;
+    };
+    const std::vector<Case> cases = {
+        {"<?xml version=\"1.0\"?>\n<!-- top -->\n<KuvoProject v=\"&lt;1\">text\n"
+         "  <Other a=\"1\"><Task/></Other>\n"
+         "  <Kernel fileversion=\"301\">kernel text<!-- c -->\n"
+         "    <General><CFG_TICK>1</CFG_TICK><!-- kept --><x a=\"&amp;\">y<![CDATA[<z>]]></x></General>\n"
+         "    <Task CFG_TSKID=\"ID_&amp;A\" name=\"&#x41;\"><!-- one --><!-- two -->\n"
+         "      <CFG_TASK>a<!-- c -->b<![CDATA[<c>]]><x>inner</x>d</CFG_TASK>\n"
+         "      <CFG_STKSZ>1</CFG_STKSZ><CFG_STKSZ>2</CFG_STKSZ><CFG_EMPTY/><CFG_NUL></CFG_NUL>"
+         "<CFG_CDATA><![CDATA[]]></CFG_CDATA><CFG_AMP>&amp;&#65;</CFG_AMP>\n"
+         "    </Task>\n"
+         "    <Semaphore CFG_SEMID=\"ID_SEM\"/><Task></Task>\n"
+         "  </Kernel>\n"
+         "  <Kernel processor=\"2\"/>\n"
+         "  <Kernel processor=\"3\"></Kernel>\n"
+         "</KuvoProject>\n<Second><Kernel><Task/></Kernel></Second>\n",
+         {"Kernel"},
+         {"Task", "Semaphore"}},
+        {"<KuvoProject>\n"
+         "  <Other><Apps><HTTPd><Content/></HTTPd></Apps></Other>\n"
+         "  <Net a=\"1\">text<!-- c -->\n"
+         "    <Socket id=\"1\"/>\n"
+         "    <Apps>\n"
+         "      <!-- the applications -->\n"
+         "      <HTTPd enable=\"true\">t<A>1</A><Content><u>/a</u></Content><Contents>z</Contents>"
+         "<Content\n><u>/b</u></Content></HTTPd>\n"
+         "      <Telnetd/><FTPd></FTPd>\n"
+         "      "
+         "<Telnetd><User><n>root</n></User><Command><n>ip</n></Command><User><n>guest</n></User></Telnetd>\n"
+         "      <DHCPClient><Content>kept</Content></DHCPClient>\n"
+         "    </Apps>\n"
+         "    <Socket id=\"2\"/>\n"
+         "  </Net>\n"
+         "  <Propertys><p>1</p></Propertys>\n"
+         "</KuvoProject>\n",
+         {"Net", "Propertys"},
+         {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}},
+    };
+    using Tree = boost::property_tree::ptree;
+    // Every element of the tree, each flat element of each by name as text.
+    const auto handed = [](CTalXmlReader& reader, const std::string& name) {
+        std::vector<std::string> seen;
+        std::function<void(const Tree&)> walk = [&](const Tree& node) {
+            std::string error;
+            EXPECT_EQ(reader.HasDeferred(node, name), reader.CountDeferred(node, name) > 0);
+            seen.push_back("count " + std::to_string(reader.CountDeferred(node, name)));
+            EXPECT_TRUE(reader.ForEachDeferredFlat(
+                node, name,
+                [&](const TalXmlFlatElement& e) {
+                    std::string text = std::string(e.name) + " " + std::to_string(e.comments) + ":";
+                    for (const auto* entries : {&e.attributes, &e.children})
+                        for (const auto& entry : *entries)
+                            text += " " + std::string(entry.first) + "=" +
+                                    (entry.second.data() ? "[" + std::string(entry.second) + "]" : "none");
+                    seen.push_back(text);
+                },
+                error))
+                << error;
+            for (const auto& child : node)
+                walk(child.second);
+        };
+        walk(reader.m_tree);
+        return seen;
+    };
+    // Alone, the file is checked by the scan that reads it; after a check
+    // whose note the kept bytes carry, sections that make a small part of
+    // the file (here, with a long comment after it) are scanned alone.
+    for (const Case& c : cases) {
+        for (const bool noted : {false, true}) {
+            SCOPED_TRACE(std::string(noted ? "noted: " : "alone: ") + c.text);
+            WriteBytes(dir / "p.tvc",
+                       std::string(c.text) + (noted ? "<!-- " + std::string(4096, 'x') + " -->\n" : ""));
+            std::optional<Platform::FileCacheScope> kept;
+            if (noted)
+                kept.emplace();
+            CTalXmlReader pieces(dir.string() + "/p.tvc");
+            CTalXmlReader flat(dir.string() + "/p.tvc");
+            std::string error;
+            ASSERT_TRUE(pieces.ReadSections(c.sections, error, c.deferred)) << error;
+            if (noted) {
+                ASSERT_TRUE(CTalXmlReader(dir.string() + "/p.tvc").Check(error)) << error;
+            }
+            ASSERT_TRUE(flat.ReadSectionsFlat(c.sections, c.deferred, error)) << error;
+            EXPECT_TRUE(flat.m_tree == pieces.m_tree);
+            std::vector<std::string> names = {""};
+            for (const std::string& path : c.deferred)
+                names.push_back(path.substr(path.rfind('/') + 1));
+            for (const std::string& name : names)
+                EXPECT_EQ(handed(flat, name), handed(pieces, name)) << "name " << name;
+            bool any = false;
+            for (const auto& top : flat.m_tree)
+                for (const auto& child : top.second)
+                    if (flat.HasDeferred(child.second)) {
+                        any = true;
+                        EXPECT_FALSE(flat.ForEachDeferred(
+                            child.second,
+                            [](const Tree::value_type&) { ADD_FAILURE() << "a tree handed over"; }, error));
+                    }
+            EXPECT_TRUE(any);
+        }
+    }
+    // Without elements to leave out it is the plain section read.
+    CTalXmlReader plain(dir.string() + "/p.tvc");
+    std::string error;
+    ASSERT_TRUE(plain.ReadSectionsFlat({"Net"}, {}, error)) << error;
+    CTalXmlReader expected(dir.string() + "/p.tvc");
+    ASSERT_TRUE(expected.ReadSections({"Net"}, error)) << error;
+    EXPECT_TRUE(plain.m_tree == expected.m_tree);
+}
+
 TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
     const auto dir = FreshTestFolder("xml-sections-bad");
     WriteBytes(dir / "p.tvc", "<KuvoProject>\n  <Propertys/>\n  <Kernel><Task></Kernel>\n</KuvoProject>\n");
@@ -494,6 +614,8 @@ TEST(TalXmlReader, ReadersOfAKeptFileReadWhatEachReadsAlone) {
          }},
         {"Kernel, tasks deferred",
          [](CTalXmlReader& r, std::string& e) { return r.ReadSections({"Kernel"}, e, {"Task"}); }},
+        {"Kernel, tasks deferred flat",
+         [](CTalXmlReader& r, std::string& e) { return r.ReadSectionsFlat({"Kernel"}, {"Task"}, e); }},
     };
     std::vector<Tree> alone;
     for (const auto& way : ways) {

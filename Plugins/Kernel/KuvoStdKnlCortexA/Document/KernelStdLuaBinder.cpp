@@ -34,10 +34,92 @@ template <class T> T& At(CKernelStdDocument* document, int index, const char* wh
     return list[size_t(index)];
 }
 
+// The classes of the kernel objects are made in a state the first time a
+// script names one of them or a function that hands objects over: a
+// generation that reads the objects by columns and rows never needs them.
+// Until then those functions wait in a table of the registry, and the
+// globals' __index makes the classes and puts the functions in place.
+const char kWaiting = 0; // its address: the registry's key of that table
+
+// The names the classes are global under.
+constexpr const char* kClassNames[] = {"CZoltKernelObjBase",
+                                       "CZoltTask",
+                                       "CZoltSemaphore",
+                                       "CZoltEventFlag",
+                                       "CZoltDataQueue",
+                                       "CZoltMailbox",
+                                       "CZoltMutex",
+                                       "CZoltMessageBuffer",
+                                       "CZoltRendezvous",
+                                       "CZoltFixedMemPool",
+                                       "CZoltVariableMemPool",
+                                       "CZoltCyclicHandler",
+                                       "CZoltAlarmHandler",
+                                       "CZoltOverrunHandler",
+                                       "CZoltIntHandler",
+                                       "CZoltIsr",
+                                       "CZoltExc",
+                                       "CZoltDev"};
+
+void PushWaiting(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+// __index of the globals while the classes are not made.
+int FindGlobal(lua_State* L) {
+    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    bool wanted = false;
+    for (const char* className : kClassNames)
+        wanted = wanted || (name && std::strcmp(name, className) == 0);
+    if (!wanted && name) {
+        PushWaiting(L);
+        lua_getfield(L, -1, name);
+        wanted = !lua_isnil(L, -1);
+        lua_pop(L, 2);
+    }
+    if (!wanted)
+        return 0;
+    lua_pushnil(L);
+    lua_setmetatable(L, LUA_GLOBALSINDEX);
+    {
+        LuaBind::CModule module(L);
+        RegisterKernelObjectClasses(module);
+    }
+    PushWaiting(L);
+    for (lua_pushnil(L); lua_next(L, -2) != 0;) {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, LUA_GLOBALSINDEX);
+    }
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
+    lua_pushnil(L);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_rawget(L, 1);
+    return 1;
+}
+
+void MakeClassesOnDemand(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
+    lua_newtable(L);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_newtable(L);
+    lua_pushcfunction(L, &FindGlobal);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, LUA_GLOBALSINDEX);
+}
+
 template <class T>
-void KindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument* document,
+void KindFunction(LuaBind::CModule& module, lua_State* L, const char* name, CKernelStdDocument* document,
                   const char* what) {
     module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
+    PushWaiting(L);
+    lua_getglobal(L, name);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    lua_setglobal(L, name);
 }
 
 // Whether the kind whose objects count is answered by count has the stem:
@@ -258,7 +340,7 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     else
         RegisterGeneral<false>(module);
 
-    RegisterKernelObjectClasses(module);
+    MakeClassesOnDemand(L);
 
     CKernelStdDocument* document = m_document;
     module.Function("ZoltGetKernelStdCfg", [document]() -> G& {
@@ -267,26 +349,27 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
             throw std::runtime_error("no kernel project is open");
         return configs->general;
     });
-    KindFunction<CZoltTask>(module, "ZoltGetKernelStdTask", document, "tasks");
-    KindFunction<CZoltSemaphore>(module, "ZoltGetKernelStdSemaphore", document, "semaphores");
+    KindFunction<CZoltTask>(module, L, "ZoltGetKernelStdTask", document, "tasks");
+    KindFunction<CZoltSemaphore>(module, L, "ZoltGetKernelStdSemaphore", document, "semaphores");
     // The name ends in "Flage": scripts call it so.
-    KindFunction<CZoltEventFlag>(module, "ZoltGetKernelStdEventFlage", document, "event flags");
-    KindFunction<CZoltDataQueue>(module, "ZoltGetKernelStdDataQueue", document, "data queues");
-    KindFunction<CZoltMailbox>(module, "ZoltGetKernelStdMailbox", document, "mailboxes");
-    KindFunction<CZoltMutex>(module, "ZoltGetKernelStdMutex", document, "mutexes");
-    KindFunction<CZoltMessageBuffer>(module, "ZoltGetKernelStdMessageBuffer", document, "message buffers");
-    KindFunction<CZoltRendezvous>(module, "ZoltGetKernelStdRendezvous", document, "rendezvous ports");
-    KindFunction<CZoltFixedMemPool>(module, "ZoltGetKernelStdFixedMemPool", document,
+    KindFunction<CZoltEventFlag>(module, L, "ZoltGetKernelStdEventFlage", document, "event flags");
+    KindFunction<CZoltDataQueue>(module, L, "ZoltGetKernelStdDataQueue", document, "data queues");
+    KindFunction<CZoltMailbox>(module, L, "ZoltGetKernelStdMailbox", document, "mailboxes");
+    KindFunction<CZoltMutex>(module, L, "ZoltGetKernelStdMutex", document, "mutexes");
+    KindFunction<CZoltMessageBuffer>(module, L, "ZoltGetKernelStdMessageBuffer", document, "message buffers");
+    KindFunction<CZoltRendezvous>(module, L, "ZoltGetKernelStdRendezvous", document, "rendezvous ports");
+    KindFunction<CZoltFixedMemPool>(module, L, "ZoltGetKernelStdFixedMemPool", document,
                                     "fixed-size memory pools");
-    KindFunction<CZoltVariableMemPool>(module, "ZoltGetKernelStdVariableMemPool", document,
+    KindFunction<CZoltVariableMemPool>(module, L, "ZoltGetKernelStdVariableMemPool", document,
                                        "variable-size memory pools");
-    KindFunction<CZoltCyclicHandler>(module, "ZoltGetKernelStdCyclicHandler", document, "cyclic handlers");
-    KindFunction<CZoltAlarmHandler>(module, "ZoltGetKernelStdAlarmHandler", document, "alarm handlers");
-    KindFunction<CZoltOverrunHandler>(module, "ZoltGetKernelStdOverrunHandler", document, "overrun handlers");
-    KindFunction<CZoltIntHandler>(module, "ZoltGetKernelStdInh", document, "interrupt handlers");
-    KindFunction<CZoltIsr>(module, "ZoltGetKernelStdIsr", document, "interrupt service routines");
-    KindFunction<CZoltDev>(module, "ZoltGetKernelStdDev", document, "device drivers");
-    KindFunction<CZoltExc>(module, "ZoltGetKernelStdExc", document, "exception handlers");
+    KindFunction<CZoltCyclicHandler>(module, L, "ZoltGetKernelStdCyclicHandler", document, "cyclic handlers");
+    KindFunction<CZoltAlarmHandler>(module, L, "ZoltGetKernelStdAlarmHandler", document, "alarm handlers");
+    KindFunction<CZoltOverrunHandler>(module, L, "ZoltGetKernelStdOverrunHandler", document,
+                                      "overrun handlers");
+    KindFunction<CZoltIntHandler>(module, L, "ZoltGetKernelStdInh", document, "interrupt handlers");
+    KindFunction<CZoltIsr>(module, L, "ZoltGetKernelStdIsr", document, "interrupt service routines");
+    KindFunction<CZoltDev>(module, L, "ZoltGetKernelStdDev", document, "device drivers");
+    KindFunction<CZoltExc>(module, L, "ZoltGetKernelStdExc", document, "exception handlers");
 
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdNames, 1);

@@ -344,7 +344,7 @@ bool CKernelStdConfigs::Load(const char* projectFile, ConfigsVersionInfo* record
     // Only the kernel's sections become trees, and their objects one at a
     // time: a large project is never held whole as a tree.
     static const std::vector<std::string> objectElements = ObjectReader::Elements();
-    if (!reader.ReadSections({"Kernel"}, error, objectElements)) {
+    if (!reader.ReadSectionsFlat({"Kernel"}, objectElements, error)) {
         ZoltAddError(errors, error);
         return false;
     }

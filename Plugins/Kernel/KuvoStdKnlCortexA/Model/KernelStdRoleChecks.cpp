@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <unordered_map>
 
 using namespace Kernel;
 using namespace Kernel::Standard;
@@ -469,7 +470,11 @@ private:
               const std::function<std::string()>& object) {
         if (!field.role.IsText() || field.role.kind == ZoltCRoleKind::kString)
             return;
-        const std::string problem = ZoltCRoleProblem(field.role, text);
+        // Projects repeat an expression's few values over many objects; names differ.
+        const std::string problem = field.role.kind == ZoltCRoleKind::kExpression
+                                        ? Remembered(std::string(field.key) + '\n' + text,
+                                                     [&] { return ZoltCRoleProblem(field.role, text); })
+                                        : ZoltCRoleProblem(field.role, text);
         if (problem.empty())
             return;
         m_failed.insert(&text);
@@ -505,6 +510,18 @@ private:
     }
 
     bool Usable(const std::string& text) const { return m_failed.count(&text) == 0; }
+
+    // What check answers for a value, checked once per key: the keys of one
+    // phase of checks name what the answer depends on besides the project's
+    // names, which no phase changes.
+    template <class Check> std::string Remembered(std::string key, Check check) {
+        const auto found = m_remembered.find(key);
+        if (found != m_remembered.end())
+            return found->second;
+        std::string problem = check();
+        m_remembered.emplace(std::move(key), problem);
+        return problem;
+    }
 
     std::string DefinedProblem(const KernelStdDefinedName& known) const {
         return ZoltpSaid("", "a name ") + OriginOf(known) + ZoltpSaid(" が定義する名前です。", " defines.");
@@ -637,9 +654,13 @@ private:
                                 return;
                             use = Use::kControlBlock;
                         }
-                        const std::string problem = KernelStdExpressionProblem(
-                            value, use, m_expressionNames, [this](std::string_view name) { return Own(name); },
-                            blocks, m_undeclaredTaken);
+                        const std::string problem = Remembered(
+                            std::to_string(int(use)) + ' ' + std::to_string(blocks) + '\n' + value, [&] {
+                                return KernelStdExpressionProblem(
+                                    value, use, m_expressionNames,
+                                    [this](std::string_view name) { return Own(name); }, blocks,
+                                    m_undeclaredTaken);
+                            });
                         if (!problem.empty())
                             Line(object.GetObjectName(), field.key, value, problem);
                     }
@@ -654,6 +675,7 @@ private:
     const bool m_undeclaredTaken;
     std::vector<std::string> m_lines;
     std::unordered_set<const std::string*> m_failed;
+    std::unordered_map<std::string, std::string> m_remembered;
     CNameTable m_ids;
     CNameTable m_functions; // and control blocks
 };

@@ -32,8 +32,9 @@ protected:
         ASSERT_TRUE(engine.Initialize(&document.GetLuaBinder())) << engine.GetInitializeError();
     }
 
-    // The snippet's output, or "error: " and the interpreter's message.
-    std::string Run(const std::string& body) {
+    // The snippet's output, or "error: " and the interpreter's message; in
+    // the fixture's engine, or in the one given.
+    std::string Run(const std::string& body, CZoltScriptEngine* in = nullptr) {
         const std::string script = dir + "/snippet" + std::to_string(++runs) + ".lua";
         const std::string output = dir + "/snippet" + std::to_string(runs) + ".out";
         testsupport::WriteFile(script,
@@ -42,7 +43,7 @@ protected:
                                "out:write(tostring((select(i, ...))), ' ') end out:write('\\n') end\n" +
                                    body + "\nout:close()\n");
         std::string error;
-        if (!engine.RunScript(script.c_str(), output.c_str(), error))
+        if (!(in ? *in : engine).RunScript(script.c_str(), output.c_str(), error))
             return "error: " + error;
         return testsupport::ReadFile(output);
     }
@@ -82,6 +83,34 @@ TEST_F(KernelLuaBinder, ObjectsAreTheProjectsOwn) {
     ASSERT_EQ(Run("kept = ZoltGetKernelStdTask(1)"), "");
     document.GetConfigs()->tasks[1].set_stksz(4096);
     EXPECT_EQ(Run("put(kept:stksz())"), "4096 \n");
+}
+
+// The object classes are made when a script first names one or a function
+// handing objects over, whichever comes first in a state; until then the
+// globals hold neither, and after it both are plain globals.
+TEST_F(KernelLuaBinder, ObjectClassesAreMadeWhenFirstNamed) {
+    const struct {
+        const char* first;
+        const char* output;
+    } cases[] = {
+        {"put(rawget(_G, 'CZoltTask'), rawget(_G, 'ZoltGetKernelStdTask'), getmetatable(_G) ~= nil)",
+         "nil nil true \n"},
+        {"put(type(CZoltTask), type(CZoltKernelObjBase), ZoltGetKernelStdTask(1):tskid())", "table table ID_SUB \n"},
+        {"put(ZoltGetKernelStdEventFlage(0):iflgptn_by_str(true), type(CZoltDev))", "0xff table \n"},
+        {"put(ZoltGetKernelStdColumns('TSK'), rawget(_G, 'CZoltTask'), NotAGlobal)", "2 nil nil \n"},
+    };
+    for (const auto& c : cases) {
+        CZoltScriptEngine fresh{&document};
+        ASSERT_TRUE(fresh.Initialize(&document.GetLuaBinder())) << fresh.GetInitializeError();
+        EXPECT_EQ(Run(c.first, &fresh), c.output) << c.first;
+        // Once one is named, the classes and functions are all there.
+        EXPECT_EQ(Run("put(type(CZoltIsr), ZoltGetKernelStdTask(0):tskid(), rawget(_G, 'CZoltTask') ~= nil)",
+                      &fresh),
+                  "table ID_MAIN true \n")
+            << c.first;
+        EXPECT_EQ(Run("put(getmetatable(_G), type(rawget(_G, 'ZoltGetKernelStdDev')))", &fresh),
+                  "nil function \n");
+    }
 }
 
 TEST_F(KernelLuaBinder, MistakesAreLuaErrors) {
