@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 inline constexpr bool ZoltIsCLetter(char c) {
@@ -109,11 +110,26 @@ inline constexpr std::array<ZoltCKeyword, 37> kZoltC99Keywords = {{
     {"_Complex", true},  {"_Imaginary", false},
 }};
 
+// The keywords of each first character, as a mask of their positions in
+// the table: a word meets only those that share its first character
+// (readers of C text ask this of every identifier they see).
+inline constexpr std::array<uint64_t, 128> kZoltC99KeywordsByFirst = [] {
+    static_assert(kZoltC99Keywords.size() <= 64, "one bit per keyword");
+    std::array<uint64_t, 128> masks{};
+    for (size_t i = 0; i < kZoltC99Keywords.size(); ++i)
+        masks[size_t(kZoltC99Keywords[i].word[0]) & 127] |= uint64_t(1) << i;
+    return masks;
+}();
+
 // The keyword word is, or null.
 inline const ZoltCKeyword* ZoltFindC99Keyword(std::string_view word) {
-    for (const ZoltCKeyword& keyword : kZoltC99Keywords)
+    if (word.empty() || static_cast<unsigned char>(word[0]) >= 128)
+        return nullptr;
+    for (uint64_t mask = kZoltC99KeywordsByFirst[size_t(word[0])]; mask != 0; mask &= mask - 1) {
+        const ZoltCKeyword& keyword = kZoltC99Keywords[size_t(__builtin_ctzll(mask))];
         if (keyword.word == word)
             return &keyword;
+    }
     return nullptr;
 }
 

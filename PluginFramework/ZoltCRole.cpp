@@ -1407,6 +1407,17 @@ const char* ZoltCTypeName(ZoltCType type) {
 }
 
 bool ZoltIsCCompilerKeyword(std::string_view word) {
+    // The first characters of the compilers' keywords ('_' for each so far),
+    // gathered once: a word with another one is no keyword without a search.
+    static const std::array<bool, 256> firsts = [] {
+        std::array<bool, 256> seen{};
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+            if (name.kind == ZoltCNameKind::kKeyword && name.name[0] != '\0')
+                seen[static_cast<unsigned char>(name.name[0])] = true;
+        return seen;
+    }();
+    if (word.empty() || !firsts[static_cast<unsigned char>(word[0])])
+        return false;
     const ZoltCImplementationName* found = ZoltFindCImplementationName(word);
     return found && found->kind == ZoltCNameKind::kKeyword;
 }

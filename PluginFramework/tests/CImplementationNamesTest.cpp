@@ -5,11 +5,14 @@
 
 #include "PluginFramework/tools/CImplementationNames.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"
 
 #include "Encoding/Babel.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,39 @@ TEST(CImplementationNames, TheTableIsSortedAndFindsEachName) {
     }
     EXPECT_EQ(ZoltFindCImplementationName("_Main_task"), nullptr);
     EXPECT_EQ(ZoltFindCImplementationName(""), nullptr);
+}
+
+// Which words are keywords: C99's 37 (and which of them make type names),
+// the compilers' own, and words that are almost one of them.
+TEST(CImplementationNames, KeywordsAreTheWordsOfBothTablesAndNoOthers) {
+    for (const ZoltCKeyword& keyword : kZoltC99Keywords) {
+        const std::string word(keyword.word);
+        EXPECT_TRUE(ZoltIsC99Keyword(word)) << word;
+        EXPECT_TRUE(ZoltIsCKeyword(word)) << word;
+        EXPECT_EQ(ZoltIsCTypeWord(word), keyword.typeWord) << word;
+        // Longer, shorter, another case, another first or last letter.
+        for (const std::string& near : {word + "_", word + "1", word.substr(0, word.size() - 1), "_" + word,
+                                        std::string(1, char(word[0] ^ 0x20)) + word.substr(1),
+                                        std::string(1, char(word[0] + 1)) + word.substr(1),
+                                        word.substr(0, word.size() - 1) + char(word.back() + 1)}) {
+            const bool other = std::any_of(kZoltC99Keywords.begin(), kZoltC99Keywords.end(),
+                                           [&](const ZoltCKeyword& k) { return k.word == near; });
+            EXPECT_EQ(ZoltIsC99Keyword(near), other) << near;
+            EXPECT_FALSE(!other && ZoltIsCTypeWord(near)) << near;
+        }
+    }
+    size_t compilerKeywords = 0;
+    for (const ZoltCImplementationName& name : ZoltCImplementationNames()) {
+        const bool keyword = name.kind == ZoltCNameKind::kKeyword;
+        compilerKeywords += keyword ? 1 : 0;
+        EXPECT_EQ(ZoltIsCKeyword(name.name), keyword || ZoltIsC99Keyword(name.name)) << name.name;
+    }
+    EXPECT_GT(compilerKeywords, 50u);
+    for (const char* word : {"", "i", "ID_TASK", "Int", "INT", "main", "Bool", "_bool", "__asm_", "__asm___",
+                             "\x82\xa0", "\xffint", "typeof"})
+        EXPECT_FALSE(ZoltIsC99Keyword(word) || ZoltIsCKeyword(word) || ZoltIsCTypeWord(word)) << word;
+    for (const char* word : {"__asm__", "_Static_assert", "__attribute__", "_Bool", "restrict"})
+        EXPECT_TRUE(ZoltIsCKeyword(word)) << word;
 }
 
 // The lines of the role "name" and "id" in the table's cases.

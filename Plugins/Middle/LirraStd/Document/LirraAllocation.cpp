@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 
 using namespace Lirra::Standard;
 using namespace Kernel::Standard;
@@ -317,11 +318,28 @@ namespace {
 using LirraCheck::ObjectImage;
 using LirraCheck::Reason;
 
-// One object the settings call for, with the setting that does.
+// One object the settings call for, with the setting that does. Its image
+// (its kind and ID at once, its fields) is made only to be shown: mostly the
+// kernel holds the object as it is.
 struct NeededObject {
     ObjectImage image;
+    std::shared_ptr<const Kernel::CZoltKernelObjBase> object;
     Reason reason;
     bool removed = false;
+    // A task whose exinf is not judged.
+    bool withoutExinf = false;
+
+    // The image with its fields.
+    ObjectImage Image() const {
+        ObjectImage full = LirraCheck::ImageOf(*object);
+        if (withoutExinf)
+            full.fields.erase(std::remove_if(full.fields.begin(), full.fields.end(),
+                                             [](const auto& field) {
+                                                 return field.first == ZoltKernelKeys::kTskexinf.key;
+                                             }),
+                              full.fields.end());
+        return full;
+    }
 };
 
 // Takes the messages as the kernel plug-in would: an add of an identity it
@@ -329,15 +347,18 @@ struct NeededObject {
 class CNeededObjects : public IKernelObjectSink {
 public:
     void Take(UINT message, WPARAM, const Kernel::CZoltKernelObjBase& object) override {
-        ObjectImage image = LirraCheck::ImageOf(object);
-        if (image.kind < 0)
+        std::shared_ptr<const Kernel::CZoltKernelObjBase> copy = LirraCheck::CopyOf(object);
+        if (!copy)
             return;
+        ObjectImage image;
+        image.kind = object.GetKind();
+        image.id = LirraCheck::IdOf(object);
         const auto identity = std::make_pair(image.kind, image.id);
         const auto held = m_index.find(identity);
         if (message == UM_ADD_KERNEL_OBJECT && held == m_index.end()) {
             m_index.emplace(identity, objects.size());
             Reason reason = reasonOf(image.kind, image.id);
-            objects.push_back({std::move(image), std::move(reason)});
+            objects.push_back({std::move(image), std::move(copy), std::move(reason)});
         } else if (message == UM_REMOVE_KERNEL_OBJECT && held != m_index.end()) {
             objects[held->second].removed = true;
             m_index.erase(held);
@@ -345,6 +366,7 @@ public:
             // The settings that sized it last are the ones a line names.
             objects[held->second].reason = reasonOf(image.kind, image.id);
             objects[held->second].image = std::move(image);
+            objects[held->second].object = std::move(copy);
         }
     }
     bool Holds(int kind, const std::string& id) const { return m_index.count({kind, id}) != 0; }
@@ -516,14 +538,8 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
                             [&](const CZoltNetIf& netIf) { return netIf.id() == server.bindIf; }))
                 continue;
             for (NeededObject& object : needed.objects)
-                if (object.image.kind == CZoltTask::kKind && object.image.id == server.receiveTaskId) {
-                    auto& fields = object.image.fields;
-                    fields.erase(std::remove_if(fields.begin(), fields.end(),
-                                                [](const auto& field) {
-                                                    return field.first == ZoltKernelKeys::kTskexinf.key;
-                                                }),
-                                 fields.end());
-                }
+                if (object.image.kind == CZoltTask::kKind && object.image.id == server.receiveTaskId)
+                    object.withoutExinf = true;
         }
 
     // The kernel's objects of the stack's kinds by kind and ID; each one
@@ -546,9 +562,9 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
         const auto found = held.find({object.image.kind, object.image.id});
         if (found == held.end()) {
             errors.push_back(LirraCheck::MissingLine(object.reason, object.image.kind, object.image.id));
-        } else {
+        } else if (object.withoutExinf || !LirraCheck::SameFields(*object.object, *found->second)) {
             std::string line =
-                LirraCheck::DiffersLine(object.reason, object.image, LirraCheck::ImageOf(*found->second));
+                LirraCheck::DiffersLine(object.reason, object.Image(), LirraCheck::ImageOf(*found->second));
             if (!line.empty())
                 errors.push_back(std::move(line));
         }

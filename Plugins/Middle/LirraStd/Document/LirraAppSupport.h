@@ -246,7 +246,7 @@ template <class M> struct Provider {
     Provider(const char* application_, std::vector<Row<M>> rows_, ElementFinder findElement_ = nullptr,
              bool usesElement_ = true)
         : application(application_), rows(std::move(rows_)), findElement(std::move(findElement_)),
-          usesElement(usesElement_) {}
+          usesElement(usesElement_), m_rowIndex(rows, [](const Row<M>& row, auto add) { add(row.key); }) {}
 
     const char* application;
     std::vector<Row<M>> rows;
@@ -257,20 +257,19 @@ template <class M> struct Provider {
 
     // The entry of the model's table that answers key as stored; null when none does.
     static const NetAppKey<M>* AnsweredEntry(const char* key) {
-        for (const auto& entry : M::Keys())
-            if (entry.key && (entry.flags & kKeyAnswered) && std::strcmp(entry.key, key) == 0)
-                return &entry;
-        return nullptr;
+        const auto& keys = M::Keys();
+        static const CLirraNameIndex index(keys, [](const NetAppKey<M>& entry, auto add) {
+            if (entry.flags & kKeyAnswered)
+                add(entry.key);
+        });
+        const size_t found = index.Find(key);
+        return found == CLirraNameIndex::npos ? nullptr : &keys[found];
     }
 
     // The row's answer written into value: 1 when the key is one of the rows'.
     int Respond(const CLirraStdDocument& document, const char* key, int index, void* value) const {
-        const Row<M>* row = nullptr;
-        for (const Row<M>& candidate : rows)
-            if (candidate.key && std::strcmp(candidate.key, key) == 0) {
-                row = &candidate;
-                break;
-            }
+        const size_t position = m_rowIndex.Find(key);
+        const Row<M>* row = position == CLirraNameIndex::npos ? nullptr : &rows[position];
         // Else a key the model's table answers as stored.
         const NetAppKey<M>* answered = row ? nullptr : AnsweredEntry(key);
         if (!row && !answered)
@@ -299,6 +298,10 @@ template <class M> struct Provider {
             AddRole(roles, row.key, row.reply.role);
         AddAnsweredRoles<M>(roles);
     }
+
+private:
+    // The rows by key, made with them.
+    CLirraNameIndex m_rowIndex;
 };
 
 // The value of a stored field: a number or flag as an integer, a text as text.
@@ -313,26 +316,29 @@ template <class M, class Field> Answer FieldAnswer(const Field& field) {
 
 // The model's value stored under key in its node (its table's row of that key).
 template <class M> Answer StoredValue(const M& model, const char* key) {
-    for (const auto& row : M::Keys()) {
-        if (!row.key || std::strcmp(row.key, key) != 0)
-            continue;
-        return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, row.field);
-    }
-    return Answer::None();
+    const auto& keys = M::Keys();
+    static const CLirraNameIndex index(keys, [](const auto& row, auto add) { add(row.key); });
+    const size_t found = index.Find(key);
+    if (found == CLirraNameIndex::npos)
+        return Answer::None();
+    return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, keys[found].field);
 }
 
 // The stored value of the entry the model's table answers (kKeyAnswered)
 // under key: the entry's key, or the description parameter the generator
 // names it by where the key is stored otherwise (an attribute).
 template <class M> Answer AnsweredValue(const M& model, const char* key) {
-    for (const auto& row : M::Keys()) {
-        if (!(row.flags & kKeyAnswered))
-            continue;
-        if ((row.key && std::strcmp(row.key, key) == 0) ||
-            (row.parameter && std::strcmp(row.parameter, key) == 0))
-            return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, row.field);
-    }
-    return Answer::None();
+    const auto& keys = M::Keys();
+    static const CLirraNameIndex index(keys, [](const auto& row, auto add) {
+        if (row.flags & kKeyAnswered) {
+            add(row.key);
+            add(row.parameter);
+        }
+    });
+    const size_t found = index.Find(key);
+    if (found == CLirraNameIndex::npos)
+        return Answer::None();
+    return std::visit([&](auto member) { return FieldAnswer<M>(model.*member); }, keys[found].field);
 }
 
 // --- Rows' replies ---

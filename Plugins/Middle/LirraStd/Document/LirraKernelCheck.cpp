@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 using namespace Kernel::Standard;
 
@@ -37,6 +39,60 @@ template <class T> ObjectImage Image(const T& object) {
         if (child.first != "<xmlattr>")
             image.fields.emplace_back(child.first, child.second.data());
     return image;
+}
+
+// Calls f with the object as its class when it is of one of the stack's
+// kinds; false for another kind.
+template <class F> bool WithStackKind(const Kernel::CZoltKernelObjBase& object, F&& f) {
+    switch (object.GetKind()) {
+    case CZoltTask::kKind:
+        f(static_cast<const CZoltTask&>(object));
+        return true;
+    case CZoltSemaphore::kKind:
+        f(static_cast<const CZoltSemaphore&>(object));
+        return true;
+    case CZoltEventFlag::kKind:
+        f(static_cast<const CZoltEventFlag&>(object));
+        return true;
+    case CZoltMailbox::kKind:
+        f(static_cast<const CZoltMailbox&>(object));
+        return true;
+    case CZoltFixedMemPool::kKind:
+        f(static_cast<const CZoltFixedMemPool&>(object));
+        return true;
+    case CZoltIsr::kKind:
+        f(static_cast<const CZoltIsr&>(object));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether two objects of a kind hold the same value in every field. Save
+// writes nothing but fields: their images are then the same.
+template <class T> bool SameFieldsOf(const T& a, const T& b) {
+    struct Value {
+        const std::string* text = nullptr;
+        uint32_t number = 0;
+    };
+    std::vector<Value> values;
+    values.reserve(T::Fields().size());
+    Kernel::ZoltVisitFields(a, [&](const Kernel::ZoltKernelField&, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            values.push_back({&value, 0});
+        else
+            values.push_back({nullptr, uint32_t(value)});
+    });
+    size_t at = 0;
+    bool same = true;
+    Kernel::ZoltVisitFields(b, [&](const Kernel::ZoltKernelField&, const auto& value) {
+        const Value& other = values[at++];
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            same = same && *other.text == value;
+        else
+            same = same && other.number == uint32_t(value);
+    });
+    return same;
 }
 
 // --- Names -------------------------------------------------------------------
@@ -255,41 +311,33 @@ std::string Fields(const std::vector<std::pair<std::string, std::string>>& field
 } // namespace
 
 ObjectImage ImageOf(const Kernel::CZoltKernelObjBase& object) {
-    switch (object.GetKind()) {
-    case CZoltTask::kKind:
-        return Image(static_cast<const CZoltTask&>(object));
-    case CZoltSemaphore::kKind:
-        return Image(static_cast<const CZoltSemaphore&>(object));
-    case CZoltEventFlag::kKind:
-        return Image(static_cast<const CZoltEventFlag&>(object));
-    case CZoltMailbox::kKind:
-        return Image(static_cast<const CZoltMailbox&>(object));
-    case CZoltFixedMemPool::kKind:
-        return Image(static_cast<const CZoltFixedMemPool&>(object));
-    case CZoltIsr::kKind:
-        return Image(static_cast<const CZoltIsr&>(object));
-    default:
-        return {};
-    }
+    ObjectImage image;
+    WithStackKind(object, [&](const auto& typed) { image = Image(typed); });
+    return image;
 }
 
 std::string IdOf(const Kernel::CZoltKernelObjBase& object) {
-    switch (object.GetKind()) {
-    case CZoltTask::kKind:
-        return static_cast<const CZoltTask&>(object).tskid();
-    case CZoltSemaphore::kKind:
-        return static_cast<const CZoltSemaphore&>(object).semid();
-    case CZoltEventFlag::kKind:
-        return static_cast<const CZoltEventFlag&>(object).flgid();
-    case CZoltMailbox::kKind:
-        return static_cast<const CZoltMailbox&>(object).mbxid();
-    case CZoltFixedMemPool::kKind:
-        return static_cast<const CZoltFixedMemPool&>(object).mpfid();
-    case CZoltIsr::kKind:
-        return static_cast<const CZoltIsr&>(object).isrid();
-    default:
-        return std::string();
-    }
+    std::string id;
+    WithStackKind(object, [&](const auto& typed) {
+        id = LirraApp::ObjectId<std::decay_t<decltype(typed)>>::Get(typed);
+    });
+    return id;
+}
+
+std::shared_ptr<const Kernel::CZoltKernelObjBase> CopyOf(const Kernel::CZoltKernelObjBase& object) {
+    std::shared_ptr<const Kernel::CZoltKernelObjBase> copy;
+    WithStackKind(object,
+                  [&](const auto& typed) { copy = std::make_shared<std::decay_t<decltype(typed)>>(typed); });
+    return copy;
+}
+
+bool SameFields(const Kernel::CZoltKernelObjBase& a, const Kernel::CZoltKernelObjBase& b) {
+    bool same = false;
+    if (a.GetKind() == b.GetKind())
+        WithStackKind(a, [&](const auto& typed) {
+            same = SameFieldsOf(typed, static_cast<decltype(typed)>(b));
+        });
+    return same;
 }
 
 bool StackName::Matches(int objectKind, const std::string& id, std::string& number) const {

@@ -10,6 +10,7 @@
 
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,11 @@ struct ObjectImage {
 ObjectImage ImageOf(const Kernel::CZoltKernelObjBase& object);
 // The ID of an object of those kinds; "" for another kind.
 std::string IdOf(const Kernel::CZoltKernelObjBase& object);
+// A copy of an object of those kinds; null for another kind.
+std::shared_ptr<const Kernel::CZoltKernelObjBase> CopyOf(const Kernel::CZoltKernelObjBase& object);
+// Whether two objects are of one of those kinds, both, and equal in every
+// field: their images are then the same.
+bool SameFields(const Kernel::CZoltKernelObjBase& a, const Kernel::CZoltKernelObjBase& b);
 
 // A name the stack gives kernel objects, from a template of its
 // descriptions: the template's ID as it is, or numbered (decimal digits

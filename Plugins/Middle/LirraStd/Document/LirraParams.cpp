@@ -205,7 +205,7 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
 }
 
 int CLirraParams::General(const char* key, int, int mode, void* value) {
-    const StackOptions options = m_document.GetLirraConfigs().GetStackOptions();
+    const StackOptions& options = m_document.GetLirraConfigs().GetStackOptions();
     const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
 
     if (Is(key, "CFG_LIRRA_AVAILABLE"))
@@ -215,7 +215,12 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
         return LirraApp::StoredValue(m_document.GetLirraConfigs(), key).Deliver(value);
     if (Is(key, "CFG_LIRRA_VERSION"))
         return AnswerIntValue(value, int32_t(m_document.GetStackVersion()));
-    if (Is(key, NetAppKeyNameOf(&CLirraConfigs::pppVersion)))
+    // The names looked up in the tables once: every query passes here.
+    static const char* const pppVersionKey = NetAppKeyNameOf(&CLirraConfigs::pppVersion);
+    static const char* const rosqKey = FindStackOption(&StackOptions::CFG_LIRRA_TCP_ROSQ_MAX)->key;
+    static const CLirraNameIndex optionIndex(kStackOptionEntries,
+                                             [](const StackOptionEntry& entry, auto add) { add(entry.key); });
+    if (Is(key, pppVersionKey))
         return AnswerIntValue(
             value, m_document.GetPPPSettings().IsAvailable() ? m_document.GetLirraConfigs().pppVersion : 0);
     if (Is(key, "CFG_LIRRA_INITTSK_NAME"))
@@ -265,16 +270,17 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
         return AnswerIntValue(value, m_document.GetCpuEtherNetHwOs());
     if (Is(key, "CFG_LIRRA_IGMPV3_USE"))
         return AnswerIntValue(value, m_document.IsIGMPv3Available() ? 1 : 0);
-    if (Is(key, FindStackOption(&StackOptions::CFG_LIRRA_TCP_ROSQ_MAX)->key)) {
+    if (Is(key, rosqKey)) {
         // The queue exists from stack 3.2 on.
         if (!m_document.GetLatestVersion() || m_document.GetStackVersion() < 320)
             return 0;
         return AnswerIntValue(value, options.CFG_LIRRA_TCP_ROSQ_MAX);
     }
-    for (const StackOptionEntry& entry : kStackOptionEntries)
-        if (Is(key, entry.key))
-            return AnswerIntValue(value, entry.number ? options.*entry.number : int32_t(options.*entry.flag));
-    return 0;
+    const size_t option = optionIndex.Find(key);
+    if (option == CLirraNameIndex::npos)
+        return 0;
+    const StackOptionEntry& entry = kStackOptionEntries[option];
+    return AnswerIntValue(value, entry.number ? options.*entry.number : int32_t(options.*entry.flag));
 }
 
 int CLirraParams::Interface(const char* key, int index, int, void* value) {
@@ -411,9 +417,11 @@ int CLirraParams::SocketBasic(const char* key, int, int, void* value) {
     // Every query of a later provider passes here: the socket list is walked
     // only for the two counts it answers.
     const CLirraConfigs& configs = m_document.GetLirraConfigs();
-    if (Is(key, NetAppKeyNameOf(&CLirraSocketBasic::static_tcp_max)))
+    static const char* const tcpMaxKey = NetAppKeyNameOf(&CLirraSocketBasic::static_tcp_max);
+    static const char* const udpMaxKey = NetAppKeyNameOf(&CLirraSocketBasic::static_udp_max);
+    if (Is(key, tcpMaxKey))
         return AnswerIntValue(value, int32_t(configs.CountSockets(CZoltSocket::kProtoTcp)));
-    if (Is(key, NetAppKeyNameOf(&CLirraSocketBasic::static_udp_max)))
+    if (Is(key, udpMaxKey))
         return AnswerIntValue(value, int32_t(configs.CountSockets(CZoltSocket::kProtoUdp)));
     return AnswerStored(configs.socketBasic, key, value);
 }
@@ -442,7 +450,8 @@ int CLirraParams::Socket(const char* key, int index, int, void* value) {
         return 0;
     const CZoltSocket& socket = sockets[size_t(index)];
     // The interface a socket is bound to is asked by its ID.
-    if (Is(key, FindNetAppKey(&CZoltSocket::m_bindif)->key))
+    static const char* const bindifKey = FindNetAppKey(&CZoltSocket::m_bindif)->key;
+    if (Is(key, bindifKey))
         return AnswerTextValue(value, m_document.GetLirraConfigs().FindIfId(socket.bindif()));
     if (const int answered = AnswerStored(socket, key, value))
         return answered;

@@ -24,12 +24,18 @@ struct KeyRow {
 };
 
 // The row of the key answers while the extension is installed (asked only for the rows' keys).
-int Respond(const std::vector<KeyRow>& rows, bool (CLirraStdDocument::*installed)() const,
-            CLirraStdDocument& document, const char* key, int index, void* value) {
-    for (const KeyRow& row : rows)
-        if (row.key && std::strcmp(row.key, key) == 0)
-            return (document.*installed)() ? row.reply(document, index).Deliver(value) : 0;
-    return 0;
+int Respond(const std::vector<KeyRow>& rows, const CLirraNameIndex& index,
+            bool (CLirraStdDocument::*installed)() const, CLirraStdDocument& document, const char* key,
+            int position, void* value) {
+    const size_t found = index.Find(key);
+    if (found == CLirraNameIndex::npos)
+        return 0;
+    return (document.*installed)() ? rows[found].reply(document, position).Deliver(value) : 0;
+}
+
+// The rows of a list by key; the list is made once and kept.
+CLirraNameIndex KeyIndex(const std::vector<KeyRow>& rows) {
+    return CLirraNameIndex(rows, [](const KeyRow& row, auto add) { add(row.key); });
 }
 
 // A record of a list: its field, not answered past the list.
@@ -212,11 +218,13 @@ void LirraApp::AddSslRoles(RoleMap& roles) {
 }
 
 int CLirraParams::SSL(const char* key, int index, int, void* value) {
-    return Respond(SslAnswers(), &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);
+    static const CLirraNameIndex keys = KeyIndex(SslAnswers());
+    return Respond(SslAnswers(), keys, &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);
 }
 
 int CLirraParams::Forwarding(const char* key, int index, int, void* value) {
-    return Respond(ForwardingRows(), &CLirraStdDocument::IsForwardingAvailable, m_document, key, index,
+    static const CLirraNameIndex keys = KeyIndex(ForwardingRows());
+    return Respond(ForwardingRows(), keys, &CLirraStdDocument::IsForwardingAvailable, m_document, key, index,
                    value);
 }
 

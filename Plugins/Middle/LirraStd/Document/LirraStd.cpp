@@ -1,6 +1,8 @@
 #include "LirraStd.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Plugins/Middle/LirraStd/Model/LirraStdResourceTable.h"
 
@@ -51,6 +53,16 @@ int CLirraStd::HandleRequest(unsigned code, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+namespace {
+
+// The children of the CPU section besides its chip: the open takes the
+// chip alone, and the peripherals (the pins above all) are most of the
+// section. None of them is a child of the stack's own section.
+const std::vector<std::string> kCpuPeripherals = {"Clock",     "Core",   "Ethernet", "Exception",
+                                                  "GPIO",      "MPCore", "Timer",    "UART"};
+
+} // namespace
+
 int CLirraStd::OpenProject(const char* projectFile) {
     CLirraStdDocument* document = GetLirraDocument();
     bool opened = false;
@@ -63,7 +75,7 @@ int CLirraStd::OpenProject(const char* projectFile) {
         // the chip's fault first, the stack's after the description's.
         CTalXmlReader project(projectFile ? projectFile : "");
         ZoltErrors unread;
-        const bool read = CLirraStdDocument::ReadProject(project, {"CPU"}, unread);
+        const bool read = CLirraStdDocument::ReadProject(project, {"CPU"}, unread, kCpuPeripherals);
         if (read)
             ZoltpReadProjectChip(project.m_tree, &m_vendor, &m_chipName, &m_target);
         else

@@ -70,8 +70,8 @@ bool CLirraStdDocument::Open(const char* projectFile, ZoltErrors& errors) {
 }
 
 bool CLirraStdDocument::ReadProject(CTalXmlReader& reader, const std::vector<std::string>& others,
-                                    ZoltErrors& errors) {
-    return CLirraConfigs::ReadFile(reader, others, errors);
+                                    ZoltErrors& errors, const std::vector<std::string>& othersLeftOut) {
+    return CLirraConfigs::ReadFile(reader, others, errors, othersLeftOut);
 }
 
 bool CLirraStdDocument::OpenRead(CTalXmlReader& reader, ZoltErrors& errors) {

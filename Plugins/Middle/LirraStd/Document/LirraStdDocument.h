@@ -54,8 +54,8 @@ public:
     // (false, with the reader's message in errors, when it cannot be read);
     // after the description is loaded, OpenRead takes the stack's section
     // from that reader as Open does.
-    static bool ReadProject(CTalXmlReader& reader, const std::vector<std::string>& others,
-                            ZoltErrors& errors);
+    static bool ReadProject(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors,
+                            const std::vector<std::string>& othersLeftOut = {});
     bool OpenRead(CTalXmlReader& reader, ZoltErrors& errors);
     // "tvc" the project file, "xml" the export (exact comparison); else false.
     bool SaveAs(const char* path, ZoltErrors& errors) override;

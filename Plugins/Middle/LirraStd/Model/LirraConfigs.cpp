@@ -158,8 +158,8 @@ bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out, ZoltE
     return ReadFile(reader, {}, errors) && Apply(reader, out, errors);
 }
 
-bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others,
-                             ZoltErrors& errors) {
+bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors,
+                             const std::vector<std::string>& othersLeftOut) {
     std::string error;
     // The stack's own section only: the kernel's may be large. Sockets and the
     // records of every list of the models (the applications', the SSL
@@ -172,6 +172,7 @@ bool CLirraConfigs::ReadFile(CTalXmlReader& reader, const std::vector<std::strin
         deferred.push_back("SSL/" + child);
     for (const std::string& child : NetAppRecordChildren(CLirraForwarding::Keys()))
         deferred.push_back("FORWARDING/" + child);
+    deferred.insert(deferred.end(), othersLeftOut.begin(), othersLeftOut.end());
     std::vector<std::string> sections = {kSection};
     sections.insert(sections.end(), others.begin(), others.end());
     if (!reader.ReadSections(sections, error, deferred)) {

@@ -39,10 +39,13 @@ public:
     // Load in two steps, for an open that reads other sections of the same
     // file from the one parse: ReadFile parses the file into reader with the
     // stack's section (its sockets and records left for Apply) and the
-    // sections named in others whole; false, with the reader's message in
-    // errors, when the file cannot be read. Apply then reads the stack's
-    // section from it as Load does (reader stays alive until it returns).
-    static bool ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors);
+    // sections named in others whole but for their children named in
+    // othersLeftOut; false, with the reader's message in errors, when the
+    // file cannot be read. Apply then reads the stack's section from it as
+    // Load does (reader stays alive until it returns). No name of
+    // othersLeftOut may be one of a child of the stack's section.
+    static bool ReadFile(CTalXmlReader& reader, const std::vector<std::string>& others, ZoltErrors& errors,
+                         const std::vector<std::string>& othersLeftOut = {});
     bool Apply(CTalXmlReader& reader, ConfigsVersionInfo* out, ZoltErrors& errors);
     // Every list the section can hold, as paths below it: the interfaces,
     // the sockets, and each list of the models' tables with the lists inside

@@ -18,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <variant>
@@ -724,12 +726,41 @@ template <class M> const char* NetAppTextsKeyOf(std::vector<std::string> M::*lis
     return NetAppKeyDetail::ListKeyOf(list, false);
 }
 
+// The position of the first row of a table under each of its names (a row
+// may have none, one or two), found by hashing: a generation asks the
+// tables by name for every value its scripts read.
+class CLirraNameIndex {
+public:
+    static constexpr size_t npos = size_t(-1);
+    // names(row, add) calls add(name) for each name of the row, nulls ignored.
+    template <class Rows, class Names> CLirraNameIndex(const Rows& rows, Names names) {
+        m_first.reserve(std::size(rows));
+        for (size_t i = 0; i < std::size(rows); ++i)
+            names(rows[i], [&](const char* name) {
+                if (name)
+                    m_first.emplace(name, i); // the first row keeps a name
+            });
+    }
+    size_t Find(const char* name) const {
+        if (!name)
+            return npos;
+        const auto found = m_first.find(std::string_view(name));
+        return found == m_first.end() ? npos : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, size_t> m_first;
+};
+
 // The entry of the value stored or asked under that name; null when none is.
 template <class M> const NetAppKey<M>* FindNetAppKeyNamed(const char* name) {
-    for (const NetAppKey<M>& key : NetAppKeysOf<M>())
-        if (key.key && name && std::strcmp(NetAppKeyName(key.key), name) == 0)
-            return &key;
-    return nullptr;
+    const std::vector<NetAppKey<M>>& keys = NetAppKeysOf<M>();
+    static const CLirraNameIndex index(keys, [](const NetAppKey<M>& key, auto add) {
+        if (key.key)
+            add(NetAppKeyName(key.key));
+    });
+    const size_t found = index.Find(name);
+    return found == CLirraNameIndex::npos ? nullptr : &keys[found];
 }
 
 // One row of a table read from node.

@@ -57,9 +57,9 @@ std::vector<std::string> LuaLiterals(std::string_view text) {
     return literals;
 }
 
-// The words of a literal, "%d" and "%s" kept inside them ("lirra_netif%d_ops").
-std::vector<std::pair<std::string, char>> LiteralWords(const std::string& literal) {
-    std::vector<std::pair<std::string, char>> words; // the word and the character after it
+// Calls f(word, after) for each word of a literal, "%d" and "%s" kept inside
+// them ("lirra_netif%d_ops"), with the character after it ('\0' at the end).
+template <class F> void ForEachLiteralWord(std::string_view literal, F&& f) {
     for (size_t i = 0; i < literal.size();) {
         const bool start = ZoltIsCLetter(literal[i]);
         if (!start || (i > 0 && (IsWordChar(literal[i - 1]) || literal[i - 1] == '%'))) {
@@ -71,10 +71,9 @@ std::vector<std::pair<std::string, char>> LiteralWords(const std::string& litera
                (IsWordChar(literal[end]) || (literal[end] == '%' && end + 1 < literal.size() &&
                                              (literal[end + 1] == 'd' || literal[end + 1] == 's'))))
             end += literal[end] == '%' ? 2 : 1;
-        words.emplace_back(literal.substr(i, end - i), end < literal.size() ? literal[end] : '\0');
+        f(literal.substr(i, end - i), end < literal.size() ? literal[end] : '\0');
         i = end;
     }
-    return words;
 }
 
 std::string ReadText(const std::string& path) {
@@ -119,6 +118,9 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
                            const std::string& scripts) {
     m_headers.Clear();
     m_own.clear();
+    m_exact.clear();
+    m_placeholders.clear();
+    m_patterns.clear();
     m_parameters.Clear();
     std::vector<std::string> paths;
     std::error_code error;
@@ -160,6 +162,16 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
     }
 }
 
+void CLirraSeenNames::AddOwn(std::string pattern, const std::string& origin) {
+    const size_t position = m_own.size();
+    if (pattern.find('%') != std::string::npos)
+        m_placeholders.push_back(position);
+    else
+        m_exact.emplace(pattern, position); // the first of a pattern is the one found
+    m_patterns.insert(pattern);
+    m_own.push_back({std::move(pattern), origin});
+}
+
 void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std::string>& literals) {
     const std::string origin = OutputOf(path);
     // A file that holds nothing declares "<file>_unused".
@@ -167,7 +179,7 @@ void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std:
         std::string unused = origin + "_unused";
         std::replace_if(
             unused.begin(), unused.end(), [](char c) { return !IsWordChar(c); }, '_');
-        m_own.push_back({unused, origin});
+        AddOwn(unused, origin);
     }
     for (const std::string& literal : literals) {
         // A prototype: "ER %s(UINT netif, VP arg)".
@@ -175,20 +187,28 @@ void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std:
             for (const std::string& parameter : ZoltCPrototypeParameters(literal))
                 m_parameters.Add(parameter, CZoltCSeenNames::Kind::kWord, origin);
         // The stack's tables and functions; a file's name is none.
-        for (const auto& [word, after] : LiteralWords(literal)) {
-            const std::string& name = word;
-            if (StartsWith(name, "lirra_") && after != '.' &&
-                std::none_of(m_own.begin(), m_own.end(), [&](const Own& own) { return own.pattern == name; }))
-                m_own.push_back({name, origin});
-        }
+        ForEachLiteralWord(literal, [&](std::string_view word, char after) {
+            if (!StartsWith(word, "lirra_") || after == '.')
+                return;
+            std::string name(word);
+            if (!m_patterns.count(name))
+                AddOwn(std::move(name), origin);
+        });
     }
 }
 
 const CLirraSeenNames::Own* CLirraSeenNames::FindOwn(const std::string& name) const {
-    for (const Own& own : m_own)
-        if (LirraMatchesNamePattern(name, own.pattern))
-            return &own;
-    return nullptr;
+    // The first pattern that matches: the exact one of the name, unless one
+    // with a placeholder comes before it.
+    const auto exact = m_exact.find(name);
+    const size_t before = exact == m_exact.end() ? m_own.size() : exact->second;
+    for (const size_t position : m_placeholders) {
+        if (position >= before)
+            break;
+        if (LirraMatchesNamePattern(name, m_own[position].pattern))
+            return &m_own[position];
+    }
+    return before < m_own.size() ? &m_own[before] : nullptr;
 }
 
 std::string CLirraSeenNames::MacroProblem(const std::string& name, bool stackOnly) const {

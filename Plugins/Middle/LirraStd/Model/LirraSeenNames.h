@@ -12,6 +12,8 @@
 #include "PluginFramework/ZoltCSeenNames.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CLirraSeenNames {
@@ -44,9 +46,15 @@ private:
     };
     const Own* FindOwn(const std::string& name) const;
     void ReadScript(const std::string& path, const std::vector<std::string>& literals);
+    void AddOwn(std::string pattern, const std::string& origin);
 
     CZoltCSeenNames m_headers;
     std::vector<Own> m_own;
+    // The positions in m_own of the patterns without a placeholder, by
+    // pattern (the first of each), and of those with one, in order.
+    std::unordered_map<std::string, size_t> m_exact;
+    std::vector<size_t> m_placeholders;
+    std::unordered_set<std::string> m_patterns; // every pattern of m_own
     CZoltCSeenNames m_parameters; // words of the files, with their file
 };
 

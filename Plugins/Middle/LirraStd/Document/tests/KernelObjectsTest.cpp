@@ -241,6 +241,43 @@ TEST(StackKernelObjects, EachDerivedObjectTheKernelLacksOrHoldsOtherwiseIsNamed)
     }
 }
 
+// The comparison takes two objects for the same only when every field is:
+// each key an object stores, changed alone (an attribute too), tells them
+// apart; objects of two kinds are never the same; only the stack's kinds are
+// copied.
+TEST(StackKernelObjects, ObjectsAreTheSameOnlyWithEveryStoredKeyEqual) {
+    for (const int kind : {CZoltTask::kKind, CZoltSemaphore::kKind, CZoltEventFlag::kKind, CZoltMailbox::kKind,
+                           CZoltFixedMemPool::kKind, CZoltIsr::kKind}) {
+        const Object base = NewObject(kind);
+        const auto copy = LirraCheck::CopyOf(*base);
+        ASSERT_NE(copy, nullptr) << kind;
+        EXPECT_TRUE(LirraCheck::SameFields(*base, *copy)) << kind;
+        EXPECT_EQ(LirraCheck::SameFields(*base, *NewObject(kind == CZoltTask::kKind ? CZoltIsr::kKind
+                                                                                    : CZoltTask::kKind)),
+                  false)
+            << kind;
+        boost::property_tree::ptree node;
+        base->Save(node, false);
+        std::vector<std::string> paths;
+        for (const auto& child : node) {
+            if (child.first != "<xmlattr>")
+                paths.push_back(child.first);
+            else
+                for (const auto& attribute : child.second)
+                    paths.push_back("<xmlattr>." + attribute.first);
+        }
+        ASSERT_GT(paths.size(), 4u) << kind;
+        for (const std::string& path : paths) {
+            boost::property_tree::ptree edited = node;
+            edited.put(path, ChangedText(node.get<std::string>(path)));
+            const Object changed = NewObject(kind);
+            changed->Load(edited, false);
+            EXPECT_FALSE(LirraCheck::SameFields(*base, *changed)) << kind << " " << path;
+        }
+    }
+    EXPECT_EQ(LirraCheck::CopyOf(CZoltCyclicHandler()), nullptr);
+}
+
 namespace {
 
 // Fields of derived objects edited by hand in the kernel section, and the lines they give.

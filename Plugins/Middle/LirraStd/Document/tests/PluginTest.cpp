@@ -111,6 +111,32 @@ TEST(Plugin, OpeningAProjectWhoseSectionCannotBeReadIsReported) {
     EXPECT_EQ(lirra.Plugin()->GetTarget(), "T");
 }
 
+// The open takes the chip of the CPU section, wherever it lies among the
+// peripherals, and the stack's own section whole (its sockets as well).
+TEST(Plugin, TheOpenTakesTheChipAmongTheCpusPeripheralsAndTheStacksSection) {
+    CLirraPlugin lirra;
+    lirra.New();
+    lirra.Document()->Allocation().SetStackUse(true, 0);
+    Lirra::Standard::CZoltSocket socket = lirra.Document()->MakeDefaultSocket();
+    socket.set_port(8080);
+    lirra.Document()->AddSocket(socket);
+    const std::string project = testsupport::TestWorkFolder("files") + "/cpu.tvc";
+    testsupport::WriteFile(project, "<?xml version=\"1.0\"?>\n<KuvoProject><CPU><Clock a=\"1\"/>"
+                                    "<GPIO><PORT><Pin name=\"P0\"/></PORT></GPIO><UART/><Ethernet/>"
+                                    "<chip vendor=\"V\" name=\"N\" target=\"T\"/><Timer/><MPCore/><Core/>"
+                                    "<Exception/></CPU></KuvoProject>\n");
+    ASSERT_TRUE(lirra.Plugin()->SaveProject(project.c_str()));
+    lirra.New();
+    ASSERT_EQ(lirra.Plugin()->OpenProject(project.c_str()), 0);
+    EXPECT_EQ(lirra.Plugin()->GetVendor(), "V");
+    EXPECT_EQ(lirra.Plugin()->GetChipName(), "N");
+    EXPECT_EQ(lirra.Plugin()->GetTarget(), "T");
+    EXPECT_TRUE(lirra.Configs().use);
+    ASSERT_EQ(lirra.Configs().sockets.size(), 1u);
+    EXPECT_EQ(lirra.Configs().sockets[0].port(), 8080);
+    EXPECT_TRUE(lirra.boxes.texts.empty());
+}
+
 // A file the reader refuses: the configs and the document hand its message
 // back and show nothing; the plug-in's open and save show it once each (the
 // open reads the file for the chip and for the section: one fault, one box).
