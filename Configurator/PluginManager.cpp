@@ -195,14 +195,11 @@ CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
         return nullptr;
     // A file discovery has read already is not loaded and started again to
     // learn what it answered then.
-    struct stat wanted {};
-    if (::stat(ToNativePath(cpu->kernelPluginFile).c_str(), &wanted) == 0) {
-        for (CPluginBase* record : discoveredPlugins) {
-            struct stat info {};
-            if (::stat(ToNativePath(record->pluginFile).c_str(), &info) == 0 && info.st_dev == wanted.st_dev &&
-                info.st_ino == wanted.st_ino)
-                return record;
-        }
+    const fs::path wanted = ToNativePath(cpu->kernelPluginFile);
+    for (CPluginBase* record : discoveredPlugins) {
+        std::error_code ec;
+        if (fs::equivalent(wanted, ToNativePath(record->pluginFile), ec))
+            return record;
     }
     std::string why;
     CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, *m_messages, &why);
