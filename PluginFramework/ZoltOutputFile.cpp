@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -153,6 +155,50 @@ bool ZoltWrittenSince(const std::string& path, std::uint64_t count) {
     return found != written.files.end() && found->second > count;
 }
 
+CZoltUnchangedCheck::CZoltUnchangedCheck(const std::string& nativeTarget, std::uint64_t size)
+    : m_target(nativeTarget), m_size(size) {
+    const int fd = ::open(nativeTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == size)
+        m_fd = fd;
+    else if (fd >= 0)
+        ::close(fd);
+}
+
+CZoltUnchangedCheck::~CZoltUnchangedCheck() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CZoltUnchangedCheck::Same(const void* data, std::size_t size) {
+    if (m_fd < 0)
+        return false;
+    const char* bytes = static_cast<const char*>(data);
+    char block[1 << 14];
+    while (size > 0) {
+        const std::size_t want = std::min(size, sizeof block);
+        const ssize_t got = ::pread(m_fd, block, want, off_t(m_offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || std::memcmp(block, bytes, std::size_t(got)) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+            return false;
+        }
+        bytes += got;
+        size -= std::size_t(got);
+        m_offset += std::uint64_t(got);
+    }
+    return true;
+}
+
+bool CZoltUnchangedCheck::Keep() {
+    if (m_fd < 0 || m_offset != m_size || ::futimens(m_fd, nullptr) != 0)
+        return false;
+    ZoltNoteWritten(m_target);
+    return true;
+}
+
 CZoltOutputFile::~CZoltOutputFile() {
     Discard();
 }
@@ -257,6 +303,9 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b) {
 }
 
 bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText) {
+    CZoltUnchangedCheck unchanged(ToNativePath(path), text.size());
+    if (unchanged.Same(text.data(), text.size()) && unchanged.Keep())
+        return true;
     return ZoltWriteOutputFile(
         path, [text](CZoltOutputFile& file, int& error) { return file.Write(text.data(), text.size(), error); },
         errorText);

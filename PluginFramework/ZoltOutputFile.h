@@ -39,6 +39,35 @@ private:
     int m_cleanup = -1;
 };
 
+// A file about to be written compared with the one already at its target,
+// piece by piece, so that a generation that makes the same bytes again does
+// not replace the file: it gets the time a write gives it and counts as
+// written, and no temporary is made, renamed or listed for.
+class CZoltUnchangedCheck {
+public:
+    // Opens nativeTarget (a link followed) when it is a regular file of
+    // exactly size bytes; otherwise every piece differs.
+    CZoltUnchangedCheck(const std::string& nativeTarget, std::uint64_t size);
+    CZoltUnchangedCheck(const CZoltUnchangedCheck&) = delete;
+    CZoltUnchangedCheck& operator=(const CZoltUnchangedCheck&) = delete;
+    ~CZoltUnchangedCheck();
+
+    // Whether the target's next bytes are these; false from the first
+    // difference (or failed read) on.
+    bool Same(const void* data, std::size_t size);
+    // Whether every byte was found the same: the target's times are then set
+    // to now and it is noted as written. False, with nothing changed, when
+    // the bytes differ or the times cannot be set (a file of another owner):
+    // the file is then written as usual.
+    bool Keep();
+
+private:
+    std::string m_target;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_offset = 0;
+    int m_fd = -1;
+};
+
 // What this plug-in wrote: every file a CZoltOutputFile committed and every
 // file noted (a copy found whole, a file a script opened for writing), known
 // by its identity (device and inode, whatever path names it) and numbered in

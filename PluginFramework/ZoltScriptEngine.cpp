@@ -299,13 +299,57 @@ bool CopySpill(const Spill& spill, CZoltOutputFile& file, int& error) {
     return true;
 }
 
+// Whether the spill's bytes are the next ones the check expects.
+bool SpillSame(const Spill& spill, CZoltUnchangedCheck& unchanged) {
+    char block[1 << 16];
+    for (std::uint64_t offset = 0; offset < spill.size;) {
+        const size_t want = size_t(std::min<std::uint64_t>(sizeof block, spill.size - offset));
+        const ssize_t got = ::pread(spill.fd, block, want, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || !unchanged.Same(block, size_t(got)))
+            return false;
+        offset += std::uint64_t(got);
+    }
+    return true;
+}
+
+// Whether the file at path already holds the pieces of the table at index 2,
+// in order: it is then kept (CZoltUnchangedCheck::Keep).
+bool PiecesKept(lua_State* L, const char* path, size_t count) {
+    std::uint64_t size = 0;
+    for (size_t i = 1; i <= count; ++i) {
+        lua_rawgeti(L, 2, int(i));
+        const Spill* spill = ToSpill(L, -1);
+        size += spill ? spill->size : std::uint64_t(lua_objlen(L, -1));
+        lua_pop(L, 1);
+    }
+    CZoltUnchangedCheck unchanged(path, size);
+    bool same = true;
+    for (size_t i = 1; same && i <= count; ++i) {
+        lua_rawgeti(L, 2, int(i));
+        if (const Spill* spill = ToSpill(L, -1)) {
+            same = SpillSame(*spill, unchanged);
+        } else {
+            size_t length = 0;
+            const char* text = lua_tolstring(L, -1, &length);
+            same = unchanged.Same(text, length);
+        }
+        lua_pop(L, 1);
+    }
+    return same && unchanged.Keep();
+}
+
 // Writes the pieces of the table at index 2 (strings and spills), in order,
-// to the file through a temporary beside it; false with the reason in
-// failure. Raises no Lua error: the pieces are checked before.
+// to the file through a temporary beside it (a file that holds them already
+// is kept); false with the reason in failure. Raises no Lua error: the
+// pieces are checked before.
 bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, size_t failureSize) noexcept {
     const char* step = "Cannot open file \"%s\" for writing: %s";
     int error = 0;
     try {
+        if (PiecesKept(L, path, count))
+            return true;
         CZoltOutputFile file;
         bool done = file.Create(path, error);
         if (done) {
@@ -855,15 +899,17 @@ bool CopyInto(CZoltOutputFile& file, const std::string& source, const std::strin
 
 namespace {
 
-// True when both are regular files of the same bytes; false when either
-// cannot be read.
-bool SameContents(const std::string& nativeSource, const std::string& nativeTarget) {
+// True when both are regular files of the same bytes (and, with sameTime,
+// of the same modification time); false when either cannot be read.
+bool SameContents(const std::string& nativeSource, const std::string& nativeTarget, bool sameTime) {
     const int a = ::open(nativeSource.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int b = a < 0 ? -1 : ::open(nativeTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat infoA {};
     struct stat infoB {};
     bool same = b >= 0 && ::fstat(a, &infoA) == 0 && ::fstat(b, &infoB) == 0 && S_ISREG(infoA.st_mode) &&
-                S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size;
+                S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size &&
+                (!sameTime || (infoA.st_mtim.tv_sec == infoB.st_mtim.tv_sec &&
+                               infoA.st_mtim.tv_nsec == infoB.st_mtim.tv_nsec));
     std::vector<char> bufferA(same ? 65536 : 0);
     std::vector<char> bufferB(bufferA.size());
     for (off_t at = 0; same && at < infoA.st_size;) {
@@ -888,8 +934,10 @@ bool CopyFileIfChanged(const char* source, const char* target, std::string& erro
     if (ZoltIsSameFile(from, to))
         return true;
     // A target that already holds the source's bytes is this generation's
-    // copy: left as it is, its time too, so that nothing is built again.
-    if (!force && SameContents(ToNativePath(from), ToNativePath(to))) {
+    // copy: left as it is, its time too, so that nothing is built again. A
+    // forced copy gives the target the source's time as well: one that has
+    // both already is what the copy would make.
+    if (SameContents(ToNativePath(from), ToNativePath(to), force)) {
         ZoltNoteWritten(ToNativePath(to));
         return true;
     }

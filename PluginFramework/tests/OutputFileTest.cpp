@@ -235,6 +235,62 @@ TEST_F(WriteFileScript, WritesThePiecesOrFailsNamingTheFile) {
     }
 }
 
+// A file written again with the bytes it holds is not replaced: it keeps its
+// identity, gets the time a write gives and counts as written by this run.
+// Any difference, in the bytes or the size, replaces it as before.
+TEST_F(WriteFileScript, TheSameBytesAgainKeepTheFile) {
+    const std::string target = (m_folder / "gen.c").string();
+    const std::string spilled = "local s = assert(ZoltSpillFile()) s:write('b\\0c') ";
+    const struct {
+        const char* name;
+        std::string old;
+        std::string script; // "" writes "ab\0cd" through ZoltWriteOutputFile
+        std::string contents;
+        bool kept;
+    } cases[] = {
+        {"pieces", std::string("ab\0cd", 5), "ZoltWriteFile(ZoltGetOutputFile(), {'a', 'b\\0c', '', 'd'})",
+         std::string("ab\0cd", 5), true},
+        {"a spill among pieces", std::string("ab\0cd", 5),
+         spilled + "ZoltWriteFile(ZoltGetOutputFile(), {'a', s, 'd'})", std::string("ab\0cd", 5), true},
+        {"the host's writer", std::string("ab\0cd", 5), "", std::string("ab\0cd", 5), true},
+        {"empty again", "", "ZoltWriteFile(ZoltGetOutputFile(), {})", "", true},
+        {"one byte differs", "abXcd", "ZoltWriteFile(ZoltGetOutputFile(), {'abYcd'})", "abYcd", false},
+        {"a spill differs", "abXcd", spilled + "ZoltWriteFile(ZoltGetOutputFile(), {'a', s, 'd'})",
+         std::string("ab\0cd", 5), false},
+        {"longer", "abc", "ZoltWriteFile(ZoltGetOutputFile(), {'abcd'})", "abcd", false},
+        {"shorter", "abcd", "ZoltWriteFile(ZoltGetOutputFile(), {'abc'})", "abc", false},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteFile(target, c.old);
+        const auto before = fs::last_write_time(target) - std::chrono::hours(1);
+        fs::last_write_time(target, before);
+        struct stat old {};
+        ASSERT_EQ(::stat(target.c_str(), &old), 0);
+        const std::uint64_t start = ZoltWrittenCount();
+        if (c.script.empty()) {
+            std::string error;
+            EXPECT_TRUE(ZoltWriteOutputFile(target, c.contents, error)) << c.name << ": " << error;
+        } else {
+            EXPECT_EQ(scripttest::Run(m_engine, c.script, "w.lua", target), "") << c.name;
+        }
+        struct stat now {};
+        ASSERT_EQ(::stat(target.c_str(), &now), 0);
+        EXPECT_EQ(testsupport::ReadFile(target), c.contents) << c.name;
+        EXPECT_EQ(now.st_ino == old.st_ino, c.kept) << c.name;
+        EXPECT_GT(fs::last_write_time(target), before) << c.name;
+        EXPECT_TRUE(ZoltWrittenSince(target, start)) << c.name;
+        EXPECT_EQ(Names(m_folder), std::vector<std::string>{"gen.c"}) << c.name;
+    }
+
+    // Through a link: the link stays, the file it leads to is kept.
+    testsupport::WriteFile(m_folder / "real.c", "same");
+    fs::remove(target);
+    fs::create_symlink(m_folder / "real.c", target);
+    EXPECT_EQ(scripttest::Run(m_engine, "ZoltWriteFile(ZoltGetOutputFile(), {'same'})", "w.lua", target), "");
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(testsupport::ReadFile(m_folder / "real.c"), "same");
+}
+
 // What reaches the console after "<file> :<failure>": a file that cannot be
 // written is named with its cause and no line of the built-in module that
 // wrote it; a script's own mistake made inside that module is told at the
@@ -330,6 +386,43 @@ TEST(GenerationLoop, CopiesReplaceWholeAndAMissingSourceLeavesNoCopy) {
                              [&](const std::string& path) { return ExpandPathMacros(path, root, ""); }));
     EXPECT_EQ(testsupport::ReadFile(out / "types.h"), "types");
     EXPECT_EQ(lines, std::vector<std::string>{(out / "types.h").string() + " :ok"});
+}
+
+// A forced copy (the stack's templates) onto a target that already has the
+// source's bytes and time leaves it as it is; the same bytes under another
+// time are copied, and the target gets the source's time.
+TEST(GenerationLoop, AForcedCopyOfWhatIsThereAlreadyLeavesIt) {
+    const fs::path folder = scripttest::WorkFolder("forced");
+    const fs::path source = folder / "Templates" / "types.h";
+    const fs::path target = folder / "out" / "types.h";
+    testsupport::WriteFile(source, "types");
+    fs::last_write_time(source, fs::last_write_time(source) - std::chrono::hours(2));
+    const struct {
+        const char* name;
+        const char* old;
+        std::chrono::hours age; // of the target against the source
+        bool kept;
+    } cases[] = {
+        {"same bytes and time", "types", std::chrono::hours(0), true},
+        {"same bytes, older", "types", std::chrono::hours(1), false},
+        {"same bytes, newer", "types", std::chrono::hours(-1), false},
+        {"other bytes, same time", "typez", std::chrono::hours(0), false},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteFile(target, c.old);
+        fs::last_write_time(target, fs::last_write_time(source) - c.age);
+        struct stat old {};
+        ASSERT_EQ(::stat(target.c_str(), &old), 0);
+        const std::uint64_t start = ZoltWrittenCount();
+        std::string error;
+        EXPECT_TRUE(CopyFileIfChanged(source.c_str(), target.c_str(), error, true)) << c.name << ": " << error;
+        struct stat now {};
+        ASSERT_EQ(::stat(target.c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino == old.st_ino, c.kept) << c.name;
+        EXPECT_EQ(testsupport::ReadFile(target), "types") << c.name;
+        EXPECT_EQ(fs::last_write_time(target), fs::last_write_time(source)) << c.name;
+        EXPECT_TRUE(ZoltWrittenSince(target.string(), start)) << c.name;
+    }
 }
 
 // A script's step is done only when the script wrote its file in this run:
