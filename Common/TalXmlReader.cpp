@@ -317,6 +317,66 @@ void NoteCleanScan(const Platform::FileBytes& bytes, const std::vector<TalXml::E
         bytes.SetNote(kCleanScanNote, NoteOf(spans));
 }
 
+// The spans a scan of the whole bytes with opens reports, when another reader
+// found them well-formed and left where their elements lie: only the kept
+// sections (children of the top level named in sections) are scanned, each
+// alone from a copy that ends with it, as they lie in the file. False when
+// there is no note, or when the kept sections make most of the file (one
+// scan of the whole is then as quick). A section that fails alone (it cannot
+// in a well-formed file) leaves its fault in error, at its line in the file.
+bool SpansOfKeptSections(const Platform::FileBytes& bytes, const std::vector<std::string>& sections,
+                         const std::function<bool(const TalXml::ElementSpan&)>& opens,
+                         std::vector<TalXml::ElementSpan>& spans, TalXml::ScanError& error) {
+    std::vector<std::uint64_t> note;
+    if (!bytes.Note(kCleanScanNote, note))
+        return false;
+    const std::string_view text(bytes.data(), bytes.size());
+    const auto kept = [&](const TalXml::ElementSpan& span) {
+        return span.depth == 2 && span.end != span.startEnd &&
+               Contains(sections, text.substr(span.nameBegin, span.nameLength));
+    };
+    std::vector<TalXml::ElementSpan> top = SpansOf(note);
+    std::size_t keptBytes = 0;
+    for (const TalXml::ElementSpan& span : top)
+        if (kept(span))
+            keptBytes += span.end - span.begin;
+    if (2 * keptBytes > text.size())
+        return false;
+    spans.clear();
+    std::string section;
+    std::vector<TalXml::ElementSpan> inner;
+    for (const TalXml::ElementSpan& span : top) {
+        if (span.depth > 2)
+            continue;
+        spans.push_back(span);
+        if (!kept(span))
+            continue;
+        // A span of the copy as it lies in the file, one level deeper.
+        const auto placed = [&span](TalXml::ElementSpan s) {
+            s.begin += span.begin;
+            s.startEnd += span.begin;
+            s.end += span.begin;
+            s.nameBegin += span.begin;
+            s.line += span.line - 1;
+            s.depth += 1;
+            return s;
+        };
+        section.assign(text.substr(span.begin, span.end - span.begin));
+        inner.clear();
+        const bool scanned = TalXml::ScanXml(TalXml::TextRef(section), error, inner,
+                                             [&](const TalXml::ElementSpan& s) { return opens(placed(s)); });
+        if (!scanned) {
+            error.line += span.line - 1;
+            return true;
+        }
+        for (const TalXml::ElementSpan& s : inner)
+            if (s.depth > 1)
+                spans.push_back(placed(s));
+    }
+    error = TalXml::ScanError();
+    return true;
+}
+
 } // namespace
 
 bool CTalXmlReader::Read(std::string& errorText) {
@@ -372,8 +432,13 @@ bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::
             return span.depth == 1 || Contains(sections, nameOf(span));
         return placeOf(span) == Place::Opened;
     };
-    if (!(paths.empty() ? ScanOnce(*m_bytes, &spans, error)
-                        : TalXml::ScanXml(TextOf(*m_bytes), error, spans, opens))) {
+    if (!paths.empty() && SpansOfKeptSections(*m_bytes, sections, opens, spans, error)) {
+        if (!error.message.empty()) {
+            ReleaseText();
+            return Fail(error.line, error.message, errorText);
+        }
+    } else if (!(paths.empty() ? ScanOnce(*m_bytes, &spans, error)
+                               : TalXml::ScanXml(TextOf(*m_bytes), error, spans, opens))) {
         ReleaseText();
         return Fail(error.line, error.message, errorText);
     }

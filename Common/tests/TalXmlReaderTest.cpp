@@ -465,14 +465,15 @@ TEST(TalXmlReader, HandsDeferredChildrenOverFlatAsTheTreeHasThem) {
 // A read that keeps the elements left out flat from its one scan builds the
 // tree ReadSections builds and hands over, by name or all in document
 // order, the flat elements ReadSections hands over; never a tree.
-TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
-    const auto dir = FreshTestFolder("xml-flat-once");
-    struct Case {
-        const char* text;
-        std::vector<std::string> sections;
-        std::vector<std::string> deferred;
-    };
-    const std::vector<Case> cases = {
+// Files with sections to read and elements of them to leave out.
+struct SectionCase {
+    const char* text;
+    std::vector<std::string> sections;
+    std::vector<std::string> deferred;
+};
+
+const std::vector<SectionCase>& SectionCases() {
+    static const std::vector<SectionCase> cases = {
         {"<?xml version=\"1.0\"?>\n<!-- top -->\n<KuvoProject v=\"&lt;1\">text\n"
          "  <Other a=\"1\"><Task/></Other>\n"
          "  <Kernel fileversion=\"301\">kernel text<!-- c -->\n"
@@ -509,6 +510,12 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
          {"Net", "Propertys"},
          {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}},
     };
+    return cases;
+}
+
+TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
+    const auto dir = FreshTestFolder("xml-flat-once");
+    const std::vector<SectionCase>& cases = SectionCases();
     using Tree = boost::property_tree::ptree;
     // Every element of the tree, each flat element of each by name as text.
     const auto handed = [](CTalXmlReader& reader, const std::string& name) {
@@ -538,7 +545,7 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
     // Alone, the file is checked by the scan that reads it; after a check
     // whose note the kept bytes carry, sections that make a small part of
     // the file (here, with a long comment after it) are scanned alone.
-    for (const Case& c : cases) {
+    for (const SectionCase& c : cases) {
         for (const bool noted : {false, true}) {
             SCOPED_TRACE(std::string(noted ? "noted: " : "alone: ") + c.text);
             WriteBytes(dir / "p.tvc",
@@ -579,6 +586,55 @@ TEST(TalXmlReader, ASectionReadFlatGivesWhatTheReadOfPiecesGives) {
     CTalXmlReader expected(dir.string() + "/p.tvc");
     ASSERT_TRUE(expected.ReadSections({"Net"}, error)) << error;
     EXPECT_TRUE(plain.m_tree == expected.m_tree);
+}
+
+// A section read with elements left out, after another reader found the file
+// well-formed, scans only the sections kept when they are the smaller part
+// of the file: the tree, the elements left out and what each holds are what
+// the read of the whole file gives.
+TEST(TalXmlReader, ASectionReadOfANotedFileGivesWhatTheWholeScanGives) {
+    const auto dir = FreshTestFolder("xml-sections-noted");
+    using Tree = boost::property_tree::ptree;
+    // Each element of the tree with what ForEachDeferred hands over of it, by name.
+    const auto handed = [](CTalXmlReader& reader, const std::string& name) {
+        std::vector<Tree> seen;
+        std::function<void(const Tree&)> walk = [&](const Tree& node) {
+            std::string error;
+            seen.emplace_back().put_value(reader.CountDeferred(node, name));
+            EXPECT_TRUE(reader.ForEachDeferred(
+                node, name, [&](const Tree::value_type& child) { seen.emplace_back().push_back(child); }, error))
+                << error;
+            for (const auto& child : node)
+                walk(child.second);
+        };
+        walk(reader.m_tree);
+        return seen;
+    };
+    for (const SectionCase& c : SectionCases()) {
+        // A long comment after the document: the kept sections are the smaller part.
+        for (const std::size_t padding : {std::size_t(0), std::size_t(4096)}) {
+            SCOPED_TRACE(std::to_string(padding) + " bytes after: " + c.text);
+            const std::string path = dir.string() + "/p.tvc";
+            WriteBytes(path, std::string(c.text) + (padding ? "<!-- " + std::string(padding, 'x') + " -->\n" : ""));
+            CTalXmlReader whole(path);
+            std::string error;
+            ASSERT_TRUE(whole.ReadSections(c.sections, error, c.deferred)) << error;
+            Platform::FileCacheScope kept;
+            ASSERT_TRUE(CTalXmlReader(path).Check(error)) << error;
+            CTalXmlReader noted(path);
+            ASSERT_TRUE(noted.ReadSections(c.sections, error, c.deferred)) << error;
+            EXPECT_TRUE(noted.m_tree == whole.m_tree);
+            std::vector<std::string> names = {""};
+            for (const std::string& p : c.deferred)
+                names.push_back(p.substr(p.rfind('/') + 1));
+            for (const std::string& name : names)
+                EXPECT_TRUE(handed(noted, name) == handed(whole, name)) << "name " << name;
+            // What it noted in turn serves a third reader alike.
+            CTalXmlReader third(path);
+            ASSERT_TRUE(third.ReadSectionsFlat(c.sections, c.deferred, error)) << error;
+            EXPECT_TRUE(third.m_tree == whole.m_tree);
+        }
+    }
 }
 
 TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
