@@ -613,7 +613,9 @@ private:
         if (level == levels.size())
             return Unary(evaluated);
         Operand left = Binary(level + 1, evaluated);
-        while (!m_reason) {
+        // Only a punctuator can be an operator: the end of a primary
+        // followed by nothing more is the usual case.
+        while (!m_reason && Peek().kind == Tok::kPunct) {
             const char* found = nullptr;
             for (const char* op : levels[level])
                 if (Accept(op)) {
