@@ -602,7 +602,8 @@ TEST(TalXmlReader, ASectionReadOfANotedFileGivesWhatTheWholeScanGives) {
             std::string error;
             seen.emplace_back().put_value(reader.CountDeferred(node, name));
             EXPECT_TRUE(reader.ForEachDeferred(
-                node, name, [&](const Tree::value_type& child) { seen.emplace_back().push_back(child); }, error))
+                node, name, [&](const Tree::value_type& child) { seen.emplace_back().push_back(child); },
+                error))
                 << error;
             for (const auto& child : node)
                 walk(child.second);
@@ -615,7 +616,8 @@ TEST(TalXmlReader, ASectionReadOfANotedFileGivesWhatTheWholeScanGives) {
         for (const std::size_t padding : {std::size_t(0), std::size_t(4096)}) {
             SCOPED_TRACE(std::to_string(padding) + " bytes after: " + c.text);
             const std::string path = dir.string() + "/p.tvc";
-            WriteBytes(path, std::string(c.text) + (padding ? "<!-- " + std::string(padding, 'x') + " -->\n" : ""));
+            WriteBytes(path,
+                       std::string(c.text) + (padding ? "<!-- " + std::string(padding, 'x') + " -->\n" : ""));
             CTalXmlReader whole(path);
             std::string error;
             ASSERT_TRUE(whole.ReadSections(c.sections, error, c.deferred)) << error;

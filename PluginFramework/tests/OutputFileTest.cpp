@@ -415,7 +415,8 @@ TEST(GenerationLoop, AForcedCopyOfWhatIsThereAlreadyLeavesIt) {
         ASSERT_EQ(::stat(target.c_str(), &old), 0);
         const std::uint64_t start = ZoltWrittenCount();
         std::string error;
-        EXPECT_TRUE(CopyFileIfChanged(source.c_str(), target.c_str(), error, true)) << c.name << ": " << error;
+        EXPECT_TRUE(CopyFileIfChanged(source.c_str(), target.c_str(), error, true))
+            << c.name << ": " << error;
         struct stat now {};
         ASSERT_EQ(::stat(target.c_str(), &now), 0);
         EXPECT_EQ(now.st_ino == old.st_ino, c.kept) << c.name;
