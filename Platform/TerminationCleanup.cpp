@@ -20,7 +20,6 @@ namespace {
 enum SlotState : int { Free = 0, Claimed = 1, Ready = 2 };
 
 struct Slot {
-    std::atomic<int> state{Free};
     CleanupKind kind = CleanupKind::File;
     char path[PATH_MAX] = {};
 };
@@ -29,6 +28,9 @@ struct Slot {
 // key folder; the rest is room for plug-ins that keep more.
 constexpr int kSlots = 64;
 // Constant-initialised (all zero): no start-up code touches the slots' pages.
+// The states lie together, apart from the paths, so that a walk over them
+// (at each registration and at exit) touches one page, not one per slot.
+std::atomic<int> g_states[kSlots];
 Slot g_slots[kSlots];
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal path reads the slots");
@@ -83,9 +85,10 @@ void RemoveTree(int parent, const char* name, int depth) {
 }
 
 void RemoveRegistered() {
-    for (Slot& slot : g_slots) {
-        if (slot.state.load(std::memory_order_acquire) != Ready)
+    for (int i = 0; i < kSlots; ++i) {
+        if (g_states[i].load(std::memory_order_acquire) != Ready)
             continue;
+        const Slot& slot = g_slots[i];
         if (slot.kind == CleanupKind::Folder)
             RemoveTree(AT_FDCWD, slot.path, 0);
         else
@@ -105,11 +108,11 @@ int RegisterCleanup(const std::string& nativePath, CleanupKind kind) {
         return kNoCleanup;
     for (int i = 0; i < kSlots; ++i) {
         int expected = Free;
-        if (!g_slots[i].state.compare_exchange_strong(expected, Claimed, std::memory_order_acq_rel))
+        if (!g_states[i].compare_exchange_strong(expected, Claimed, std::memory_order_acq_rel))
             continue;
         g_slots[i].kind = kind;
         std::memcpy(g_slots[i].path, nativePath.c_str(), nativePath.size() + 1);
-        g_slots[i].state.store(Ready, std::memory_order_release);
+        g_states[i].store(Ready, std::memory_order_release);
         return i;
     }
     return kNoCleanup;
@@ -117,14 +120,14 @@ int RegisterCleanup(const std::string& nativePath, CleanupKind kind) {
 
 void UnregisterCleanup(int handle) {
     if (handle >= 0 && handle < kSlots)
-        g_slots[handle].state.store(Free, std::memory_order_release);
+        g_states[handle].store(Free, std::memory_order_release);
 }
 
 void RunCleanup() {
     TerminationSignalsHeld held;
     RemoveRegistered();
-    for (Slot& slot : g_slots)
-        slot.state.store(Free, std::memory_order_release);
+    for (std::atomic<int>& state : g_states)
+        state.store(Free, std::memory_order_release);
 }
 
 void InstallTerminationCleanup() {
