@@ -151,6 +151,16 @@ public:
         text = m_owner->rowText(m_data[size_t(row)], column);
         return true;
     }
+    // The text of a cell that shows its source's text and holds nothing of
+    // its own under any role, with no check box: such a cell measures as its
+    // text alone does in its column. False for any other cell.
+    bool PlainText(int row, int column, QString& text) const {
+        if (!Has(row) || !m_owner->rowText || column < 0 || column >= columnCount() || OwnOf(row) ||
+            (column == 0 && m_checks.Get(size_t(row)) >= 0))
+            return false;
+        text = FromCp932(m_owner->rowText(m_data[size_t(row)], column));
+        return true;
+    }
     // What a cell holds itself (an invalid value: nothing of its own).
     void SetCell(int row, int column, int role, const QVariant& value) {
         if (!Has(row))
@@ -575,8 +585,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_view) {
-            if (event->type() == QEvent::FontChange)
+            if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
                 m_changed = true;
+                m_widths.clear();
+            }
             if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
                 event->type() == QEvent::FontChange)
                 Fit();
@@ -638,17 +650,41 @@ private:
         m_to = std::max(m_to, last);
     }
 
-    void Measure(int first, int last, const QStyleOptionViewItem& option, std::vector<int>& wanted) const {
+    // A plain cell's width is taken from those of its column's texts already
+    // measured: the values of a kind's list repeat (attributes, times, "0"),
+    // and each measure lays its text out anew.
+    void Measure(int first, int last, const QStyleOptionViewItem& option, std::vector<int>& wanted) {
         QAbstractItemModel* model = m_view->model();
+        const auto* list = dynamic_cast<const ListModel*>(model);
+        if (option.font != m_widthsFont) {
+            m_widths.clear();
+            m_widthsFont = option.font;
+        }
+        if (m_widths.size() > kMostWidthsKept)
+            m_widths.clear();
+        QString text;
         for (int row = first; row < last; ++row) {
             for (int c = 0; c < int(wanted.size()); ++c) {
                 const QModelIndex index = model->index(row, c);
-                if (QAbstractItemDelegate* delegate = m_view->itemDelegateForIndex(index))
-                    wanted[size_t(c)] =
-                        std::max(wanted[size_t(c)], delegate->sizeHint(option, index).width());
+                QAbstractItemDelegate* delegate = m_view->itemDelegateForIndex(index);
+                if (!delegate)
+                    continue;
+                int width = 0;
+                if (list && list->PlainText(row, c, text)) {
+                    const auto [at, made] = m_widths.try_emplace({c, text}, 0);
+                    if (made)
+                        at->second = delegate->sizeHint(option, index).width();
+                    width = at->second;
+                } else {
+                    width = delegate->sizeHint(option, index).width();
+                }
+                wanted[size_t(c)] = std::max(wanted[size_t(c)], width);
             }
         }
     }
+
+    // However many texts were measured, no more widths than this are kept.
+    static constexpr size_t kMostWidthsKept = 4096;
 
     ListView* m_view;
     std::vector<int> m_least;
@@ -660,6 +696,10 @@ private:
     bool m_changed = true;
     int m_from = 0;
     int m_to = 0;
+    // The widths of plain cells' texts by column and text, in the font of the
+    // view's items they were measured in.
+    std::map<std::pair<int, QString>, int> m_widths;
+    QFont m_widthsFont;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
 
 using Platform::Ctl;
 using Platform::Test::CGuiTest;
@@ -850,6 +851,52 @@ TEST_F(Controls, FittedColumnsFollowTheRowsInView) {
     EXPECT_EQ(list.GetColumnWidth(0), 50) << "the width its owner set";
     EXPECT_EQ(Platform::Test::ListCellToolTip(list.GetSafeHwnd(), kFar, 0), farId)
         << "cut, it shows in a tip";
+}
+
+// A text met again in a column is not laid out again: its width is the one
+// measured. In another font every text is measured anew, and a cell that
+// holds a text of its own is measured as it shows.
+TEST_F(Controls, FittedColumnsMeasureARepeatedTextOnceAndAgainInAnotherFont) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "ID", LVCFMT_LEFT, 20);
+    list.InsertColumn(1, "Time", LVCFMT_LEFT, 20);
+    const std::string repeated = "TA_HLNG|TA_STA|TA_PHS";
+    list.SetRowText([&](uintptr_t data, int column) -> std::string {
+        return column == 0 ? "ID_CYC" + std::to_string(data) : repeated;
+    });
+    std::vector<uintptr_t> rows(200);
+    std::iota(rows.begin(), rows.end(), uintptr_t(0));
+    list.SetRows(rows);
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    QTableView* view =
+        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
+            ->view;
+    ASSERT_TRUE(Platform::Gui::FitListColumns(list, {20, 20}));
+    const auto textWidth = [&](const std::string& text) {
+        return QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(text));
+    };
+    EXPECT_GT(list.GetColumnWidth(1), textWidth(repeated));
+
+    // Twice the size: the repeated text is measured again in it.
+    QFont larger = view->font();
+    if (larger.pointSizeF() > 0)
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+    else
+        larger.setPixelSize(larger.pixelSize() * 2);
+    const int smaller = textWidth(repeated);
+    view->setFont(larger);
+    ASSERT_GT(textWidth(repeated), smaller);
+    Platform::Test::Pump();
+    ASSERT_TRUE(Platform::Gui::FitListColumns(list, {20, 20}));
+    EXPECT_GT(list.GetColumnWidth(1), textWidth(repeated)) << "the larger font's width";
+
+    // A row's own text, longer, in view: measured as it shows.
+    const std::string own = repeated + "|TA_OWN_TEXT_LONGER";
+    list.SetItemText(1, 1, own.c_str());
+    Platform::Test::Pump();
+    ASSERT_TRUE(Platform::Gui::FitListColumns(list, {20, 20}));
+    EXPECT_GT(list.GetColumnWidth(1), textWidth(own));
+    EXPECT_GT(list.GetColumnWidth(0), textWidth("ID_CYC199"));
 }
 
 TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
