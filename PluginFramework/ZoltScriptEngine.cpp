@@ -280,8 +280,9 @@ int ZoltSpillFile(lua_State* L) {
     return 1;
 }
 
-// The bytes of a spill, in pieces, to the file.
-bool CopySpill(const Spill& spill, CZoltOutputFile& file, int& error) {
+// Hands the spill's bytes to take, in blocks and in order; false when a
+// read fails (errno's code in error) or take refuses a block.
+template <class Take> bool ForEachSpillBlock(const Spill& spill, int& error, Take&& take) {
     char block[1 << 16];
     for (std::uint64_t offset = 0; offset < spill.size;) {
         const size_t want = size_t(std::min<std::uint64_t>(sizeof block, spill.size - offset));
@@ -292,26 +293,24 @@ bool CopySpill(const Spill& spill, CZoltOutputFile& file, int& error) {
             error = got < 0 ? errno : EIO;
             return false;
         }
-        if (!file.Write(block, size_t(got), error))
+        if (!take(block, size_t(got)))
             return false;
         offset += std::uint64_t(got);
     }
     return true;
 }
 
+// The bytes of a spill, in pieces, to the file.
+bool CopySpill(const Spill& spill, CZoltOutputFile& file, int& error) {
+    return ForEachSpillBlock(spill, error,
+                             [&](const char* block, size_t size) { return file.Write(block, size, error); });
+}
+
 // Whether the spill's bytes are the next ones the check expects.
 bool SpillSame(const Spill& spill, CZoltUnchangedCheck& unchanged) {
-    char block[1 << 16];
-    for (std::uint64_t offset = 0; offset < spill.size;) {
-        const size_t want = size_t(std::min<std::uint64_t>(sizeof block, spill.size - offset));
-        const ssize_t got = ::pread(spill.fd, block, want, off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || !unchanged.Same(block, size_t(got)))
-            return false;
-        offset += std::uint64_t(got);
-    }
-    return true;
+    int error = 0;
+    return ForEachSpillBlock(spill, error,
+                             [&](const char* block, size_t size) { return unchanged.Same(block, size); });
 }
 
 // Whether the file at path already holds the pieces of the table at index 2,
