@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -348,6 +349,25 @@ public:
         headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     void ItemOption(QStyleOptionViewItem* option) const { initViewItemOption(option); }
+    // Sizes columns with the heading's signals held (resize() gives the
+    // first column it sized, or -1), then lays out the scroll bars and
+    // repaints the cells from that column on at once. Left to the view, both
+    // wait for a timer, which comes after the frame a page first shows in
+    // and paints its cells a second time.
+    template <typename Resize> void ResizeColumns(Resize resize) {
+        int first = -1;
+        {
+            const QSignalBlocker held(horizontalHeader());
+            first = resize();
+        }
+        if (first < 0 || first >= horizontalHeader()->count())
+            return;
+        updateGeometries();
+        const QRect all = viewport()->rect();
+        const int x = columnViewportPosition(first);
+        viewport()->update(isRightToLeft() ? QRect(0, 0, x + columnWidth(first), all.height())
+                                           : QRect(x, 0, all.width() - x, all.height()));
+    }
     // Rows as tall as the system's: the font's height and a margin, so that
     // an underscore at the bottom of the text is drawn, not cut off by the
     // row; and tall enough for a check box where rows have them.
@@ -571,14 +591,19 @@ public:
             wanted[size_t(c)] =
                 std::max(header->sectionSizeHint(c), c < int(m_least.size()) ? m_least[size_t(c)] : 0);
         MeasureRowsInView(wanted);
-        for (int c = 0; c < columns; ++c) {
-            const int now = m_view->columnWidth(c);
-            // A column of no width is kept out of sight.
-            if (now == 0 || header->isSectionHidden(c) || IsKept(c))
-                continue;
-            if (now < wanted[size_t(c)])
+        m_view->ResizeColumns([&] {
+            int first = -1;
+            for (int c = 0; c < columns; ++c) {
+                const int now = m_view->columnWidth(c);
+                // A column of no width is kept out of sight.
+                if (now == 0 || header->isSectionHidden(c) || IsKept(c) || now >= wanted[size_t(c)])
+                    continue;
                 m_view->setColumnWidth(c, wanted[size_t(c)]);
-        }
+                if (first < 0 || header->visualIndex(c) < header->visualIndex(first))
+                    first = c;
+            }
+            return first;
+        });
         m_fitting = false;
     }
 
@@ -830,20 +855,23 @@ int ListViewImpl::InsertColumn(int column, const QString& heading, int format, i
                                 : format & LVCFMT_CENTER ? Qt::AlignHCenter
                                                          : Qt::AlignLeft;
     model->InsertColumn(at, {heading, int(align | Qt::AlignVCenter)});
-    for (int c = 0, w = 0; c <= count; ++c) {
-        if (c == at)
-            continue;
-        view->setColumnWidth(c, widths.value(w++));
-    }
-    // Never narrower than its heading in the list's font: the widths asked
-    // for are in one font, the headings come in two languages and in the
-    // font the user has. (0 keeps a column out of sight.)
-    QHeaderView* bar = view->horizontalHeader();
-    const int least = heading.isEmpty()
-                          ? 0
-                          : QFontMetrics(bar->font()).horizontalAdvance(heading) +
-                                2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, bar);
-    view->setColumnWidth(at, width == 0 ? 0 : std::max(width > 0 ? width : 100, least));
+    static_cast<ListView*>(view)->ResizeColumns([&] {
+        for (int c = 0, w = 0; c <= count; ++c) {
+            if (c == at)
+                continue;
+            view->setColumnWidth(c, widths.value(w++));
+        }
+        // Never narrower than its heading in the list's font: the widths asked
+        // for are in one font, the headings come in two languages and in the
+        // font the user has. (0 keeps a column out of sight.)
+        QHeaderView* bar = view->horizontalHeader();
+        const int least = heading.isEmpty()
+                              ? 0
+                              : QFontMetrics(bar->font()).horizontalAdvance(heading) +
+                                    2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, bar);
+        view->setColumnWidth(at, width == 0 ? 0 : std::max(width > 0 ? width : 100, least));
+        return at;
+    });
     return at;
 }
 
@@ -1284,10 +1312,13 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
     ListViewImpl* l = ListOf(this);
     if (!l || column < 0 || column >= l->ColumnCount())
         return FALSE;
-    if (width < 0)
-        l->view->resizeColumnToContents(column);
-    else
-        l->view->setColumnWidth(column, width);
+    static_cast<ListView*>(l->view)->ResizeColumns([&] {
+        if (width < 0)
+            l->view->resizeColumnToContents(column);
+        else
+            l->view->setColumnWidth(column, width);
+        return column;
+    });
     // A width set is kept: the columns' fitting leaves it alone.
     if (auto* fitter = ColumnFitter::Of(l->view))
         fitter->Keep(column);

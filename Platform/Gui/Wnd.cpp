@@ -341,6 +341,12 @@ BOOL CWnd::ShowWindow(int cmdShow) {
         return FALSE;
     const bool was = impl->IsVisibleSelf();
     impl->Show(cmdShow != SW_HIDE);
+    // The toolkit asks to repaint each window it shows in an event of its
+    // own, with the area the window had when shown. Handled at once, those
+    // join the frame to come; left for later, they come after it and paint
+    // a page shown a second time, once it is laid out.
+    if (cmdShow != SW_HIDE)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     return was;
 }
 

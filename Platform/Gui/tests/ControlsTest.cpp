@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -897,6 +900,80 @@ TEST_F(Controls, FittedColumnsMeasureARepeatedTextOnceAndAgainInAnotherFont) {
     ASSERT_TRUE(Platform::Gui::FitListColumns(list, {20, 20}));
     EXPECT_GT(list.GetColumnWidth(1), textWidth(own));
     EXPECT_GT(list.GetColumnWidth(0), textWidth("ID_CYC199"));
+}
+
+namespace {
+
+// Counts the paints a widget gets and the area each covers.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+    std::vector<QRect> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+} // namespace
+
+// A page's list is filled while shown and hidden again when the page is
+// made, then shown, filled again, laid out anew and a column sized by its
+// owner when the page is chosen: it paints once, as it ends up. A column widened later repaints the cells
+// from it to the right edge.
+TEST_F(Controls, AListShownFilledAndLaidOutIsPaintedOnce) {
+    CListCtrl& list = List();
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    list.ShowWindow(SW_HIDE);
+    Platform::Test::Pump();
+    QTableView* view =
+        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
+            ->view;
+    auto* counter = new PaintCounter(view->viewport());
+    CRect before;
+    list.GetWindowRect(&before);
+    dialog.ScreenToClient(&before);
+    const auto fill = [&] {
+        while (list.DeleteColumn(0)) {
+        }
+        list.InsertColumn(0, "ID", LVCFMT_LEFT, 60);
+        list.InsertColumn(1, "Function", LVCFMT_LEFT, 60);
+        list.InsertColumn(2, "Attributes", LVCFMT_LEFT, 60);
+        Platform::Gui::FitListColumns(list, {});
+        list.SetRowText([](uintptr_t data, int column) -> std::string {
+            return column == 0 ? "ID_CYC" + std::to_string(data) : column == 1 ? "cyc_handler" : "TA_STA";
+        });
+        std::vector<uintptr_t> rows(200);
+        std::iota(rows.begin(), rows.end(), uintptr_t(0));
+        list.SetRows(rows);
+    };
+    list.ShowWindow(SW_SHOW);
+    fill();
+    list.ShowWindow(SW_HIDE);
+    list.ShowWindow(SW_SHOW);
+    fill();
+    list.MoveWindow(before.left, before.top, before.Width() + 40, before.Height() + 30);
+    list.SetColumnWidth(0, 80);
+    Platform::Test::Pump();
+    EXPECT_EQ(counter->painted.size(), 1u);
+
+    // A text wider than its column, in view: the column widens and the cells
+    // from it on are painted again, the first column's are not.
+    counter->painted.clear();
+    const int wide = list.GetColumnWidth(1);
+    list.SetItemText(0, 1, "a_function_name_much_wider_than_its_column");
+    Platform::Test::Pump();
+    ASSERT_GT(list.GetColumnWidth(1), wide);
+    ASSERT_FALSE(counter->painted.empty());
+    QRegion repainted;
+    for (const QRect& r : counter->painted)
+        repainted += r;
+    const int x = view->columnViewportPosition(1);
+    EXPECT_TRUE(repainted.contains(QRect(x, 0, view->viewport()->width() - x, view->viewport()->height())));
+    EXPECT_FALSE(repainted.intersects(QRect(0, 0, x, view->viewport()->height())));
 }
 
 TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
