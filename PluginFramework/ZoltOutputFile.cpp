@@ -173,23 +173,38 @@ CZoltUnchangedCheck::~CZoltUnchangedCheck() {
 bool CZoltUnchangedCheck::Same(const void* data, std::size_t size) {
     if (m_fd < 0)
         return false;
+    // The target is read ahead a block at a time: a script writes many small
+    // pieces, each compared from memory.
     const char* bytes = static_cast<const char*>(data);
-    char block[1 << 14];
     while (size > 0) {
-        const std::size_t want = std::min(size, sizeof block);
-        const ssize_t got = ::pread(m_fd, block, want, off_t(m_offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || std::memcmp(block, bytes, std::size_t(got)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-            return false;
+        if (m_used == m_read.size()) {
+            m_read.resize(std::size_t(std::min<std::uint64_t>(kBlock, m_size - m_offset)));
+            ssize_t got = 0;
+            while (!m_read.empty() &&
+                   (got = ::pread(m_fd, m_read.data(), m_read.size(), off_t(m_offset))) < 0 &&
+                   errno == EINTR) {
+            }
+            if (got <= 0)
+                return Differs();
+            m_read.resize(std::size_t(got));
+            m_used = 0;
         }
-        bytes += got;
-        size -= std::size_t(got);
-        m_offset += std::uint64_t(got);
+        const std::size_t n = std::min(size, m_read.size() - m_used);
+        if (std::memcmp(m_read.data() + m_used, bytes, n) != 0)
+            return Differs();
+        m_used += n;
+        m_offset += n;
+        bytes += n;
+        size -= n;
     }
     return true;
+}
+
+bool CZoltUnchangedCheck::Differs() {
+    ::close(m_fd);
+    m_fd = -1;
+    m_read.clear();
+    return false;
 }
 
 bool CZoltUnchangedCheck::Keep() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A generated file is written under a temporary name in its own folder and
 // moved over its final name only when whole, so that a failed or interrupted
@@ -62,10 +63,15 @@ public:
     bool Keep();
 
 private:
+    bool Differs();
+
+    static constexpr std::size_t kBlock = 1 << 14;
     std::string m_target;
     std::uint64_t m_size = 0;
-    std::uint64_t m_offset = 0;
+    std::uint64_t m_offset = 0; // the bytes found the same
     int m_fd = -1;
+    std::vector<char> m_read; // the target's bytes read ahead from m_offset - m_used
+    std::size_t m_used = 0;
 };
 
 // What this plug-in wrote: every file a CZoltOutputFile committed and every

@@ -241,6 +241,10 @@ TEST_F(WriteFileScript, WritesThePiecesOrFailsNamingTheFile) {
 TEST_F(WriteFileScript, TheSameBytesAgainKeepTheFile) {
     const std::string target = (m_folder / "gen.c").string();
     const std::string spilled = "local s = assert(ZoltSpillFile()) s:write('b\\0c') ";
+    // Larger than a block of the comparison, with pieces across its ends.
+    const std::string large = std::string(20000, 'x') + "y" + std::string(20000, 'z');
+    const std::string largeScript =
+        "ZoltWriteFile(ZoltGetOutputFile(), {string.rep('x', 20000), 'y', string.rep('z', 20000)})";
     const struct {
         const char* name;
         std::string old;
@@ -259,6 +263,10 @@ TEST_F(WriteFileScript, TheSameBytesAgainKeepTheFile) {
          std::string("ab\0cd", 5), false},
         {"longer", "abc", "ZoltWriteFile(ZoltGetOutputFile(), {'abcd'})", "abcd", false},
         {"shorter", "abcd", "ZoltWriteFile(ZoltGetOutputFile(), {'abc'})", "abc", false},
+        {"large", large, largeScript, large, true},
+        {"large, the last byte differs", large.substr(0, large.size() - 1) + "Z", largeScript, large, false},
+        {"large, a byte in the second block differs", large.substr(0, 17000) + "Q" + large.substr(17001),
+         largeScript, large, false},
     };
     for (const auto& c : cases) {
         testsupport::WriteFile(target, c.old);
