@@ -177,20 +177,18 @@ bool CZoltUnchangedCheck::Same(const void* data, std::size_t size) {
     // pieces, each compared from memory.
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        if (m_used == m_read.size()) {
-            m_read.resize(std::size_t(std::min<std::uint64_t>(kBlock, m_size - m_offset)));
+        if (m_used == m_read) {
+            const std::size_t want = std::size_t(std::min<std::uint64_t>(sizeof m_block, m_size - m_offset));
             ssize_t got = 0;
-            while (!m_read.empty() &&
-                   (got = ::pread(m_fd, m_read.data(), m_read.size(), off_t(m_offset))) < 0 &&
-                   errno == EINTR) {
+            while (want > 0 && (got = ::pread(m_fd, m_block, want, off_t(m_offset))) < 0 && errno == EINTR) {
             }
             if (got <= 0)
                 return Differs();
-            m_read.resize(std::size_t(got));
+            m_read = std::size_t(got);
             m_used = 0;
         }
-        const std::size_t n = std::min(size, m_read.size() - m_used);
-        if (std::memcmp(m_read.data() + m_used, bytes, n) != 0)
+        const std::size_t n = std::min(size, m_read - m_used);
+        if (std::memcmp(m_block + m_used, bytes, n) != 0)
             return Differs();
         m_used += n;
         m_offset += n;
@@ -203,7 +201,6 @@ bool CZoltUnchangedCheck::Same(const void* data, std::size_t size) {
 bool CZoltUnchangedCheck::Differs() {
     ::close(m_fd);
     m_fd = -1;
-    m_read.clear();
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A generated file is written under a temporary name in its own folder and
 // moved over its final name only when whole, so that a failed or interrupted
@@ -65,12 +64,14 @@ public:
 private:
     bool Differs();
 
-    static constexpr std::size_t kBlock = 1 << 14;
     std::string m_target;
     std::uint64_t m_size = 0;
     std::uint64_t m_offset = 0; // the bytes found the same
     int m_fd = -1;
-    std::vector<char> m_read; // the target's bytes read ahead from m_offset - m_used
+    // The target's bytes read ahead: m_read of them, from m_offset - m_used.
+    // Made on the stack where it is used, as the pieces are compared.
+    char m_block[1 << 14];
+    std::size_t m_read = 0;
     std::size_t m_used = 0;
 };
 
