@@ -79,6 +79,11 @@ protected:
     CSpinButtonCtrl& Spin() { return *static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(IDC_SPIN)); }
     CListCtrl& List() { return *static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_LIST)); }
     CTreeCtrl& Tree() { return *static_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_TREE)); }
+    // The table that shows the list.
+    QTableView* ListTable() {
+        return dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(Item(IDC_LIST)))
+            ->view;
+    }
 
     CRecordingDialog dialog{&kControls};
 };
@@ -818,9 +823,7 @@ TEST_F(Controls, FittedColumnsFollowTheRowsInView) {
         rows[i] = i;
     list.SetRows(rows);
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
-    QTableView* view =
-        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
-            ->view;
+    QTableView* view = ListTable();
     ASSERT_LT(view->viewport()->height(), 40 * 20) << "most rows are out of view";
 
     asked = 0;
@@ -871,9 +874,7 @@ TEST_F(Controls, FittedColumnsMeasureARepeatedTextOnceAndAgainInAnotherFont) {
     std::iota(rows.begin(), rows.end(), uintptr_t(0));
     list.SetRows(rows);
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
-    QTableView* view =
-        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
-            ->view;
+    QTableView* view = ListTable();
     ASSERT_TRUE(Platform::Gui::FitListColumns(list, {20, 20}));
     const auto textWidth = [&](const std::string& text) {
         return QFontMetrics(view->font()).horizontalAdvance(QString::fromStdString(text));
@@ -922,16 +923,14 @@ protected:
 
 // A page's list is filled while shown and hidden again when the page is
 // made, then shown, filled again, laid out anew and a column sized by its
-// owner when the page is chosen: it paints once, as it ends up. A column widened later repaints the cells
-// from it to the right edge.
+// owner when the page is chosen: it paints once, as it ends up. A column
+// widened later repaints the cells from it to the right edge.
 TEST_F(Controls, AListShownFilledAndLaidOutIsPaintedOnce) {
     CListCtrl& list = List();
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
     list.ShowWindow(SW_HIDE);
     Platform::Test::Pump();
-    QTableView* view =
-        dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(list.GetSafeHwnd()))
-            ->view;
+    QTableView* view = ListTable();
     auto* counter = new PaintCounter(view->viewport());
     CRect before;
     list.GetWindowRect(&before);
@@ -1005,7 +1004,7 @@ TEST_F(Controls, ListKeysMoveByRows) {
     list.SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
     const HWND hwnd = list.GetSafeHwnd();
-    auto* view = dynamic_cast<Platform::Gui::ListViewImpl*>(Platform::Gui::WndImpl::FromHandle(hwnd))->view;
+    QTableView* view = ListTable();
     ASSERT_LT(view->viewport()->height(), kRows * 10) << "the rows are more than a page";
     const auto focused = [&] { return list.GetNextItem(-1, LVNI_FOCUSED); };
 
