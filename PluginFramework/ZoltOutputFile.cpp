@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -117,6 +118,14 @@ void RemoveAbandonedTemporaries(const std::string& nativeFolder) {
     ::closedir(dir);
 }
 
+// The folders cleared of abandoned temporaries since the current run of
+// writes began (ZoltBeginWriting): once in a run is enough, since a run that
+// is killed afterwards leaves what it leaves for the next one.
+std::set<std::string>& SweptFolders() {
+    static std::set<std::string> swept;
+    return swept;
+}
+
 // The files written, by identity, with the count at their last write.
 struct WrittenFiles {
     std::map<std::pair<dev_t, ino_t>, std::uint64_t> files;
@@ -129,6 +138,10 @@ WrittenFiles& Written() {
 }
 
 } // namespace
+
+void ZoltBeginWriting() {
+    SweptFolders().clear();
+}
 
 std::uint64_t ZoltWrittenCount() {
     return Written().count;
@@ -220,8 +233,9 @@ bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
     m_target = ResolveTarget(nativeTarget);
     const std::size_t slash = m_target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
-    // What a killed run left in the folder goes before this run writes there.
-    RemoveAbandonedTemporaries(folder);
+    // What a killed run left in the folder goes before this run first writes there.
+    if (SweptFolders().insert(folder).second)
+        RemoveAbandonedTemporaries(folder);
     static unsigned s_counter = 0;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = TemporaryName(m_target, s_counter++);

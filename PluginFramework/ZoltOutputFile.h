@@ -75,6 +75,11 @@ private:
     std::size_t m_used = 0;
 };
 
+// A run of writes begins (a generation, the resource files, a backup): the
+// first file each folder is then given clears it of the temporaries killed
+// runs left there; later files of the same run leave it be.
+void ZoltBeginWriting();
+
 // What this plug-in wrote: every file a CZoltOutputFile committed and every
 // file noted (a copy found whole, a file a script opened for writing), known
 // by its identity (device and inode, whatever path names it) and numbered in

@@ -1,6 +1,7 @@
 #include "PluginFramework/ZoltpPluginExports.h"
 
 #include "Platform/Console.h"
+#include "PluginFramework/ZoltOutputFile.h"
 
 #include <exception>
 #include <string>
@@ -89,12 +90,17 @@ bool entrySaveProject(const char* path) {
 }
 
 int entryGenerateSource(const char* outputDir, const char* compilerName) {
-    return guarded("GenerateSource", -1,
-                   [=](CZoltpPluginBase* p) { return p->GenerateSource(outputDir, compilerName); });
+    return guarded("GenerateSource", -1, [=](CZoltpPluginBase* p) {
+        ZoltBeginWriting();
+        return p->GenerateSource(outputDir, compilerName);
+    });
 }
 
 int entryOutputResource(const char* outputDir) {
-    return guarded("OutputResource", -1, [=](CZoltpPluginBase* p) { return p->OutputResource(outputDir); });
+    return guarded("OutputResource", -1, [=](CZoltpPluginBase* p) {
+        ZoltBeginWriting();
+        return p->OutputResource(outputDir);
+    });
 }
 
 bool entryValidate() {
@@ -106,8 +112,10 @@ bool entryReserved15(int arg) {
 }
 
 int entryBackupSource(const char* outputDir, const char* backupExtension) {
-    return guarded("BackupSource", -1,
-                   [=](CZoltpPluginBase* p) { return p->BackupSource(outputDir, backupExtension); });
+    return guarded("BackupSource", -1, [=](CZoltpPluginBase* p) {
+        ZoltBeginWriting();
+        return p->BackupSource(outputDir, backupExtension);
+    });
 }
 
 } // namespace

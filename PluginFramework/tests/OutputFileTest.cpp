@@ -106,8 +106,9 @@ pid_t EndedProcess() {
     return child;
 }
 
-// A run killed while it writes leaves its temporary; the next file written
-// into the folder removes it, and nothing a living run may hold: a temporary
+// A run killed while it writes leaves its temporary; the first file the
+// next run of writes puts into the folder removes it, and nothing a living
+// run may hold: a temporary
 // of a running writer (its lock held), one whose lock someone holds, one
 // whose name names a running process, and whatever is not a regular file of
 // the naming.
@@ -179,11 +180,15 @@ TEST(OutputFile, WhatAKilledRunLeftIsRemovedBeforeTheNextWrite) {
     EXPECT_TRUE(fs::exists(folder / left));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    // Killed, it left it.
+    // Killed, it left it: a file more of the same run leaves it be, the next
+    // run's first file removes it.
     EXPECT_EQ(testsupport::ReadFile((folder / left).string()), "half");
+    writeOne("more.h");
+    EXPECT_TRUE(fs::exists(folder / left));
+    ZoltBeginWriting();
     writeOne("third.h");
     std::vector<std::string> expected = keptNames;
-    expected.insert(expected.end(), {"other.h", "third.h"});
+    expected.insert(expected.end(), {"more.h", "other.h", "third.h"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder), expected);
     for (int fd : locks)
