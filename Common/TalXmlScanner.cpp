@@ -59,12 +59,13 @@ bool IsNameStart(char c) {
     return Is(c, kNameStart);
 }
 
-bool IsNameChar(char c) {
-    return Is(c, kNameChar);
-}
-
-bool IsEndTagNameChar(char c) {
-    return Is(c, kEndTagNameChar);
+// Past the run of bytes of the classes from p. The loops over every byte keep
+// their place in a local: a member written at each byte would be stored each
+// time, since the bytes read may be any object's.
+const char* PastRun(const char* p, unsigned char classes) {
+    while (Is(*p, classes))
+        ++p;
+    return p;
 }
 
 // The property-tree reader reads the digits of decimal character references
@@ -191,10 +192,7 @@ private:
             m_p += 3;
     }
 
-    void SkipSpace() {
-        while (IsSpace(*m_p))
-            ++m_p;
-    }
+    void SkipSpace() { m_p = PastRun(m_p, kSpace); }
 
     std::size_t LineAt(const char* where) {
         while (m_lineCursor < where) {
@@ -336,8 +334,10 @@ private:
     bool Text() {
         const char* run = m_p;
         for (;;) {
-            while (!Is(*m_p, kTextStop))
-                ++m_p;
+            const char* p = m_p;
+            while (!Is(*p, kTextStop))
+                ++p;
+            m_p = p;
             if (*m_p != '&')
                 break;
             if (!Reference(nullptr))
@@ -352,8 +352,10 @@ private:
     bool Value(char quote, std::string* decoded) {
         for (;;) {
             const char* run = m_p;
-            while (!Is(*m_p, kValueStop) || (*m_p != quote && *m_p != '&' && *m_p != '\0'))
-                ++m_p;
+            const char* p = m_p;
+            while (!Is(*p, kValueStop) || (*p != quote && *p != '&' && *p != '\0'))
+                ++p;
+            m_p = p;
             if (decoded)
                 decoded->append(run, m_p);
             if (*m_p != '&')
@@ -372,8 +374,7 @@ private:
         const char* name = m_p;
         if (!IsNameStart(*m_p))
             return Fail(m_p, "expected element name");
-        while (IsNameChar(*m_p))
-            ++m_p;
+        m_p = PastRun(m_p, kNameChar);
         const std::size_t nameLength = std::size_t(m_p - name);
         const int depth = int(m_open.size()) + 1;
         if (depth > kMaxDepth)
@@ -386,8 +387,7 @@ private:
             m_firstAttributes->clear();
         while (IsNameStart(*m_p)) {
             const char* attribute = m_p;
-            while (IsNameChar(*m_p))
-                ++m_p;
+            m_p = PastRun(m_p, kNameChar);
             const std::size_t attributeLength = std::size_t(m_p - attribute);
             if (m_attributeNames.size() == std::size_t(kMaxAttributes))
                 return Fail(attribute, "more than 256 attributes in one element", true);
@@ -463,8 +463,7 @@ private:
     bool EndTag() {
         m_p += 2;
         const char* name = m_p;
-        while (IsEndTagNameChar(*m_p))
-            ++m_p;
+        m_p = PastRun(m_p, kEndTagNameChar);
         const Open& open = m_open.back();
         if (std::size_t(m_p - name) != open.nameLength ||
             std::memcmp(name, m_text + open.nameBegin, open.nameLength) != 0)
