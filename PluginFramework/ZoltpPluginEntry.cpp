@@ -35,6 +35,14 @@ template <class Result, class Call> Result guarded(const char* entry, Result fal
     return fallback;
 }
 
+// An entry that writes files into the output folder: a run of writes of its own.
+template <class Call> int writing(const char* entry, Call call) {
+    return guarded(entry, -1, [&call](CZoltpPluginBase* p) {
+        ZoltBeginWriting();
+        return call(p);
+    });
+}
+
 int entryGetApiLevel() {
     return guarded("GetApiLevel", 0, [](CZoltpPluginBase* p) { return p->GetApiLevel(); });
 }
@@ -90,17 +98,12 @@ bool entrySaveProject(const char* path) {
 }
 
 int entryGenerateSource(const char* outputDir, const char* compilerName) {
-    return guarded("GenerateSource", -1, [=](CZoltpPluginBase* p) {
-        ZoltBeginWriting();
-        return p->GenerateSource(outputDir, compilerName);
-    });
+    return writing("GenerateSource",
+                   [=](CZoltpPluginBase* p) { return p->GenerateSource(outputDir, compilerName); });
 }
 
 int entryOutputResource(const char* outputDir) {
-    return guarded("OutputResource", -1, [=](CZoltpPluginBase* p) {
-        ZoltBeginWriting();
-        return p->OutputResource(outputDir);
-    });
+    return writing("OutputResource", [=](CZoltpPluginBase* p) { return p->OutputResource(outputDir); });
 }
 
 bool entryValidate() {
@@ -112,10 +115,8 @@ bool entryReserved15(int arg) {
 }
 
 int entryBackupSource(const char* outputDir, const char* backupExtension) {
-    return guarded("BackupSource", -1, [=](CZoltpPluginBase* p) {
-        ZoltBeginWriting();
-        return p->BackupSource(outputDir, backupExtension);
-    });
+    return writing("BackupSource",
+                   [=](CZoltpPluginBase* p) { return p->BackupSource(outputDir, backupExtension); });
 }
 
 } // namespace

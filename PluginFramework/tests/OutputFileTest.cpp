@@ -108,10 +108,9 @@ pid_t EndedProcess() {
 
 // A run killed while it writes leaves its temporary; the first file the
 // next run of writes puts into the folder removes it, and nothing a living
-// run may hold: a temporary
-// of a running writer (its lock held), one whose lock someone holds, one
-// whose name names a running process, and whatever is not a regular file of
-// the naming.
+// run may hold: a temporary of a running writer (its lock held), one whose
+// lock someone holds, one whose name names a running process, and whatever
+// is not a regular file of the naming.
 TEST(OutputFile, WhatAKilledRunLeftIsRemovedBeforeTheNextWrite) {
     const fs::path folder = scripttest::WorkFolder("killed");
     const std::string ended = std::to_string(EndedProcess());
