@@ -388,7 +388,40 @@ public:
     bool gridLines = false;
     bool checkBoxes = false;
 
+private:
+    // Whether a bar the view shows as needed is shown where its range does
+    // not need it, or hidden where it does.
+    bool BarsOutOfStep() const {
+        const auto outOfStep = [this](Qt::ScrollBarPolicy policy, const QScrollBar* bar) {
+            return policy == Qt::ScrollBarAsNeeded &&
+                   bar->isVisibleTo(this) != (bar->maximum() > bar->minimum());
+        };
+        return outOfStep(horizontalScrollBarPolicy(), horizontalScrollBar()) ||
+               outOfStep(verticalScrollBarPolicy(), verticalScrollBar());
+    }
+    bool m_layingOutBars = false;
+
 protected:
+    // A scroll bar whose range has just come to need it (or no longer) is
+    // shown (hidden) at once. Left to the view, that waits for a queued call,
+    // which comes after the frame: the frame paints the list with the bar as
+    // it was, and the list is laid out and painted a second time. That is
+    // what a list just wide enough for its page met on its first show: laid
+    // out first at a narrower size, it was painted with a bar that its
+    // page's width no longer needed.
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        if (m_layingOutBars)
+            return;
+        m_layingOutBars = true;
+        // Showing one bar can make the other needed: twice at most, the rest
+        // is left to the view.
+        for (int pass = 0; pass < 2 && BarsOutOfStep(); ++pass) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &request);
+        }
+        m_layingOutBars = false;
+    }
     // A cell too narrow for its text shows it cut short with "…"; the whole
     // text shows in a tool tip over it.
     bool viewportEvent(QEvent* event) override {

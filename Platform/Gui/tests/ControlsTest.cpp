@@ -18,6 +18,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 using Platform::Ctl;
@@ -910,11 +911,15 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
     std::vector<QRect> painted;
+    std::function<void()> onPaint;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        if (event->type() != QEvent::Paint)
+            return false;
+        painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        if (onPaint)
+            onPaint();
         return false;
     }
 };
@@ -973,6 +978,53 @@ TEST_F(Controls, AListShownFilledAndLaidOutIsPaintedOnce) {
     const int x = view->columnViewportPosition(1);
     EXPECT_TRUE(repainted.contains(QRect(x, 0, view->viewport()->width() - x, view->viewport()->height())));
     EXPECT_FALSE(repainted.intersects(QRect(0, 0, x, view->viewport()->height())));
+}
+
+// A list resized across the width its columns need, as its page is laid
+// out: its scroll bar is as the new width needs it in the first paint, and
+// there is no second (the view alone would show or hide the bar after the
+// frame, then lay out and paint the list again).
+TEST_F(Controls, AListResizedPaintsOnceWithTheBarItNeeds) {
+    struct Case {
+        const char* name;
+        int before; // the list's width, less what its columns need
+        int after;
+        bool barShown;
+    };
+    for (const Case& c : {Case{"the columns fit once widened", -50, 30, false},
+                          Case{"the columns no longer fit once narrowed", 30, -50, true}}) {
+        SCOPED_TRACE(c.name);
+        CListCtrl& list = List();
+        Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+        while (list.DeleteColumn(0)) {
+        }
+        list.InsertColumn(0, "ID", LVCFMT_LEFT, 200);
+        list.InsertColumn(1, "Function", LVCFMT_LEFT, 200);
+        list.SetRowText([](uintptr_t data, int) -> std::string { return "por" + std::to_string(data); });
+        std::vector<uintptr_t> rows(100);
+        std::iota(rows.begin(), rows.end(), uintptr_t(0));
+        list.SetRows(rows);
+        Platform::Test::Pump();
+        QTableView* view = ListTable();
+        ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+        // The width of the whole list that holds the columns exactly.
+        const int fits = 400 + view->width() - view->viewport()->width();
+        CRect at;
+        list.GetWindowRect(&at);
+        dialog.ScreenToClient(&at);
+        list.MoveWindow(at.left, at.top, fits + c.before, 300);
+        Platform::Test::Pump();
+        ASSERT_NE(view->horizontalScrollBar()->isVisible(), c.barShown);
+        std::vector<bool> barAtPaint;
+        auto* counter = new PaintCounter(view->viewport());
+        counter->onPaint = [&] { barAtPaint.push_back(view->horizontalScrollBar()->isVisible()); };
+        list.MoveWindow(at.left, at.top, fits + c.after, 300);
+        // Painted at once, as a page chosen is.
+        dialog.UpdateWindow();
+        Platform::Test::Pump();
+        EXPECT_EQ(barAtPaint, std::vector<bool>{c.barShown});
+        delete counter;
+    }
 }
 
 TEST_F(Controls, KeysReachTheListsParentAsListKeyDown) {
