@@ -26,6 +26,8 @@
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolTip>
 
 #include <algorithm>
@@ -532,9 +534,21 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& given,
                const QModelIndex& index) const override {
         QStyleOptionViewItem option(given);
+        initStyleOption(&option, index);
         option.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, option, index);
-        const auto* view = dynamic_cast<const ListView*>(option.widget);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        if (IsOneLineOfText(option)) {
+            // The style draws the cell without its text, the text is laid
+            // out once and drawn as the style would.
+            QString text;
+            std::swap(text, option.text);
+            style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+            DrawText(painter, option, text, style);
+        } else {
+            style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+        }
+        const auto* view = dynamic_cast<const ListView*>(widget);
         if (!view)
             return;
         const QRect r = option.rect;
@@ -553,6 +567,66 @@ public:
         box.rect = QRect(r.left() + 3, r.top() + (r.height() - size) / 2, size, size);
         box.state = QStyle::State_Enabled | (v.toInt() ? QStyle::State_On : QStyle::State_Off);
         view->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view);
+    }
+
+private:
+    // A cell of text alone, on one line: most of every list. The style would
+    // lay its text out four times to draw it (its place, the check of its
+    // width, the text to draw) where once does: that was most of a page's
+    // first paint.
+    static bool IsOneLineOfText(const QStyleOptionViewItem& option) {
+        constexpr auto kOthers = QStyleOptionViewItem::HasCheckIndicator |
+                                 QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        // The text's place is then the cell's, whatever the text.
+        return option.showDecorationSelected && !(option.features & kOthers) &&
+               !(option.state & QStyle::State_Editing) &&
+               (option.displayAlignment & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
+               !option.text.isEmpty() && !option.text.contains(QChar::LineSeparator) &&
+               !option.text.contains(QLatin1Char('\n'));
+    }
+    // The text one line, with the style's margins, colours, elision and
+    // alignment (option: the cell's, without its text).
+    static void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+                         const QStyle* style) {
+        const QWidget* widget = option.widget;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget)
+                               .adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(option.direction);
+        textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+        QTextLayout layout(text, option.font);
+        layout.setTextOption(textOption);
+        const auto layOut = [&rect](QTextLayout& lines) {
+            lines.beginLayout();
+            QTextLine line = lines.createLine();
+            line.setLineWidth(rect.width());
+            line.setPosition(QPointF(0, 0));
+            lines.endLayout();
+            return line;
+        };
+        const QTextLine line = layOut(layout);
+        // Centred on the whole text's height.
+        const QPointF at(rect.x(), rect.top() + (rect.height() - line.height()) / 2);
+        QPalette::ColorGroup group =
+            option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setPen(option.palette.color(
+            group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        if (option.textElideMode != Qt::ElideNone && line.naturalTextWidth() > rect.width()) {
+            QTextLayout elided(QFontMetrics(option.font).elidedText(text, option.textElideMode, rect.width()),
+                               option.font);
+            elided.setTextOption(textOption);
+            layOut(elided);
+            elided.draw(painter, at);
+        } else {
+            layout.draw(painter, at);
+        }
+        painter->restore();
     }
 };
 

@@ -12,9 +12,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -1024,6 +1027,61 @@ TEST_F(Controls, AListResizedPaintsOnceWithTheBarItNeeds) {
         Platform::Test::Pump();
         EXPECT_EQ(barAtPaint, std::vector<bool>{c.barShown});
         delete counter;
+    }
+}
+
+// A list's cells are drawn as the style draws an item view's: the same
+// pixels, whatever the text, its column's alignment, the row's state and a
+// width that cuts the text short.
+TEST_F(Controls, ListCellsLookAsTheStyleDrawsThem) {
+    CListCtrl& list = List();
+    list.InsertColumn(0, "ID", LVCFMT_LEFT, 120);
+    list.InsertColumn(1, "Size", LVCFMT_RIGHT, 120);
+    list.InsertColumn(2, "Name", LVCFMT_CENTER, 120);
+    const std::vector<std::string> texts = {"ID_CYC_LED", "周期ハンドラ_アラーム", "gyp", ""};
+    list.SetRowText([&texts](uintptr_t data, int column) -> std::string {
+        return column == 1 ? std::to_string(data * 1024) : texts[data];
+    });
+    list.SetRows({0, 1, 2, 3});
+    Platform::Test::ShowAndActivate(dialog.GetSafeHwnd());
+    Platform::Test::Pump();
+    QTableView* view = ListTable();
+    QStyledItemDelegate plain;
+    struct Case {
+        const char* name;
+        int row, column;
+        QStyle::State state;
+        int width;                      // of the cell drawn
+        bool decorationSelected = true; // the style's, where the text's place is the cell's
+    };
+    const QStyle::State on = QStyle::State_Enabled | QStyle::State_Active;
+    for (const Case& c :
+         {Case{"left", 0, 0, on, 120}, Case{"Japanese", 1, 0, on, 160}, Case{"right", 1, 1, on, 120},
+          Case{"centred", 2, 2, on, 120}, Case{"descenders", 2, 0, on, 120}, Case{"empty", 3, 0, on, 120},
+          Case{"selected", 0, 0, on | QStyle::State_Selected, 120},
+          Case{"selected, window inactive", 0, 0, QStyle::State_Enabled | QStyle::State_Selected, 120},
+          Case{"disabled", 0, 0, QStyle::State_None, 120}, Case{"cut short", 0, 0, on, 40},
+          Case{"Japanese cut short", 1, 0, on, 50}, Case{"cut short on the right", 1, 1, on, 20},
+          Case{"the text's place its own", 1, 1, on, 120, false}}) {
+        SCOPED_TRACE(c.name);
+        const QModelIndex index = view->model()->index(c.row, c.column);
+        // The option as the view gives it.
+        struct Opened : QTableView {
+            using QTableView::initViewItemOption;
+        };
+        QStyleOptionViewItem option;
+        (view->*&Opened::initViewItemOption)(&option);
+        option.state = c.state;
+        option.showDecorationSelected = c.decorationSelected;
+        option.rect = QRect(0, 0, c.width, view->rowHeight(c.row));
+        const auto drawn = [&](const QAbstractItemDelegate& delegate) {
+            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate.paint(&painter, option, index);
+            return image;
+        };
+        EXPECT_EQ(drawn(*view->itemDelegate()), drawn(plain));
     }
 }
 
