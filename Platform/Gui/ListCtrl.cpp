@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 namespace Platform {
 namespace Gui {
