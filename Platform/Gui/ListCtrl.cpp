@@ -331,6 +331,12 @@ private:
 
 namespace {
 
+// The room the style leaves on each side of a cell's text: a text wider than
+// its cell less twice this is cut short.
+int CellTextMargin(const QStyle* style, const QWidget* widget) {
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 // The rows of a list as a table: its rows one uniform height, kept by its
 // vertical header (a few bytes a row), where a tree would lay out an entry of
 // its own for every row. It keeps a list's looks and keys: the whole row
@@ -434,7 +440,7 @@ protected:
         const QModelIndex index = indexAt(help->pos());
         const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
         const QRect cell = visualRect(index);
-        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        const int margins = 2 * CellTextMargin(style(), this);
         if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + margins > cell.width())
             QToolTip::showText(help->globalPos(), text, viewport(), cell);
         else
@@ -590,7 +596,7 @@ private:
     static void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
                          const QStyle* style) {
         const QWidget* widget = option.widget;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int margin = CellTextMargin(style, widget);
         const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget)
                                .adjusted(margin, 0, -margin, 0);
         QTextOption textOption;
