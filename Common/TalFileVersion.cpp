@@ -3,10 +3,14 @@
 #include "Common/NativePath.h"
 #include "Platform/VersionBlock.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr LANGID kJapanese = 1041;
 // make us allocate gigabytes.
 constexpr uint64_t kMaxBlockSize = 1 << 20;
 constexpr uint64_t kMaxNameTableSize = 16 << 20;
+constexpr uint64_t kMaxSectionTableSize = 16 << 20;
 
 constexpr std::size_t kElfHeaderSize = 64;
 constexpr std::size_t kSectionHeaderSize = 64;
@@ -28,14 +33,21 @@ uint64_t little(const char* data, int bytes) {
     return value;
 }
 
-// Reads byte ranges of a file, refusing any range that is not wholly inside it.
+// Reads byte ranges of a file, refusing any range that is not wholly inside
+// it: one system call a range.
 class FileRanges {
 public:
-    explicit FileRanges(const std::string& cp932Path) : m_in(ToNativePath(cp932Path), std::ios::binary) {
-        if (m_in && m_in.seekg(0, std::ios::end)) {
-            const std::streamoff size = m_in.tellg();
-            m_size = size > 0 ? uint64_t(size) : 0;
-        }
+    explicit FileRanges(const std::string& cp932Path)
+        : m_fd(::open(ToNativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat info {};
+        if (m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+            m_size = uint64_t(info.st_size);
+    }
+    FileRanges(const FileRanges&) = delete;
+    FileRanges& operator=(const FileRanges&) = delete;
+    ~FileRanges() {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
 
     uint64_t size() const { return m_size; }
@@ -44,12 +56,19 @@ public:
         if (offset > m_size || length > m_size - offset)
             return false;
         out.assign(std::size_t(length), '\0');
-        m_in.clear();
-        return m_in.seekg(std::streamoff(offset)) && m_in.read(&out[0], std::streamsize(length));
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t got = ::pread(m_fd, &out[done], out.size() - done, off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += std::size_t(got);
+        }
+        return true;
     }
 
 private:
-    std::ifstream m_in;
+    int m_fd;
     uint64_t m_size = 0;
 };
 
@@ -61,17 +80,14 @@ struct Section {
     uint32_t link;
 };
 
-bool readSection(FileRanges& file, uint64_t tableOffset, uint64_t entrySize, uint64_t index,
-                 Section& section) {
-    std::string header;
-    if (!file.read(tableOffset + index * entrySize, kSectionHeaderSize, header))
-        return false;
+Section sectionAt(const char* header) {
+    Section section;
     section.name = uint32_t(little(&header[0], 4));
     section.type = uint32_t(little(&header[4], 4));
     section.offset = little(&header[24], 8);
     section.size = little(&header[32], 8);
     section.link = uint32_t(little(&header[40], 4));
-    return true;
+    return section;
 }
 
 // The bytes of the version section, or false when the file has none.
@@ -93,30 +109,32 @@ bool readVersionSection(const std::string& fileName, std::string& block) {
         return false;
 
     // Files with very many sections keep the real numbers in section 0.
-    Section first;
     if (count == 0 || namesIndex == kSectionIndexExtended) {
-        if (!readSection(file, tableOffset, entrySize, 0, first))
+        std::string header;
+        if (!file.read(tableOffset, kSectionHeaderSize, header))
             return false;
+        const Section first = sectionAt(header.data());
         if (count == 0)
             count = first.size;
         if (namesIndex == kSectionIndexExtended)
             namesIndex = first.link;
     }
     // Every header must lie inside the file; this also bounds the loop below.
-    if (count == 0 || count > (file.size() - tableOffset) / entrySize || namesIndex >= count)
+    // The whole table is read at once.
+    std::string table;
+    if (count == 0 || count > (file.size() - tableOffset) / entrySize || namesIndex >= count ||
+        count > kMaxSectionTableSize / entrySize || !file.read(tableOffset, count * entrySize, table))
         return false;
+    const auto header = [&](uint64_t index) { return sectionAt(&table[std::size_t(index * entrySize)]); };
 
-    Section names;
+    const Section names = header(namesIndex);
     std::string nameTable;
-    if (!readSection(file, tableOffset, entrySize, namesIndex, names) || names.type == kSectionNoBits ||
-        names.size > kMaxNameTableSize || !file.read(names.offset, names.size, nameTable))
+    if (names.type == kSectionNoBits || names.size > kMaxNameTableSize || !file.read(names.offset, names.size, nameTable))
         return false;
 
     const std::size_t wantedLength = std::strlen(Platform::kVersionSectionName);
     for (uint64_t i = 0; i < count; ++i) {
-        Section section;
-        if (!readSection(file, tableOffset, entrySize, i, section))
-            return false;
+        const Section section = header(i);
         if (section.name >= nameTable.size() ||
             nameTable.compare(section.name, wantedLength + 1,
                               std::string(Platform::kVersionSectionName, wantedLength + 1)) != 0)
