@@ -24,14 +24,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -909,12 +910,15 @@ bool SameContents(const std::string& nativeSource, const std::string& nativeTarg
                 S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size &&
                 (!sameTime || (infoA.st_mtim.tv_sec == infoB.st_mtim.tv_sec &&
                                infoA.st_mtim.tv_nsec == infoB.st_mtim.tv_nsec));
-    std::vector<char> bufferA(same ? 65536 : 0);
-    std::vector<char> bufferB(bufferA.size());
+    // Room for a block of each, no larger than the files (most are a few
+    // KiB), and not cleared first: only what is read is compared.
+    const std::size_t block = same ? std::size_t(std::min<off_t>(infoA.st_size, 65536)) : 0;
+    const std::unique_ptr<char[]> bufferA(block ? new char[block] : nullptr);
+    const std::unique_ptr<char[]> bufferB(block ? new char[block] : nullptr);
     for (off_t at = 0; same && at < infoA.st_size;) {
-        const ssize_t gotA = ::pread(a, bufferA.data(), bufferA.size(), at);
-        const ssize_t gotB = gotA <= 0 ? -1 : ::pread(b, bufferB.data(), size_t(gotA), at);
-        same = gotA > 0 && gotB == gotA && std::memcmp(bufferA.data(), bufferB.data(), size_t(gotA)) == 0;
+        const ssize_t gotA = ::pread(a, bufferA.get(), block, at);
+        const ssize_t gotB = gotA <= 0 ? -1 : ::pread(b, bufferB.get(), size_t(gotA), at);
+        same = gotA > 0 && gotB == gotA && std::memcmp(bufferA.get(), bufferB.get(), size_t(gotA)) == 0;
         at += gotA;
     }
     if (a >= 0)
