@@ -129,7 +129,8 @@ bool readVersionSection(const std::string& fileName, std::string& block) {
 
     const Section names = header(namesIndex);
     std::string nameTable;
-    if (names.type == kSectionNoBits || names.size > kMaxNameTableSize || !file.read(names.offset, names.size, nameTable))
+    if (names.type == kSectionNoBits || names.size > kMaxNameTableSize ||
+        !file.read(names.offset, names.size, nameTable))
         return false;
 
     const std::size_t wantedLength = std::strlen(Platform::kVersionSectionName);
