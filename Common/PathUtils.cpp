@@ -169,21 +169,19 @@ std::string SystemErrorText(int error) {
 
 void SplitPath(const std::string& path, std::vector<std::string>& parts) {
     parts.clear();
-    std::string part;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (IsLeadByte(path[i]) && i + 1 < path.size()) {
-            part += path[i];
-            part += path[++i];
+    const std::size_t size = path.size();
+    std::size_t start = 0; // of the part being read
+    for (std::size_t i = 0; i < size; ++i) {
+        if (IsLeadByte(path[i]) && i + 1 < size) {
+            ++i; // the second byte of a double-byte character is never a separator
         } else if (IsSeparator(path[i])) {
-            if (!part.empty())
-                parts.push_back(std::move(part));
-            part.clear();
-        } else {
-            part += path[i];
+            if (i > start)
+                parts.emplace_back(path, start, i - start);
+            start = i + 1;
         }
     }
-    if (!part.empty())
-        parts.push_back(std::move(part));
+    if (size > start)
+        parts.emplace_back(path, start, size - start);
 }
 
 std::string GetDirectoryName(const std::string& path) {

@@ -67,6 +67,8 @@ TEST(PathUtils, SplitPath) {
         {"abc", {"abc"}},
         {"", {}},
         {"///", {}},
+        // A lead byte with nothing after it is kept as it is.
+        {"a/\x95", {"a", "\x95"}},
     };
     for (const auto& [in, expected] : cases) {
         Parts parts{"left over"};
