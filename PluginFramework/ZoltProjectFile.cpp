@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +121,52 @@ int LuaTest(lua_State* L) {
     return 1;
 }
 
+// ZoltByteRows(bytes, first, last): the C text of bytes first..last (from
+// 1, as string.sub counts; first the first of a row), sixteen to a row,
+// each row "    0x12, 0xAB, ...," and the rows joined by line breaks.
+int LuaByteRows(lua_State* L) {
+    size_t size = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(luaL_checklstring(L, 1, &size));
+    const lua_Integer first = luaL_optinteger(L, 2, 1);
+    const lua_Integer last = luaL_optinteger(L, 3, lua_Integer(size));
+    luaL_argcheck(L, first >= 1, 2, "no byte before the first");
+    luaL_argcheck(L, last <= lua_Integer(size), 3, "past the last byte");
+    static const char kDigits[] = "0123456789ABCDEF";
+    constexpr size_t kRowMax = 4 + 16 * 6; // "    " and "0xAB, " sixteen times
+    static_assert(kRowMax <= LUAL_BUFFERSIZE, "a row fits the buffer");
+    luaL_Buffer buffer;
+    luaL_buffinit(L, &buffer);
+    char* out = luaL_prepbuffer(&buffer);
+    size_t used = 0;
+    for (size_t at = size_t(first) - 1; at < size_t(last < first ? first - 1 : last); at += 16) {
+        if (LUAL_BUFFERSIZE - used < kRowMax + 1) {
+            luaL_addsize(&buffer, used);
+            out = luaL_prepbuffer(&buffer);
+            used = 0;
+        }
+        char* p = out + used;
+        if (at != size_t(first) - 1)
+            *p++ = '\n';
+        std::memcpy(p, "    ", 4);
+        p += 4;
+        const size_t end = std::min(at + 16, size_t(last));
+        for (size_t i = at; i < end; ++i) {
+            if (i != at)
+                *p++ = ' ';
+            p[0] = '0';
+            p[1] = 'x';
+            p[2] = kDigits[bytes[i] >> 4];
+            p[3] = kDigits[bytes[i] & 15];
+            p[4] = ',';
+            p += 5;
+        }
+        used = size_t(p - out);
+    }
+    luaL_addsize(&buffer, used);
+    luaL_pushresult(&buffer);
+    return 1;
+}
+
 } // namespace
 
 std::string ZoltProjectFileFailure(const std::string& path, const std::string& cause) {
@@ -182,4 +229,5 @@ bool ZoltTestProjectFile(const std::string& path, std::uint64_t& size, std::stri
 void ZoltRegisterProjectFileFunctions(lua_State* L) {
     lua_register(L, "ZoltReadProjectFile", &LuaRead);
     lua_register(L, "ZoltTestProjectFile", &LuaTest);
+    lua_register(L, "ZoltByteRows", &LuaByteRows);
 }

@@ -28,8 +28,11 @@ bool ZoltTestProjectFile(const std::string& path, std::uint64_t& size, std::stri
 // The line of a failure: the path in quotes and the cause.
 std::string ZoltProjectFileFailure(const std::string& path, const std::string& cause);
 
-// The scripts' face, two global functions:
+// The scripts' face, three global functions:
 //   ZoltReadProjectFile(path) -> the bytes, or nil and the failure's line
 //   ZoltTestProjectFile(path) -> the size, or nil and the failure's line
-// ZoltGen's project_file() turns a failure into the script's error.
+//   ZoltByteRows(bytes, first, last) -> bytes first..last as rows of C
+//     ("    0x12, 0xAB, ...,", sixteen to a row, joined by line breaks)
+// ZoltGen's project_file() turns a failure into the script's error, and its
+// byte_array() writes the rows.
 void ZoltRegisterProjectFileFunctions(lua_State* L);

@@ -324,15 +324,9 @@ function M.project_file(path, what)
   return bytes
 end
 
--- The C text of each byte value, made the first time it is asked for: most
--- generations write no byte array.
-local hex = setmetatable({}, {
-  __index = function(texts, byte)
-    local text = string.format("0x%02X", byte)
-    texts[byte] = text
-    return text
-  end,
-})
+-- The rows of a byte array made at a time (the engine's ZoltByteRows makes
+-- them): 4,096 rows, so a large file's C text is never held whole twice.
+local rows_at_once = 65536
 
 -- A constant array of bytes: "<declaration>[<n>] = {", sixteen bytes to a
 -- line, "};". C has no empty array: no bytes give one 0 (n is then 1).
@@ -341,13 +335,8 @@ function M.byte_array(w, declaration, bytes)
   if #bytes == 0 then
     w.line("    0")
   end
-  local row = {}
-  for first = 1, #bytes, 16 do
-    local last = math.min(first + 15, #bytes)
-    for i = first, last do
-      row[i - first + 1] = hex[bytes:byte(i)]
-    end
-    w.line("    %s,", table.concat(row, ", ", 1, last - first + 1))
+  for first = 1, #bytes, rows_at_once do
+    w.block(ZoltByteRows(bytes, first, math.min(first + rows_at_once - 1, #bytes)))
   end
   w.line("};")
 end

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -116,6 +118,47 @@ TEST_F(ZoltProjectFileTest, ByteArraysOfFiles) {
         row += i ? ", 0xFF" : "0xFF";
     EXPECT_EQ(testsupport::ReadFile(out), "static const UB a[17] = {\n    " + row +
                                               ",\n    0xFF,\n};\nstatic const UB b[1] = {\n    0\n};\n");
+}
+
+// Every byte value, and sizes about a row and about the rows made at a time,
+// give the rows a byte at a time would.
+TEST_F(ZoltProjectFileTest, ByteArraysOfEverySize) {
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    for (const int size : {1, 15, 16, 17, 256, 65535, 65536, 65537, 131072 + 33}) {
+        SCOPED_TRACE(size);
+        const std::string out = m_folder + "/out.c";
+        EXPECT_EQ(scripttest::Run(engine,
+                                  "local size = " + std::to_string(size) +
+                                      "\n"
+                                      "local gen = require('ZoltGen')\n"
+                                      "local t = {}\n"
+                                      "for i = 1, size do t[i] = string.char((i * 7 + 3) % 256) end\n"
+                                      "local bytes = table.concat(t)\n"
+                                      "local w = gen.writer()\n"
+                                      "gen.byte_array(w, 'const UB x', bytes)\n"
+                                      "w.save(ZoltGetOutputFile())\n",
+                                  "bytes.lua", out),
+                  "");
+        std::string expected = "const UB x[" + std::to_string(size) + "] = {\n";
+        char hex[8];
+        for (int i = 1; i <= size; ++i) {
+            std::snprintf(hex, sizeof hex, "0x%02X,", (i * 7 + 3) % 256);
+            expected +=
+                (i % 16 == 1 ? "    " : " ") + std::string(hex) + (i % 16 == 0 || i == size ? "\n" : "");
+        }
+        expected += "};\n";
+        EXPECT_EQ(testsupport::ReadFile(out), expected);
+    }
+    // A part of the bytes; nothing when the part is empty; a part past the
+    // bytes is refused.
+    EXPECT_EQ(scripttest::Run(engine, "rows = ZoltByteRows('\\1\\2\\3', 2, 3)\n"
+                                      "none = ZoltByteRows('\\1\\2\\3', 3, 2)\n"),
+              "");
+    EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "rows"), "    0x02, 0x03,");
+    EXPECT_EQ(scripttest::GlobalString(engine.GetLuaState(), "none"), "");
+    EXPECT_NE(scripttest::Run(engine, "ZoltByteRows('\\1', 1, 2)\n").find("past the last byte"),
+              std::string::npos);
 }
 
 } // namespace

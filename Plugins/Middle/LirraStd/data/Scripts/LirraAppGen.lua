@@ -13,7 +13,7 @@ local M = setmetatable({}, { __index = gen })
 -- its types (lirra_apps_types.h unless given).
 function M.file(name, what, types)
   local protos, body = gen.prototypes(), gen.writer()
-  local f = { line = body.line }
+  local f = { line = body.line, block = body.block }
   -- A function of the application's: "NULL" for an empty name, else the
   -- name, declared once with the prototype (a format with one %s).
   function f.func(func, prototype, key)
