@@ -246,14 +246,57 @@ DEXML::PathExpander CLirraDescription::OwnerPaths() const {
     return [this](const std::string& path) { return m_owner.ExpandPathMacros(path); };
 }
 
+bool CLirraDescription::FindAvailable(Feature feature) const {
+    const FileNames* install = nullptr;
+    switch (feature) {
+    case kFeatureIPv6:
+        if (const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true))
+            install = &ipv6->GetInstall();
+        break;
+    case kFeatureSsl:
+        if (const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr)
+            install = &ssl->GetInstall();
+        break;
+    case kFeatureForwarding:
+        if (const auto* forwarding =
+                dynamic_cast<const CZoltDexmlForwarding*>(m_settings.FindChild("Forwarding")))
+            install = &forwarding->GetInstall();
+        break;
+    case kFeatureIGMPv3:
+        if (const auto* igmp = dynamic_cast<const CZoltDexmlIGMPv3*>(m_settings.FindChild("IGMPv3")))
+            install = &igmp->GetInstall();
+        break;
+    case kFeatureCount:
+        break;
+    }
+    return install && AllFilesExist(*install, true, OwnerPaths());
+}
+
+bool CLirraDescription::Available(Feature feature) const {
+    if (m_holds == 0)
+        return FindAvailable(feature);
+    signed char& kept = m_available[feature];
+    if (kept < 0)
+        kept = FindAvailable(feature) ? 1 : 0;
+    return kept != 0;
+}
+
+CLirraDescription::AvailabilityHold::AvailabilityHold(const CLirraDescription& description)
+    : m_description(description) {
+    if (m_description.m_holds++ == 0)
+        m_description.m_available.fill(-1);
+}
+
+CLirraDescription::AvailabilityHold::~AvailabilityHold() {
+    --m_description.m_holds;
+}
+
 bool CLirraDescription::IsIPv6Available() const {
-    const CZoltDexmlIPVer* ipv6 = m_settings.GetIPVer(true);
-    return ipv6 && AllFilesExist(ipv6->GetInstall(), true, OwnerPaths());
+    return Available(kFeatureIPv6);
 }
 
 bool CLirraDescription::IsSSLAvailable() const {
-    const CZoltDexmlSSL* ssl = m_sslLoaded ? m_ssl.GetSSL() : nullptr;
-    return ssl && AllFilesExist(ssl->GetInstall(), true, OwnerPaths());
+    return Available(kFeatureSsl);
 }
 
 bool CLirraDescription::IsSocketProtocolAvailable(const std::string& protocol) const {
@@ -266,11 +309,9 @@ bool CLirraDescription::IsSocketProtocolAvailable(const std::string& protocol) c
 }
 
 bool CLirraDescription::IsForwardingAvailable() const {
-    const auto* forwarding = dynamic_cast<const CZoltDexmlForwarding*>(m_settings.FindChild("Forwarding"));
-    return forwarding && AllFilesExist(forwarding->GetInstall(), true, OwnerPaths());
+    return Available(kFeatureForwarding);
 }
 
 bool CLirraDescription::IsIGMPv3Available() const {
-    const auto* igmp = dynamic_cast<const CZoltDexmlIGMPv3*>(m_settings.FindChild("IGMPv3"));
-    return igmp && AllFilesExist(igmp->GetInstall(), true, OwnerPaths());
+    return Available(kFeatureIGMPv3);
 }

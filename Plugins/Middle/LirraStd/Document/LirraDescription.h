@@ -6,6 +6,7 @@
 
 #include "PluginFramework/ZoltErrors.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -55,12 +56,33 @@ public:
     bool IsForwardingAvailable() const;
     bool IsIGMPv3Available() const;
 
+    // While one lives, each of the four answers above is found once and kept:
+    // a generation or a validation asks them for every record, and the
+    // installation is taken as it stands when they start. Outside one every
+    // answer looks at the files again (they may be installed meanwhile).
+    class AvailabilityHold {
+    public:
+        explicit AvailabilityHold(const CLirraDescription& description);
+        ~AvailabilityHold();
+        AvailabilityHold(const AvailabilityHold&) = delete;
+        AvailabilityHold& operator=(const AvailabilityHold&) = delete;
+
+    private:
+        const CLirraDescription& m_description;
+    };
+
     // A file of the installation the project needs and cannot use: true with the file and the cause.
     bool FindInstallationProblem(const CLirraConfigs& configs, std::string& file, std::string& cause) const;
 
 private:
     // The paths of the descriptions as the owner expands them.
     DEXML::PathExpander OwnerPaths() const;
+
+    enum Feature { kFeatureIPv6, kFeatureSsl, kFeatureForwarding, kFeatureIGMPv3, kFeatureCount };
+    // Whether the feature's install files are there: the kept answer while
+    // an AvailabilityHold lives, else found.
+    bool Available(Feature feature) const;
+    bool FindAvailable(Feature feature) const;
 
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
     // Whether an extension's description file reads as XML; its problem kept when not.
@@ -75,6 +97,9 @@ private:
     bool m_loaded = false;
     bool m_sslLoaded = false;
     std::map<ExtensionKind, CLirraSettings::FileProblem> m_extensionProblems;
+    // The holds living, and the answers kept under them (-1: not yet found).
+    mutable int m_holds = 0;
+    mutable std::array<signed char, kFeatureCount> m_available{};
 };
 
 // The numeric value of a description element's child without children of its

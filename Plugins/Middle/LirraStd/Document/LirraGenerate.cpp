@@ -494,6 +494,8 @@ int CLirraStdDocument::Generate(const char* outputDir, const char* compilerName,
         CZoltGenerationShared<CZoltScriptEngine>::Scope engine{kernel.document.m_generationEngine};
     };
     const GenerationLists lists{{*this}};
+    // Which optional parts are installed is found once for the whole run.
+    const auto installed = HoldAvailability();
     // What the lists of features off name and this run did not write goes.
     const auto removeNotOwed = [&](bool allDone) {
         allDone = ZoltpRemoveUnwritten(m_notOwed, start, cb) && allDone;

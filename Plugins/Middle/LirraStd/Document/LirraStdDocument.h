@@ -95,6 +95,11 @@ public:
     }
     bool IsForwardingAvailable() const { return m_description.IsForwardingAvailable(); }
     bool IsIGMPv3Available() const { return m_description.IsIGMPv3Available(); }
+    // The four answers above found once and kept while the hold lives (a
+    // generation, a validation).
+    CLirraDescription::AvailabilityHold HoldAvailability() const {
+        return CLirraDescription::AvailabilityHold(m_description);
+    }
 
     // --- Queries to the kernel and CPU plug-ins ---
     // The way to the host of the plug-in object that holds the document.

@@ -34,6 +34,7 @@ std::string LirraText(UINT id, const std::vector<std::string>& values) {
 }
 
 bool CLirraStdDocument::Validate(LogCallback cb) {
+    const auto installed = HoldAvailability();
     // The settings are not at fault when the installation is: generation says so.
     std::string file;
     std::string cause;

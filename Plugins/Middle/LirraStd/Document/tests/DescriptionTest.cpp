@@ -4,6 +4,8 @@
 #include "LirraDocTestSupport.h"
 #include "PluginFramework/testsupport/DocumentSteps.h"
 
+#include <filesystem>
+
 using namespace lirradoc;
 
 namespace {
@@ -267,6 +269,35 @@ TEST(Description, InstalledFeatures) {
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_RAW_USE"), 1);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_IPV6_USE"), 1);
     EXPECT_EQ(IntParam(document, "CFG_LIRRA_IGMPV3_USE"), 1);
+}
+
+// A generation or validation finds each answer once; outside one, every
+// question looks at the installation again.
+TEST(Description, InstalledFeaturesKeptWhileHeld) {
+    Description d;
+    d.others = R"(<Category name="Forwarding"><Install><file>$(KUVO_CFG)/fwd.c</file></Install></Category>)";
+    CLirraPlugin lirra(d);
+    lirra.New();
+    const CLirraStdDocument* document = lirra.Document();
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_FALSE(document->IsForwardingAvailable());
+        lirra.InstallFile("fwd.c");
+        EXPECT_FALSE(document->IsForwardingAvailable()) << "the first answer is kept";
+        {
+            const auto inner = document->HoldAvailability();
+            EXPECT_FALSE(document->IsForwardingAvailable()) << "a hold inside keeps the outer one's answers";
+        }
+        EXPECT_FALSE(document->IsForwardingAvailable());
+    }
+    EXPECT_TRUE(document->IsForwardingAvailable()) << "found again once released";
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_TRUE(document->IsForwardingAvailable()) << "a new hold finds the answer again";
+        std::filesystem::remove(lirra.folder + "/fwd.c");
+        EXPECT_TRUE(document->IsForwardingAvailable());
+    }
+    EXPECT_FALSE(document->IsForwardingAvailable());
 }
 
 TEST(Description, MissingCategoriesAnswerNotInstalled) {
