@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,8 +284,36 @@ bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error) {
     return true;
 }
 
+bool ZoltWriteAllPieces(int fd, struct iovec* pieces, int count, int& error) {
+    while (count > 0) {
+        const ssize_t written = ::writev(fd, pieces, std::min(count, IOV_MAX));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            return false;
+        }
+        // Past the pieces written whole, into the one written in part.
+        std::size_t left = std::size_t(written);
+        while (count > 0 && left >= pieces->iov_len) {
+            left -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + left;
+            pieces->iov_len -= left;
+        }
+    }
+    return true;
+}
+
 bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {
     return ZoltWriteAll(m_fd, data, size, error);
+}
+
+bool CZoltOutputFile::WritePieces(struct iovec* pieces, int count, int& error) {
+    return ZoltWriteAllPieces(m_fd, pieces, count, error);
 }
 
 bool CZoltOutputFile::Commit(int& error) {

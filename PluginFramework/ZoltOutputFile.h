@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct iovec;
+
 // A generated file is written under a temporary name in its own folder and
 // moved over its final name only when whole, so that a failed or interrupted
 // generation never leaves a truncated file under that name. The temporary is
@@ -23,6 +25,7 @@ public:
     // file it leads to is replaced). False with errno's code in error.
     bool Create(const std::string& nativeTarget, int& error);
     bool Write(const void* data, std::size_t size, int& error);
+    bool WritePieces(struct iovec* pieces, int count, int& error);
     // Closes the temporary and renames it over the target, which keeps the
     // permissions an existing target had. False (temporary removed) with the code.
     bool Commit(int& error);
@@ -98,6 +101,9 @@ bool ZoltIsSameFile(const std::string& a, const std::string& b);
 // All of size bytes to the open descriptor, through short writes and
 // interruptions; false with errno's code in error.
 bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error);
+// The pieces in order, as many to a system call as it takes (writev); the
+// array is used up as they are written.
+bool ZoltWriteAllPieces(int fd, struct iovec* pieces, int count, int& error);
 
 // The file at path (code page 932) made of text, through a CZoltOutputFile;
 // false with "<path>: <cause>" in errorText.

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -233,16 +234,69 @@ Spill* ToSpill(lua_State* L, int index) {
     return spill ? static_cast<Spill*>(data) : nullptr;
 }
 
+// Texts written together: a batch's pieces point into strings that live
+// until it is written.
+class PieceBatch {
+public:
+    bool Full() const { return m_count == kSize; }
+    void Add(const char* text, size_t length) {
+        if (length > 0)
+            m_pieces[m_count++] = iovec{const_cast<char*>(text), length};
+    }
+    template <class Write> bool Flush(int& error, Write&& write) {
+        const int count = m_count;
+        m_count = 0;
+        return count == 0 || write(m_pieces, count, error);
+    }
+
+private:
+    static constexpr int kSize = 256;
+    iovec m_pieces[kSize];
+    int m_count = 0;
+};
+
+// spill:write(text) or spill:write(texts): a text, or a table's texts in order.
 int SpillWrite(lua_State* L) {
     Spill* spill = ToSpill(L, 1);
     if (!spill || spill->fd < 0)
         return luaL_argerror(L, 1, "a spill file expected");
-    size_t length = 0;
-    const char* text = luaL_checklstring(L, 2, &length);
     int error = 0;
-    if (!ZoltWriteAll(spill->fd, text, length, error))
+    std::uint64_t size = 0;
+    bool written = true;
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        const int count = int(lua_objlen(L, 2));
+        for (int i = 1; i <= count; ++i) {
+            lua_rawgeti(L, 2, i);
+            if (lua_type(L, -1) != LUA_TSTRING)
+                return luaL_error(L, "a spill file takes texts: piece %d is a %s", i, luaL_typename(L, -1));
+            lua_pop(L, 1);
+        }
+        PieceBatch batch;
+        const auto flush = [&] {
+            return batch.Flush(error, [&](iovec* pieces, int n, int& code) {
+                return ZoltWriteAllPieces(spill->fd, pieces, n, code);
+            });
+        };
+        for (int i = 1; written && i <= count; ++i) {
+            lua_rawgeti(L, 2, i);
+            size_t length = 0;
+            const char* text = lua_tolstring(L, -1, &length);
+            lua_pop(L, 1); // the table holds it
+            if (batch.Full())
+                written = flush();
+            batch.Add(text, length);
+            size += length;
+        }
+        written = written && flush();
+    } else {
+        size_t length = 0;
+        const char* text = luaL_checklstring(L, 2, &length);
+        written = ZoltWriteAll(spill->fd, text, length, error);
+        size = length;
+    }
+    if (!written)
         return luaL_error(L, "Cannot write a spill file: %s", std::strerror(error));
-    spill->size += length;
+    spill->size += size;
     return 0;
 }
 
@@ -354,17 +408,28 @@ bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, si
         bool done = file.Create(path, error);
         if (done) {
             step = "Cannot write file \"%s\": %s";
+            // The texts between spills go a batch to a system call.
+            PieceBatch batch;
+            const auto flush = [&] {
+                return batch.Flush(error, [&](iovec* pieces, int n, int& code) {
+                    return file.WritePieces(pieces, n, code);
+                });
+            };
             for (size_t i = 1; done && i <= count; ++i) {
                 lua_rawgeti(L, 2, int(i));
                 if (const Spill* spill = ToSpill(L, -1)) {
-                    done = CopySpill(*spill, file, error);
+                    done = flush() && CopySpill(*spill, file, error);
                 } else {
                     size_t length = 0;
                     const char* text = lua_tolstring(L, -1, &length);
-                    done = file.Write(text, length, error);
+                    // Held by the pieces' table until the batch is written.
+                    if (batch.Full())
+                        done = flush();
+                    batch.Add(text, length);
                 }
                 lua_pop(L, 1);
             }
+            done = done && flush();
         }
         if (done) {
             step = "Cannot replace file \"%s\": %s";

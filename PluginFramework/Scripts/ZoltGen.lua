@@ -199,9 +199,7 @@ function M.writer()
         spill = ZoltSpillFile and ZoltSpillFile() or false
       end
       if spill then
-        for i = 1, #chunks do
-          spill:write(chunks[i])
-        end
+        spill:write(chunks)
         chunks, held = {}, 0
       end
     end

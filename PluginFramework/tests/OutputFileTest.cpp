@@ -239,6 +239,14 @@ TEST_F(WriteFileScript, WritesThePiecesOrFailsNamingTheFile) {
     }
 }
 
+// "1,2,3,...,n,": a file of n pieces.
+std::string ManyPieces(int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += std::to_string(i) + ",";
+    return text;
+}
+
 // A file written again with the bytes it holds is not replaced: it keeps its
 // identity, gets the time a write gives and counts as written by this run.
 // Any difference, in the bytes or the size, replaces it as before.
@@ -268,6 +276,9 @@ TEST_F(WriteFileScript, TheSameBytesAgainKeepTheFile) {
         {"longer", "abc", "ZoltWriteFile(ZoltGetOutputFile(), {'abcd'})", "abcd", false},
         {"shorter", "abcd", "ZoltWriteFile(ZoltGetOutputFile(), {'abc'})", "abc", false},
         {"large", large, largeScript, large, true},
+        {"many pieces", "",
+         "local t = {} for i = 1, 3000 do t[i] = i .. ',' end ZoltWriteFile(ZoltGetOutputFile(), t)",
+         ManyPieces(3000), false},
         {"large, the last byte differs", large.substr(0, large.size() - 1) + "Z", largeScript, large, false},
         {"large, a byte in the second block differs", large.substr(0, 17000) + "Q" + large.substr(17001),
          largeScript, large, false},

@@ -185,34 +185,46 @@ TEST_F(ZoltGenTest, BlocksKeepTheirPlaceAmongTheLines) {
 // grows, and the output is the same bytes whether it could or not; nothing is
 // left in the output's folder.
 TEST_F(ZoltGenTest, ALargeTextReachesItsFileWholeThroughASpillFile) {
+    // The engine's own ZoltSpillFile, counted (kept once: the runs share a state).
+    const char* const kCounted = "real_spill = real_spill or ZoltSpillFile\n"
+                                 "ZoltSpillFile = function() made = made + 1 return real_spill() end\n";
     const struct {
         const char* name;
         const char* spill; // what ZoltSpillFile is made for the run
         int made;          // spill files asked for
+        int blockEvery;    // lines between blocks (a block every line: thousands of pieces to a spill)
     } cases[] = {
-        {"spilled", "local real = ZoltSpillFile\nZoltSpillFile = function() made = made + 1 return real() end\n", 1},
-        {"no spill file to be had", "ZoltSpillFile = function() made = made + 1 return nil end\n", -1},
-        {"small", "", 0},
+        {"spilled", kCounted, 1, 997},
+        {"spilled, a block every line", kCounted, 1, 1},
+        {"no spill file to be had", "ZoltSpillFile = function() made = made + 1 return nil end\n", -1, 997},
+        {"no spill file, a block every line", "ZoltSpillFile = function() made = made + 1 return nil end\n",
+         -1, 1},
+        {"small", "", 0, 997},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int lines = c.made == 0 ? 100 : 40000;
-        EXPECT_EQ(Run(std::string("made = 0\n") + c.spill +
-                      "local gen = require('ZoltGen')\n"
-                      "local w, other, expected = gen.writer(), gen.writer(), {}\n"
-                      "for i = 1, " + std::to_string(lines) + " do\n"
-                      "  w.line('line %05d of the first writer', i)\n"
-                      "  expected[#expected + 1] = string.format('line %05d of the first writer\\n', i)\n"
-                      "  if i % 997 == 0 then w.block('block ' .. i) expected[#expected + 1] = 'block ' .. i .. '\\n' end\n"
-                      "end\n"
-                      "other.line('the other writer')\n"
-                      "w.save(ZoltGetOutputFile(), other)\n"
-                      "expected = table.concat(expected) .. 'the other writer\\n'\n"
-                      "local file = assert(io.open(ZoltGetOutputFile(), 'rb'))\n"
-                      "local got = file:read('*a')\n"
-                      "file:close()\n"
-                      "assert(got == expected, #got .. ' bytes, not ' .. #expected)\n"),
-                  "");
+        EXPECT_EQ(
+            Run(std::string("made = 0\n") + c.spill +
+                "local gen = require('ZoltGen')\n"
+                "local w, other, expected = gen.writer(), gen.writer(), {}\n"
+                "for i = 1, " +
+                std::to_string(lines) +
+                " do\n"
+                "  w.line('line %05d of the first writer', i)\n"
+                "  expected[#expected + 1] = string.format('line %05d of the first writer\\n', i)\n"
+                "  if i % " +
+                std::to_string(c.blockEvery) +
+                " == 0 then w.block('block ' .. i) expected[#expected + 1] = 'block ' .. i .. '\\n' end\n"
+                "end\n"
+                "other.line('the other writer')\n"
+                "w.save(ZoltGetOutputFile(), other)\n"
+                "expected = table.concat(expected) .. 'the other writer\\n'\n"
+                "local file = assert(io.open(ZoltGetOutputFile(), 'rb'))\n"
+                "local got = file:read('*a')\n"
+                "file:close()\n"
+                "assert(got == expected, #got .. ' bytes, not ' .. #expected)\n"),
+            "");
         EXPECT_EQ(Run("assert(made == " + std::to_string(c.made < 0 ? 1 : c.made) + ", made)\n", "check.lua"), "");
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_folder))
