@@ -4,7 +4,9 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <array>
 #include <cstring>
+#include <string_view>
 
 namespace Platform::Certificates {
 
@@ -19,27 +21,26 @@ bool IsBase64Letter(char c) {
 }
 
 // The line at pos without its line end and the blanks at its ends; pos moves to the next line.
-std::string NextLine(const std::string& text, size_t& pos) {
+std::string_view NextLine(std::string_view text, size_t& pos) {
     const size_t end = text.find('\n', pos);
-    const size_t stop = end == std::string::npos ? text.size() : end;
+    const size_t stop = end == std::string_view::npos ? text.size() : end;
     size_t first = pos;
     size_t last = stop;
     while (first < last && IsBlank(text[first]))
         ++first;
     while (last > first && IsBlank(text[last - 1]))
         --last;
-    pos = end == std::string::npos ? text.size() : end + 1;
+    pos = end == std::string_view::npos ? text.size() : end + 1;
     return text.substr(first, last - first);
 }
 
-bool IsFrameLine(const std::string& line, const char* word) {
-    const size_t length = std::strlen(word);
-    return line.size() >= length + 5 && line.compare(0, length, word) == 0 &&
-           line.compare(line.size() - 5, 5, "-----") == 0;
+bool IsFrameLine(std::string_view line, std::string_view word) {
+    return line.size() >= word.size() + 5 && line.substr(0, word.size()) == word &&
+           line.substr(line.size() - 5) == "-----";
 }
 
 // The Base64 text of a PEM frame; false when the contents have no complete frame.
-bool FramedText(const std::string& contents, std::string& body) {
+bool FramedText(std::string_view contents, std::string_view& body) {
     size_t pos = 0;
     while (pos < contents.size()) {
         if (!IsFrameLine(NextLine(contents, pos), "-----BEGIN "))
@@ -59,20 +60,39 @@ bool FramedText(const std::string& contents, std::string& body) {
 
 // The Base64 letters without blanks; false when anything else is there, the
 // padding is not at the end or the letters do not fill groups of four.
-bool PackedBase64(const std::string& text, std::string& packed, size_t& padding) {
-    packed.clear();
+bool PackedBase64(std::string_view text, std::string& packed, size_t& padding) {
+    // What each byte is: a letter, a blank, the padding or none of them.
+    enum : unsigned char { kOther, kLetter, kBlank, kPad };
+    static const auto kinds = [] {
+        std::array<unsigned char, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[c] = IsBase64Letter(char(c)) ? kLetter
+                       : IsBlank(char(c))      ? kBlank
+                       : c == '='              ? kPad
+                                               : kOther;
+        return table;
+    }();
+    packed.assign(text.size(), '\0');
+    size_t size = 0;
     padding = 0;
     for (char c : text) {
-        if (IsBlank(c))
+        switch (kinds[static_cast<unsigned char>(c)]) {
+        case kBlank:
             continue;
-        if (c == '=') {
+        case kPad:
             if (++padding > 2)
                 return false;
-        } else if (!IsBase64Letter(c) || padding > 0) {
+            break;
+        case kLetter:
+            if (padding > 0)
+                return false;
+            break;
+        default:
             return false;
         }
-        packed += c;
+        packed[size++] = c;
     }
+    packed.resize(size);
     return !packed.empty() && packed.size() % 4 == 0;
 }
 
@@ -92,10 +112,15 @@ PemDecodeResult DecodePemOrBase64(const std::string& contents, std::vector<unsig
                                   std::string& error) {
     der.clear();
     error.clear();
-    std::string body;
+    std::string_view body;
     if (!FramedText(contents, body))
         body = contents;
+    // The letters may be a private key's: wiped before their memory goes.
     std::string packed;
+    struct Wiped {
+        std::string& text;
+        ~Wiped() { OPENSSL_cleanse(text.data(), text.size()); }
+    } wiped{packed};
     size_t padding = 0;
     if (!PackedBase64(body, packed, padding) || packed.size() / 4 * 3 <= padding)
         return PemDecodeResult::NotBase64;

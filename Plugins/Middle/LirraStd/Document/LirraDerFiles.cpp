@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -62,32 +63,29 @@ bool IsDerSequence(const std::string& bytes) {
     return header + length == bytes.size();
 }
 
-std::string Trimmed(const std::string& line) {
+std::string_view Trimmed(std::string_view line) {
     const size_t first = line.find_first_not_of(" \t\r");
     const size_t last = line.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-}
-
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
+    return first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
 }
 
 // The line at pos without its end and the blanks around it; pos moves past it.
-std::string NextLine(const std::string& contents, size_t& pos) {
+std::string_view NextLine(std::string_view contents, size_t& pos) {
     const size_t end = contents.find('\n', pos);
-    const std::string line = Trimmed(contents.substr(pos, end == std::string::npos ? end : end - pos));
-    pos = end == std::string::npos ? contents.size() : end + 1;
+    const std::string_view line =
+        Trimmed(contents.substr(pos, end == std::string_view::npos ? end : end - pos));
+    pos = end == std::string_view::npos ? contents.size() : end + 1;
     return line;
 }
 
-bool IsBeginLine(const std::string& line) {
-    return StartsWith(line, "-----BEGIN ");
+bool IsBeginLine(std::string_view line) {
+    return line.substr(0, 11) == "-----BEGIN ";
 }
 
 // The label of a "-----BEGIN <label>-----" line; "" when the line is no such line.
-std::string BeginLabel(const std::string& line) {
-    if (IsBeginLine(line) && line.size() > 16 && line.compare(line.size() - 5, 5, "-----") == 0)
-        return line.substr(11, line.size() - 16);
+std::string BeginLabel(std::string_view line) {
+    if (IsBeginLine(line) && line.size() > 16 && line.substr(line.size() - 5) == "-----")
+        return std::string(line.substr(11, line.size() - 16));
     return std::string();
 }
 
@@ -104,7 +102,7 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
     label.clear();
     bool begun = false;
     while (pos < contents.size() && !begun) {
-        const std::string line = NextLine(contents, pos);
+        const std::string_view line = NextLine(contents, pos);
         begun = IsBeginLine(line);
         label = BeginLabel(line);
     }
@@ -113,17 +111,25 @@ bool DecodePemBlock(const std::string& contents, std::string& der, std::string& 
         return false;
     }
     const std::string endLine = "-----END " + label + "-----";
+    // The Base64 lines, which may be a private key's: wiped before their memory goes.
     std::string body;
+    body.reserve(contents.size());
+    struct Wiped {
+        std::string& text;
+        ~Wiped() { Platform::CleanseBytes(text); }
+    } wiped{body};
     bool ended = false;
     bool headers = false;
     while (pos < contents.size() && !ended) {
-        const std::string line = NextLine(contents, pos);
-        if (line == endLine)
+        const std::string_view line = NextLine(contents, pos);
+        if (line == endLine) {
             ended = true;
-        else if (line.find(':') != std::string::npos)
+        } else if (line.find(':') != std::string_view::npos) {
             headers = true;
-        else
-            body += line + "\n";
+        } else {
+            body.append(line);
+            body.push_back('\n');
+        }
     }
     if (!ended) {
         problem = Problem(IDS_LIRRA_CERT_NO_PEM_END, {label, label});
@@ -164,7 +170,7 @@ std::vector<std::string> BlockLabels(const std::string& contents) {
     std::vector<std::string> labels;
     size_t pos = 0;
     while (pos < contents.size()) {
-        const std::string line = NextLine(contents, pos);
+        const std::string_view line = NextLine(contents, pos);
         if (IsBeginLine(line))
             labels.push_back(BeginLabel(line));
     }
