@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -131,15 +132,23 @@ int LuaByteRows(lua_State* L) {
     const lua_Integer last = luaL_optinteger(L, 3, lua_Integer(size));
     luaL_argcheck(L, first >= 1, 2, "no byte before the first");
     luaL_argcheck(L, last <= lua_Integer(size), 3, "past the last byte");
-    static const char kDigits[] = "0123456789ABCDEF";
-    constexpr size_t kRowMax = 4 + 16 * 6; // "    " and "0xAB, " sixteen times
+    // "0xAB, " of every byte, in eight bytes each: one store a byte.
+    static const auto kTexts = [] {
+        static const char digits[] = "0123456789ABCDEF";
+        std::array<std::array<char, 8>, 256> texts{};
+        for (int b = 0; b < 256; ++b)
+            texts[b] = {'0', 'x', digits[b >> 4], digits[b & 15], ',', ' ', ' ', ' '};
+        return texts;
+    }();
+    constexpr size_t kRowMax =
+        1 + 4 + 16 * 6 + 2; // a line break, "    ", sixteen "0xAB, ", the slack of the last
     static_assert(kRowMax <= LUAL_BUFFERSIZE, "a row fits the buffer");
     luaL_Buffer buffer;
     luaL_buffinit(L, &buffer);
     char* out = luaL_prepbuffer(&buffer);
     size_t used = 0;
     for (size_t at = size_t(first) - 1; at < size_t(last < first ? first - 1 : last); at += 16) {
-        if (LUAL_BUFFERSIZE - used < kRowMax + 1) {
+        if (LUAL_BUFFERSIZE - used < kRowMax) {
             luaL_addsize(&buffer, used);
             out = luaL_prepbuffer(&buffer);
             used = 0;
@@ -151,15 +160,10 @@ int LuaByteRows(lua_State* L) {
         p += 4;
         const size_t end = std::min(at + 16, size_t(last));
         for (size_t i = at; i < end; ++i) {
-            if (i != at)
-                *p++ = ' ';
-            p[0] = '0';
-            p[1] = 'x';
-            p[2] = kDigits[bytes[i] >> 4];
-            p[3] = kDigits[bytes[i] & 15];
-            p[4] = ',';
-            p += 5;
+            std::memcpy(p, kTexts[bytes[i]].data(), 8);
+            p += 6;
         }
+        --p; // the row ends at its last comma
         used = size_t(p - out);
     }
     luaL_addsize(&buffer, used);
