@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/objects.h>
 #include <openssl/provider.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 #include <memory>
@@ -100,16 +101,31 @@ Owned<EVP_PKEY> DecodeWholeKey(const std::vector<unsigned char>& der, const char
 }
 
 // A PKCS#1 RSA private key filling the bytes, with a modulus and a public
-// exponent above 0; null otherwise.
+// exponent above 0; null otherwise. Read by d2i_RSAPrivateKey, which is what
+// the provider's decoder of type-specific RSA DER calls too: setting up that
+// decoder looks up every decoder of the library, about a million instructions
+// a key, where the read itself takes a few thousand.
 Owned<EVP_PKEY> DecodeRsaKey(const std::vector<unsigned char>& der) {
-    Owned<EVP_PKEY> key =
-        IsPkcs1Shape(der) ? DecodeWholeKey(der, "RSA", OSSL_KEYMGMT_SELECT_PRIVATE_KEY) : Owned<EVP_PKEY>();
-    BIGNUM* exponent = nullptr;
-    if (key && (EVP_PKEY_get_bits(key.get()) <= 0 ||
-                EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_E, &exponent) != 1 || !exponent ||
-                BN_is_zero(exponent) || BN_is_negative(exponent)))
-        key.reset();
-    BN_free(exponent);
+    if (!IsPkcs1Shape(der))
+        return Owned<EVP_PKEY>();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const unsigned char* p = der.data();
+    RSA* rsa = d2i_RSAPrivateKey(nullptr, &p, long(der.size()));
+    const BIGNUM* exponent = nullptr;
+    if (rsa)
+        RSA_get0_key(rsa, nullptr, &exponent, nullptr);
+    Owned<EVP_PKEY> key;
+    if (rsa && p == der.data() + der.size() && RSA_bits(rsa) > 0 && exponent && !BN_is_zero(exponent) &&
+        !BN_is_negative(exponent)) {
+        key.reset(EVP_PKEY_new());
+        if (key && EVP_PKEY_assign_RSA(key.get(), rsa) == 1)
+            rsa = nullptr; // the key owns it
+        else
+            key.reset();
+    }
+    RSA_free(rsa);
+#pragma GCC diagnostic pop
     return key;
 }
 
