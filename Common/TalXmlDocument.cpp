@@ -189,6 +189,19 @@ bool CTalXmlDocument::ReadText(std::string_view text, std::string& errorText) {
 }
 
 bool CTalXmlDocument::Build(std::string& errorText) {
+    // Room for every element, attribute and piece of text at once: every
+    // one starts at a '<', ends at a '>' or holds a '=', so the counts of
+    // those bound them, and the lists are never copied as they grow.
+    const std::string_view text(m_bytes->data(), m_bytes->size());
+    std::size_t opens = 0;
+    std::size_t equals = 0;
+    for (const char c : text) {
+        opens += c == '<';
+        equals += c == '=';
+    }
+    m_elements.reserve(opens);
+    m_attributes.reserve(equals);
+    m_pieces.reserve(opens);
     Builder builder(*this);
     TalXml::ScanError error;
     if (!TalXml::ScanXml(TalXml::TextRef(m_bytes->data(), m_bytes->size()), error, builder)) {
