@@ -268,24 +268,15 @@ bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
     return false;
 }
 
-bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            error = written < 0 ? errno : EIO;
-            return false;
-        }
-        bytes += written;
-        size -= std::size_t(written);
-    }
-    return true;
-}
-
 bool ZoltWriteAllPieces(int fd, struct iovec* pieces, int count, int& error) {
-    while (count > 0) {
+    for (;;) {
+        // Empty pieces are passed over: a write of nothing would read as a failure.
+        while (count > 0 && pieces->iov_len == 0) {
+            ++pieces;
+            --count;
+        }
+        if (count == 0)
+            return true;
         const ssize_t written = ::writev(fd, pieces, std::min(count, IOV_MAX));
         if (written < 0 && errno == EINTR)
             continue;
@@ -305,7 +296,11 @@ bool ZoltWriteAllPieces(int fd, struct iovec* pieces, int count, int& error) {
             pieces->iov_len -= left;
         }
     }
-    return true;
+}
+
+bool ZoltWriteAll(int fd, const void* data, std::size_t size, int& error) {
+    iovec piece{const_cast<void*>(data), size};
+    return ZoltWriteAllPieces(fd, &piece, 1, error);
 }
 
 bool CZoltOutputFile::Write(const void* data, std::size_t size, int& error) {

@@ -243,10 +243,11 @@ public:
         if (length > 0)
             m_pieces[m_count++] = iovec{const_cast<char*>(text), length};
     }
-    template <class Write> bool Flush(int& error, Write&& write) {
+    // write(pieces, count): false when they could not be written.
+    template <class Write> bool Flush(Write&& write) {
         const int count = m_count;
         m_count = 0;
-        return count == 0 || write(m_pieces, count, error);
+        return count == 0 || write(m_pieces, count);
     }
 
 private:
@@ -273,9 +274,8 @@ int SpillWrite(lua_State* L) {
         }
         PieceBatch batch;
         const auto flush = [&] {
-            return batch.Flush(error, [&](iovec* pieces, int n, int& code) {
-                return ZoltWriteAllPieces(spill->fd, pieces, n, code);
-            });
+            return batch.Flush(
+                [&](iovec* pieces, int n) { return ZoltWriteAllPieces(spill->fd, pieces, n, error); });
         };
         for (int i = 1; written && i <= count; ++i) {
             lua_rawgeti(L, 2, i);
@@ -411,9 +411,7 @@ bool WritePieces(lua_State* L, const char* path, size_t count, char* failure, si
             // The texts between spills go a batch to a system call.
             PieceBatch batch;
             const auto flush = [&] {
-                return batch.Flush(error, [&](iovec* pieces, int n, int& code) {
-                    return file.WritePieces(pieces, n, code);
-                });
+                return batch.Flush([&](iovec* pieces, int n) { return file.WritePieces(pieces, n, error); });
             };
             for (size_t i = 1; done && i <= count; ++i) {
                 lua_rawgeti(L, 2, int(i));
