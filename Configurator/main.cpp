@@ -1,4 +1,5 @@
 #include "Configurator/ConfiguratorApp.h"
+#include "Platform/ProcessHeap.h"
 
 // Built with the sanitizers, a run lets go of everything it holds, so that
 // what it leaks is found.
@@ -11,6 +12,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    Platform::PrepareProcessHeap();
     CConfiguratorApp app;
 #ifndef KUVO_FULL_SHUTDOWN
     app.EndHeadlessRunsWithTheProcess();
