@@ -192,13 +192,17 @@ bool CTalXmlDocument::Build(std::string& errorText) {
     // Room for every element, attribute and piece of text at once: every
     // one starts at a '<', ends at a '>' or holds a '=', so the counts of
     // those bound them, and the lists are never copied as they grow.
-    const std::string_view text(m_bytes->data(), m_bytes->size());
-    std::size_t opens = 0;
-    std::size_t equals = 0;
-    for (const char c : text) {
-        opens += c == '<';
-        equals += c == '=';
-    }
+    const char* const begin = m_bytes->data();
+    const char* const end = begin + m_bytes->size();
+    const auto count = [&](char mark) {
+        std::size_t n = 0;
+        for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, mark, std::size_t(end - p))));
+             ++p)
+            ++n;
+        return n;
+    };
+    const std::size_t opens = count('<');
+    const std::size_t equals = count('=');
     m_elements.reserve(opens);
     m_attributes.reserve(equals);
     m_pieces.reserve(opens);

@@ -47,15 +47,19 @@ std::string ProgramPath() {
 }
 
 std::string NativeProgramPath() {
-    std::vector<char> buffer(PATH_MAX);
-    for (;;) {
-        const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (n < 0)
-            return {};
-        if (static_cast<std::size_t>(n) < buffer.size())
-            return std::string(buffer.data(), n);
-        buffer.resize(buffer.size() * 2); // cut short: try again with more room
-    }
+    // The program's file is the one the process was started from: asked once.
+    static const std::string path = [] {
+        std::vector<char> buffer(PATH_MAX);
+        for (;;) {
+            const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+            if (n < 0)
+                return std::string();
+            if (static_cast<std::size_t>(n) < buffer.size())
+                return std::string(buffer.data(), n);
+            buffer.resize(buffer.size() * 2); // cut short: try again with more room
+        }
+    }();
+    return path;
 }
 
 } // namespace Platform

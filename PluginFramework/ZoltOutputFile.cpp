@@ -81,12 +81,17 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the name still leads to the open file (nobody removed it meanwhile).
-bool StillNamed(int fd, int folder, const char* name) {
-    struct stat opened {};
+// Whether the name still leads to the open file (nobody removed it
+// meanwhile); the open file's status in opened.
+bool StillNamed(int fd, int folder, const char* name, struct stat& opened) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            SameFile(opened, named);
+}
+
+bool StillNamed(int fd, int folder, const char* name) {
+    struct stat opened {};
+    return StillNamed(fd, folder, name, opened);
 }
 
 // The temporaries in the folder that no living run holds: a writer holds an
@@ -150,11 +155,14 @@ std::uint64_t ZoltWrittenCount() {
 
 void ZoltNoteWritten(const std::string& nativePath) noexcept {
     struct stat info {};
-    if (::stat(nativePath.c_str(), &info) != 0)
-        return;
+    if (::stat(nativePath.c_str(), &info) == 0)
+        ZoltNoteWrittenFile(std::uint64_t(info.st_dev), std::uint64_t(info.st_ino));
+}
+
+void ZoltNoteWrittenFile(std::uint64_t device, std::uint64_t inode) noexcept {
     try {
         WrittenFiles& written = Written();
-        written.files[{info.st_dev, info.st_ino}] = ++written.count;
+        written.files[{dev_t(device), ino_t(inode)}] = ++written.count;
     } catch (...) {
         // Out of memory: the file counts as not written, which fails its step.
     }
@@ -173,9 +181,11 @@ CZoltUnchangedCheck::CZoltUnchangedCheck(const std::string& nativeTarget, std::u
     : m_target(nativeTarget), m_size(size) {
     const int fd = ::open(nativeTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info {};
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == size)
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uint64_t(info.st_size) == size) {
         m_fd = fd;
-    else if (fd >= 0)
+        m_device = std::uint64_t(info.st_dev);
+        m_inode = std::uint64_t(info.st_ino);
+    } else if (fd >= 0)
         ::close(fd);
 }
 
@@ -221,7 +231,7 @@ bool CZoltUnchangedCheck::Differs() {
 bool CZoltUnchangedCheck::Keep() {
     if (m_fd < 0 || m_offset != m_size || ::futimens(m_fd, nullptr) != 0)
         return false;
-    ZoltNoteWritten(m_target);
+    ZoltNoteWrittenFile(m_device, m_inode);
     return true;
 }
 
@@ -256,10 +266,13 @@ bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
         int locked = 0;
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
-        if (locked == 0 && !StillNamed(fd, AT_FDCWD, temporary.c_str())) {
+        struct stat opened {};
+        if (locked == 0 ? !StillNamed(fd, AT_FDCWD, temporary.c_str(), opened) : ::fstat(fd, &opened) != 0) {
             ::close(fd);
             continue;
         }
+        m_device = std::uint64_t(opened.st_dev);
+        m_inode = std::uint64_t(opened.st_ino);
         m_fd = fd;
         m_temporary = temporary;
         m_cleanup = Platform::RegisterCleanup(temporary, Platform::CleanupKind::File);
@@ -329,7 +342,8 @@ bool CZoltOutputFile::Commit(int& error) {
     Platform::UnregisterCleanup(m_cleanup);
     m_cleanup = -1;
     m_temporary.clear();
-    ZoltNoteWritten(m_target);
+    // The target is now the temporary's file.
+    ZoltNoteWrittenFile(m_device, m_inode);
     return true;
 }
 

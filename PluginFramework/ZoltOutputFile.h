@@ -40,6 +40,9 @@ private:
     std::string m_temporary;
     int m_fd = -1;
     int m_cleanup = -1;
+    // The temporary's identity, which the target takes at the rename.
+    std::uint64_t m_device = 0;
+    std::uint64_t m_inode = 0;
 };
 
 // A file about to be written compared with the one already at its target,
@@ -71,6 +74,8 @@ private:
     std::uint64_t m_size = 0;
     std::uint64_t m_offset = 0; // the bytes found the same
     int m_fd = -1;
+    std::uint64_t m_device = 0; // the target's identity, once opened
+    std::uint64_t m_inode = 0;
     // The target's bytes read ahead: m_read of them, from m_offset - m_used.
     // Made on the stack where it is used, as the pieces are compared.
     char m_block[1 << 14];
@@ -91,6 +96,8 @@ void ZoltBeginWriting();
 std::uint64_t ZoltWrittenCount();
 // Notes the file at nativePath as written now; nothing when there is none.
 void ZoltNoteWritten(const std::string& nativePath) noexcept;
+// Notes the file of this identity (st_dev, st_ino) as written now.
+void ZoltNoteWrittenFile(std::uint64_t device, std::uint64_t inode) noexcept;
 // True when the file at path (code page 932) was written or noted after the
 // count was taken.
 bool ZoltWrittenSince(const std::string& path, std::uint64_t count);

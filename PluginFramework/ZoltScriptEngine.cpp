@@ -962,33 +962,53 @@ bool CopyInto(CZoltOutputFile& file, const std::string& source, const std::strin
 
 namespace {
 
-// True when both are regular files of the same bytes (and, with sameTime,
-// of the same modification time); false when either cannot be read.
-bool SameContents(const std::string& nativeSource, const std::string& nativeTarget, bool sameTime) {
+// How a copy's target stands against its source.
+enum class Comparison {
+    kDiffers,   // other bytes, no target, or a file that cannot be read
+    kSameBytes, // a regular file of the source's bytes (and time, when asked)
+    kSameFile,  // the source itself
+};
+
+// The target against the source: the same file, the same bytes (and, with
+// sameTime, the same modification time) in regular files, or neither. The
+// target's identity (st_dev, st_ino) in device and inode when it is there.
+Comparison CompareFiles(const std::string& nativeSource, const std::string& nativeTarget, bool sameTime,
+                        std::uint64_t& device, std::uint64_t& inode) {
     const int a = ::open(nativeSource.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int b = a < 0 ? -1 : ::open(nativeTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat infoA {};
     struct stat infoB {};
-    bool same = b >= 0 && ::fstat(a, &infoA) == 0 && ::fstat(b, &infoB) == 0 && S_ISREG(infoA.st_mode) &&
-                S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size &&
-                (!sameTime || (infoA.st_mtim.tv_sec == infoB.st_mtim.tv_sec &&
-                               infoA.st_mtim.tv_nsec == infoB.st_mtim.tv_nsec));
-    // Room for a block of each, no larger than the files (most are a few
-    // KiB), and not cleared first: only what is read is compared.
-    const std::size_t block = same ? std::size_t(std::min<off_t>(infoA.st_size, 65536)) : 0;
-    const std::unique_ptr<char[]> bufferA(block ? new char[block] : nullptr);
-    const std::unique_ptr<char[]> bufferB(block ? new char[block] : nullptr);
-    for (off_t at = 0; same && at < infoA.st_size;) {
-        const ssize_t gotA = ::pread(a, bufferA.get(), block, at);
-        const ssize_t gotB = gotA <= 0 ? -1 : ::pread(b, bufferB.get(), size_t(gotA), at);
-        same = gotA > 0 && gotB == gotA && std::memcmp(bufferA.get(), bufferB.get(), size_t(gotA)) == 0;
-        at += gotA;
+    const bool both = b >= 0 && ::fstat(a, &infoA) == 0 && ::fstat(b, &infoB) == 0;
+    Comparison result = Comparison::kDiffers;
+    if (both && infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino) {
+        result = Comparison::kSameFile;
+    } else if (both && S_ISREG(infoA.st_mode) && S_ISREG(infoB.st_mode) && infoA.st_size == infoB.st_size &&
+               (!sameTime || (infoA.st_mtim.tv_sec == infoB.st_mtim.tv_sec &&
+                              infoA.st_mtim.tv_nsec == infoB.st_mtim.tv_nsec))) {
+        // Room for a block of each, no larger than the files (most are a few
+        // KiB), and not cleared first: only what is read is compared.
+        const std::size_t block = std::size_t(std::min<off_t>(infoA.st_size, 65536));
+        const std::unique_ptr<char[]> bufferA(block ? new char[block] : nullptr);
+        const std::unique_ptr<char[]> bufferB(block ? new char[block] : nullptr);
+        bool same = true;
+        for (off_t at = 0; same && at < infoA.st_size;) {
+            const ssize_t gotA = ::pread(a, bufferA.get(), block, at);
+            const ssize_t gotB = gotA <= 0 ? -1 : ::pread(b, bufferB.get(), size_t(gotA), at);
+            same = gotA > 0 && gotB == gotA && std::memcmp(bufferA.get(), bufferB.get(), size_t(gotA)) == 0;
+            at += gotA;
+        }
+        if (same)
+            result = Comparison::kSameBytes;
+    }
+    if (both) {
+        device = std::uint64_t(infoB.st_dev);
+        inode = std::uint64_t(infoB.st_ino);
     }
     if (a >= 0)
         ::close(a);
     if (b >= 0)
         ::close(b);
-    return same;
+    return result;
 }
 
 } // namespace
@@ -996,16 +1016,21 @@ bool SameContents(const std::string& nativeSource, const std::string& nativeTarg
 bool CopyFileIfChanged(const char* source, const char* target, std::string& errorText, bool force) {
     const std::string from = source ? source : "";
     const std::string to = target ? target : "";
-    // A copy onto itself has nothing to do.
-    if (ZoltIsSameFile(from, to))
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    // A copy onto itself has nothing to do. A target that already holds the
+    // source's bytes is this generation's copy: left as it is, its time too,
+    // so that nothing is built again. A forced copy gives the target the
+    // source's time as well: one that has both already is what the copy
+    // would make.
+    switch (CompareFiles(ToNativePath(from), ToNativePath(to), force, device, inode)) {
+    case Comparison::kSameFile:
         return true;
-    // A target that already holds the source's bytes is this generation's
-    // copy: left as it is, its time too, so that nothing is built again. A
-    // forced copy gives the target the source's time as well: one that has
-    // both already is what the copy would make.
-    if (SameContents(ToNativePath(from), ToNativePath(to), force)) {
-        ZoltNoteWritten(ToNativePath(to));
+    case Comparison::kSameBytes:
+        ZoltNoteWrittenFile(device, inode);
         return true;
+    case Comparison::kDiffers:
+        break;
     }
     // Made beside the target and put in place when whole, with the source's times.
     CZoltOutputFile file;

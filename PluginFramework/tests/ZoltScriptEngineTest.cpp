@@ -514,6 +514,26 @@ TEST(CopyFileIfChangedTest, CopiesWhatDiffersUnlessForced) {
     }
 }
 
+// A target that is the source itself, by its own name or through a link, is
+// left as it is: nothing is written, and no temporary stays beside it.
+TEST(CopyFileIfChangedTest, ACopyOntoItselfLeavesTheFile) {
+    for (const bool forced : {false, true}) {
+        const fs::path folder = scripttest::WorkFolder("copy-self");
+        const fs::path source = folder / "source.h";
+        testsupport::WriteFile(source, "contents");
+        fs::create_symlink(source.filename(), folder / "link.h");
+        const auto time = fs::last_write_time(source);
+        for (const fs::path& target : {source, folder / "link.h"}) {
+            std::string error;
+            EXPECT_TRUE(CopyFileIfChanged(source.c_str(), target.c_str(), error, forced)) << target << error;
+            EXPECT_EQ(testsupport::ReadFile(source), "contents") << target;
+            EXPECT_EQ(fs::last_write_time(source), time) << target;
+        }
+        EXPECT_TRUE(fs::is_symlink(folder / "link.h"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << forced;
+    }
+}
+
 TEST(CopyFileIfChangedTest, UnwritableTargetFailsWithTheCopysText) {
     const fs::path folder = scripttest::WorkFolder("copy-fail");
     const fs::path source = folder / "source.h";
