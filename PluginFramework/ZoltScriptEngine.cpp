@@ -699,6 +699,25 @@ int BuiltDofile(lua_State* L) {
     return lua_gettop(L) - n;
 }
 
+// ZoltFormatWhole(f, format, ...): f(format, ...) (string.format), when it
+// writes every value as the line's pieces would, else nothing: nothing when a
+// value is a text holding a zero byte (which string.format cuts short) or f
+// fails. One call where a line's values were looked over one by one.
+int ZoltFormatWhole(lua_State* L) {
+    const int top = lua_gettop(L);
+    for (int i = 3; i <= top; ++i) {
+        if (lua_type(L, i) != LUA_TSTRING)
+            continue;
+        std::size_t length = 0;
+        const char* text = lua_tolstring(L, i, &length);
+        if (std::memchr(text, '\0', length))
+            return 0;
+    }
+    if (lua_type(L, 1) != LUA_TFUNCTION)
+        return 0;
+    return lua_pcall(L, top - 1, 1, 0) == 0 ? 1 : 0;
+}
+
 int OpenState(lua_State* L) {
     InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
     luaL_openlibs(L);
@@ -727,6 +746,7 @@ int OpenState(lua_State* L) {
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
     lua_register(L, "ZoltWriteFile", &ZoltWriteFile);
+    lua_register(L, "ZoltFormatWhole", &ZoltFormatWhole);
     RegisterEngineFunction(L, context->engine, "ZoltSpillFile", &ZoltSpillFile);
     ZoltRegisterProjectFileFunctions(L);
 

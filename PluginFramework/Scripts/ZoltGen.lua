@@ -127,17 +127,9 @@ local function interpret(kinds, items)
   end
 end
 
--- True when no value is a text holding a zero byte: string.format writes
--- every other value as a line's pieces would.
-local function formats_whole(...)
-  for i = 1, select("#", ...) do
-    local value = select(i, ...)
-    if type(value) == "string" and value:find("\0", 1, true) then
-      return false
-    end
-  end
-  return true
-end
+-- string.format's line, when it writes every value as a line's pieces would
+-- (no text holds a zero byte) and takes them all; nil otherwise (the engine's).
+local format_whole = ZoltFormatWhole
 
 -- The lines of each format written so far, and the compiled function of a
 -- format written compile_after times.
@@ -150,13 +142,11 @@ local function first_lines(format, p, n, ...)
     uses[format] = count
     -- A line written a few times is string.format's, whole; one that it
     -- refuses is written piece by piece, which names what is wrong.
-    if formats_whole(...) then
-      local done, text = pcall(string.format, format, ...)
-      if done then
-        p[n + 1] = text
-        p[n + 2] = "\n"
-        return n + 2
-      end
+    local text = format_whole(string.format, format, ...)
+    if text then
+      p[n + 1] = text
+      p[n + 2] = "\n"
+      return n + 2
     end
     local slow = interpreted[format]
     if not slow then
