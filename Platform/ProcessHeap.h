@@ -9,7 +9,7 @@ namespace Platform {
 
 // What PrepareProcessHeap makes present: about what a headless run of a
 // sample project allocates.
-constexpr std::size_t kPreparedHeapBytes = std::size_t(2) << 20;
+constexpr std::size_t kPreparedHeapBytes = std::size_t(5) << 19; // 2.5 MiB
 
 // The allocator keeps what the program frees (up to a few megabytes) for its
 // next requests rather than giving it back and asking again, and the first
