@@ -26,18 +26,13 @@
 
 namespace Platform {
 
-namespace {
-
-// Blocks from this size on are mapped on their own and unmapped when freed,
-// so that a large list's arrays never stay in the heap.
-constexpr int kOwnMappingFrom = 4 << 20;
-// Free memory at the heap's top is given back once it exceeds this.
-constexpr int kKeptAtTop = 8 << 20;
-
-} // namespace
-
 bool PrepareProcessHeap(std::size_t bytes) {
 #if defined(__GLIBC__) && KUVO_OWN_ALLOCATOR
+    // Blocks from this size on are mapped on their own and unmapped when
+    // freed, so that a large list's arrays never stay in the heap.
+    constexpr int kOwnMappingFrom = 4 << 20;
+    // Free memory at the heap's top is given back once it exceeds this.
+    constexpr int kKeptAtTop = 8 << 20;
     if (bytes == 0 || bytes >= std::size_t(kOwnMappingFrom))
         return false;
     // Fixed thresholds: the allocator's own would start at 128 KiB, giving
