@@ -266,6 +266,17 @@ template <class M> struct Provider {
         return found == CLirraNameIndex::npos ? nullptr : &keys[found];
     }
 
+    // Calls f(key) for every key Respond may answer: the rows' and those the
+    // model's table answers as stored. Respond answers 0 for any other.
+    template <class F> void ForEachKnownKey(F f) const {
+        for (const Row<M>& row : rows)
+            if (row.key)
+                f(row.key);
+        for (const NetAppKey<M>& entry : M::Keys())
+            if ((entry.flags & kKeyAnswered) && entry.key)
+                f(entry.key);
+    }
+
     // The row's answer written into value: 1 when the key is one of the rows'.
     int Respond(const CLirraStdDocument& document, const char* key, int index, void* value) const {
         const size_t position = m_rowIndex.Find(key);

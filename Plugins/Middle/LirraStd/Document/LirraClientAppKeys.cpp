@@ -232,6 +232,25 @@ void LirraApp::AddClientRoles(RoleMap& roles) {
     MqttClientKeys().AddRoles(roles);
 }
 
+void CLirraParams::ForEachClientAppKey(void (*add)(void*, Provider, const char*), void* context) {
+    const auto each = [&](Provider provider, const auto& keys) {
+        keys.ForEachKnownKey([&](const char* key) { add(context, provider, key); });
+    };
+    each(&CLirraParams::DHCPClient, DhcpClientKeys());
+    each(&CLirraParams::FTPc, FtpClientKeys());
+    each(&CLirraParams::TFTPc, TftpClientKeys());
+    each(&CLirraParams::BOOTPc, BootpClientKeys());
+    each(&CLirraParams::BSDwrp, BsdWrapperKeys());
+    each(&CLirraParams::HTTPc, HttpClientKeys());
+    each(&CLirraParams::Ping, PingKeys());
+    each(&CLirraParams::FFSYS, FileSystemKeys());
+    each(&CLirraParams::SMTPua, SmtpKeys());
+    each(&CLirraParams::POP3c, Pop3Keys());
+    each(&CLirraParams::SNTPc, SntpClientKeys());
+    each(&CLirraParams::RSTP, RstpKeys());
+    each(&CLirraParams::MQTTc, MqttClientKeys());
+}
+
 int CLirraParams::DHCPClient(const char* key, int index, int, void* value) {
     return DhcpClientKeys().Respond(m_document, key, index, value);
 }

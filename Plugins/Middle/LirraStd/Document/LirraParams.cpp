@@ -16,8 +16,12 @@
 #include "PluginFramework/TalMACAddress.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Lirra::Standard;
 using namespace Kernel::Standard;
@@ -186,7 +190,6 @@ int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void*
 }
 
 int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
-    using Provider = int (CLirraParams::*)(const char*, int, int, void*);
     static const Provider providers[] = {
         &CLirraParams::General,     &CLirraParams::Interface, &CLirraParams::PPP,
         &CLirraParams::SocketBasic, &CLirraParams::Socket,    &CLirraParams::DHCPClient,
@@ -198,9 +201,32 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
         &CLirraParams::BOOTPc,      &CLirraParams::BSDwrp,    &CLirraParams::SNMP,
         &CLirraParams::Forwarding,  &CLirraParams::MQTTc,     &CLirraParams::RSTP,
     };
-    for (Provider provider : providers)
-        if (const int answer = (this->*provider)(key, index, mode, value))
-            return answer;
+    static_assert(std::size(providers) <= 32, "one bit per provider");
+    // The applications' providers answer only the keys of their tables: each
+    // key of those tables with the providers that have it, so that a query
+    // tries only them and the providers of the other parts, in the same order.
+    struct KeyIndex {
+        std::uint32_t tables = 0; // the providers that answer only their tables' keys
+        std::unordered_map<std::string_view, std::uint32_t> providersOf;
+    };
+    static const KeyIndex known = [] {
+        KeyIndex index;
+        ForEachApplicationKey([&](Provider provider, const char* key) {
+            const std::size_t at = std::size_t(std::find(std::begin(providers), std::end(providers), provider) -
+                                               std::begin(providers));
+            if (at == std::size(providers))
+                return; // not tried at all
+            index.tables |= std::uint32_t(1) << at;
+            index.providersOf[key] |= std::uint32_t(1) << at;
+        });
+        return index;
+    }();
+    const auto found = known.providersOf.find(std::string_view(key));
+    const std::uint32_t tried = ~known.tables | (found == known.providersOf.end() ? 0 : found->second);
+    for (std::size_t i = 0; i < std::size(providers); ++i)
+        if ((tried >> i) & 1)
+            if (const int answer = (this->*providers[i])(key, index, mode, value))
+                return answer;
     return 0;
 }
 

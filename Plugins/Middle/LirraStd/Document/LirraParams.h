@@ -19,6 +19,14 @@ public:
     // and it answered into value, else 0 (no provider has the key).
     int Answer(const char* key, int index, int mode, void* value);
 
+    using Provider = int (CLirraParams::*)(const char*, int, int, void*);
+    // Calls add(provider, key) for every key of the applications' tables
+    // (LirraClientAppKeys.cpp, LirraServerAppKeys.cpp): those providers
+    // answer no other key, whatever the project holds.
+    template <class Add> static void ForEachApplicationKey(Add add);
+    static void ForEachClientAppKey(void (*add)(void* context, Provider provider, const char* key), void* context);
+    static void ForEachServerAppKey(void (*add)(void* context, Provider provider, const char* key), void* context);
+
 private:
     // The general settings, interfaces, PPP devices, socket limits and
     // sockets (LirraParams.cpp).
@@ -54,3 +62,11 @@ private:
 
     CLirraStdDocument& m_document;
 };
+
+template <class Add> void CLirraParams::ForEachApplicationKey(Add add) {
+    const auto call = [](void* context, Provider provider, const char* key) {
+        (*static_cast<Add*>(context))(provider, key);
+    };
+    ForEachClientAppKey(call, &add);
+    ForEachServerAppKey(call, &add);
+}
