@@ -232,23 +232,20 @@ void LirraApp::AddClientRoles(RoleMap& roles) {
     MqttClientKeys().AddRoles(roles);
 }
 
-void CLirraParams::ForEachClientAppKey(void (*add)(void*, Provider, const char*), void* context) {
-    const auto each = [&](Provider provider, const auto& keys) {
-        keys.ForEachKnownKey([&](const char* key) { add(context, provider, key); });
-    };
-    each(&CLirraParams::DHCPClient, DhcpClientKeys());
-    each(&CLirraParams::FTPc, FtpClientKeys());
-    each(&CLirraParams::TFTPc, TftpClientKeys());
-    each(&CLirraParams::BOOTPc, BootpClientKeys());
-    each(&CLirraParams::BSDwrp, BsdWrapperKeys());
-    each(&CLirraParams::HTTPc, HttpClientKeys());
-    each(&CLirraParams::Ping, PingKeys());
-    each(&CLirraParams::FFSYS, FileSystemKeys());
-    each(&CLirraParams::SMTPua, SmtpKeys());
-    each(&CLirraParams::POP3c, Pop3Keys());
-    each(&CLirraParams::SNTPc, SntpClientKeys());
-    each(&CLirraParams::RSTP, RstpKeys());
-    each(&CLirraParams::MQTTc, MqttClientKeys());
+void CLirraParams::ForEachClientAppKey(const KeySink& add) {
+    AddKnownKeys(add, &CLirraParams::DHCPClient, DhcpClientKeys());
+    AddKnownKeys(add, &CLirraParams::FTPc, FtpClientKeys());
+    AddKnownKeys(add, &CLirraParams::TFTPc, TftpClientKeys());
+    AddKnownKeys(add, &CLirraParams::BOOTPc, BootpClientKeys());
+    AddKnownKeys(add, &CLirraParams::BSDwrp, BsdWrapperKeys());
+    AddKnownKeys(add, &CLirraParams::HTTPc, HttpClientKeys());
+    AddKnownKeys(add, &CLirraParams::Ping, PingKeys());
+    AddKnownKeys(add, &CLirraParams::FFSYS, FileSystemKeys());
+    AddKnownKeys(add, &CLirraParams::SMTPua, SmtpKeys());
+    AddKnownKeys(add, &CLirraParams::POP3c, Pop3Keys());
+    AddKnownKeys(add, &CLirraParams::SNTPc, SntpClientKeys());
+    AddKnownKeys(add, &CLirraParams::RSTP, RstpKeys());
+    AddKnownKeys(add, &CLirraParams::MQTTc, MqttClientKeys());
 }
 
 int CLirraParams::DHCPClient(const char* key, int index, int, void* value) {

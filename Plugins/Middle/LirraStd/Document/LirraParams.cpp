@@ -211,14 +211,16 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
     };
     static const KeyIndex known = [] {
         KeyIndex index;
-        ForEachApplicationKey([&](Provider provider, const char* key) {
+        const KeySink add = [&](Provider provider, const char* key) {
             const std::size_t at = std::size_t(std::find(std::begin(providers), std::end(providers), provider) -
                                                std::begin(providers));
             if (at == std::size(providers))
                 return; // not tried at all
             index.tables |= std::uint32_t(1) << at;
             index.providersOf[key] |= std::uint32_t(1) << at;
-        });
+        };
+        ForEachClientAppKey(add);
+        ForEachServerAppKey(add);
         return index;
     }();
     const auto found = known.providersOf.find(std::string_view(key));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CLirraStdDocument;
 
 // The stack's answers to value queries (the host's, the other plug-ins', the
@@ -19,15 +21,18 @@ public:
     // and it answered into value, else 0 (no provider has the key).
     int Answer(const char* key, int index, int mode, void* value);
 
+private:
     using Provider = int (CLirraParams::*)(const char*, int, int, void*);
+    using KeySink = std::function<void(Provider provider, const char* key)>;
     // Calls add(provider, key) for every key of the applications' tables
     // (LirraClientAppKeys.cpp, LirraServerAppKeys.cpp): those providers
     // answer no other key, whatever the project holds.
-    template <class Add> static void ForEachApplicationKey(Add add);
-    static void ForEachClientAppKey(void (*add)(void* context, Provider provider, const char* key), void* context);
-    static void ForEachServerAppKey(void (*add)(void* context, Provider provider, const char* key), void* context);
+    static void ForEachClientAppKey(const KeySink& add);
+    static void ForEachServerAppKey(const KeySink& add);
+    template <class Keys> static void AddKnownKeys(const KeySink& add, Provider provider, const Keys& keys) {
+        keys.ForEachKnownKey([&](const char* key) { add(provider, key); });
+    }
 
-private:
     // The general settings, interfaces, PPP devices, socket limits and
     // sockets (LirraParams.cpp).
     int General(const char* key, int index, int mode, void* value);
@@ -63,10 +68,3 @@ private:
     CLirraStdDocument& m_document;
 };
 
-template <class Add> void CLirraParams::ForEachApplicationKey(Add add) {
-    const auto call = [](void* context, Provider provider, const char* key) {
-        (*static_cast<Add*>(context))(provider, key);
-    };
-    ForEachClientAppKey(call, &add);
-    ForEachServerAppKey(call, &add);
-}

@@ -428,17 +428,14 @@ void LirraApp::AddServerRoles(RoleMap& roles) {
     SnmpKeys().AddRoles(roles);
 }
 
-void CLirraParams::ForEachServerAppKey(void (*add)(void*, Provider, const char*), void* context) {
-    const auto each = [&](Provider provider, const auto& keys) {
-        keys.ForEachKnownKey([&](const char* key) { add(context, provider, key); });
-    };
-    each(&CLirraParams::FTPd, FtpServerKeys());
-    each(&CLirraParams::TFTPd, TftpServerKeys());
-    each(&CLirraParams::HTTPd, HttpServerKeys());
-    each(&CLirraParams::DHCPd, DhcpServerKeys());
-    each(&CLirraParams::SNTPd, SntpServerKeys());
-    each(&CLirraParams::Telnetd, TelnetServerKeys());
-    each(&CLirraParams::SNMP, SnmpKeys());
+void CLirraParams::ForEachServerAppKey(const KeySink& add) {
+    AddKnownKeys(add, &CLirraParams::FTPd, FtpServerKeys());
+    AddKnownKeys(add, &CLirraParams::TFTPd, TftpServerKeys());
+    AddKnownKeys(add, &CLirraParams::HTTPd, HttpServerKeys());
+    AddKnownKeys(add, &CLirraParams::DHCPd, DhcpServerKeys());
+    AddKnownKeys(add, &CLirraParams::SNTPd, SntpServerKeys());
+    AddKnownKeys(add, &CLirraParams::Telnetd, TelnetServerKeys());
+    AddKnownKeys(add, &CLirraParams::SNMP, SnmpKeys());
 }
 
 int CLirraParams::FTPd(const char* key, int index, int, void* value) {
