@@ -2,6 +2,7 @@
 #include "Platform/Certificates/SignatureNames.h"
 
 #include <openssl/asn1.h>
+#include <openssl/asn1t.h>
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -10,7 +11,6 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/objects.h>
-#include <openssl/provider.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 
@@ -227,33 +227,66 @@ bool DecodeRsaPrivateKey(const std::vector<unsigned char>& der, RsaKeyFacts& fac
 
 namespace {
 
-// The library context whether bytes are a certificate is asked in: one with
-// no algorithms (the null provider), so that the certificate's own
-// structure is all that is read. A certificate's public key is decoded on
-// the way only opportunistically, its outcome never deciding the parse, and
-// in the default context that costs more than the rest of the parse: every
-// key format's decoder is looked up for it. Made on first use and kept for
-// the process, as OpenSSL keeps its default context; null (the default
-// context) when it cannot be made.
-OSSL_LIB_CTX* StructureContext() {
-    static OSSL_LIB_CTX* const context = [] {
-        OSSL_LIB_CTX* made = OSSL_LIB_CTX_new();
-        if (made && !OSSL_PROVIDER_load(made, "null")) {
-            OSSL_LIB_CTX_free(made);
-            made = nullptr;
-        }
-        ERR_clear_error();
-        return made;
-    }();
-    return context;
-}
+// An X.509 certificate's structure as d2i_X509 reads it, the same types in
+// the same places, with its subject's public key kept as the algorithm and
+// bits of the key. Whether bytes are a certificate is asked of this: OpenSSL's
+// own certificate type decodes the public key on the way, opportunistically
+// (the outcome never decides the parse), and the first such decode sets up
+// every key decoder of the library context, which costs more than a hundred
+// parses.
+struct CertificateKey {
+    X509_ALGOR* algorithm;
+    ASN1_BIT_STRING* key;
+};
+struct CertificateBody {
+    ASN1_INTEGER* version;
+    ASN1_INTEGER* serialNumber;
+    X509_ALGOR* signature;
+    X509_NAME* issuer;
+    X509_VAL* validity;
+    X509_NAME* subject;
+    CertificateKey* key;
+    ASN1_BIT_STRING* issuerUID;
+    ASN1_BIT_STRING* subjectUID;
+    STACK_OF(X509_EXTENSION) * extensions;
+};
+struct CertificateStructure {
+    CertificateBody* body;
+    X509_ALGOR* signatureAlgorithm;
+    ASN1_BIT_STRING* signature;
+};
+
+ASN1_SEQUENCE(CertificateKey) = {
+    ASN1_SIMPLE(CertificateKey, algorithm, X509_ALGOR),
+    ASN1_SIMPLE(CertificateKey, key, ASN1_BIT_STRING),
+} ASN1_SEQUENCE_END(CertificateKey)
+
+ASN1_SEQUENCE(CertificateBody) = {
+    ASN1_EXP_OPT(CertificateBody, version, ASN1_INTEGER, 0),
+    ASN1_SIMPLE(CertificateBody, serialNumber, ASN1_INTEGER),
+    ASN1_SIMPLE(CertificateBody, signature, X509_ALGOR),
+    ASN1_SIMPLE(CertificateBody, issuer, X509_NAME),
+    ASN1_SIMPLE(CertificateBody, validity, X509_VAL),
+    ASN1_SIMPLE(CertificateBody, subject, X509_NAME),
+    ASN1_SIMPLE(CertificateBody, key, CertificateKey),
+    ASN1_IMP_OPT(CertificateBody, issuerUID, ASN1_BIT_STRING, 1),
+    ASN1_IMP_OPT(CertificateBody, subjectUID, ASN1_BIT_STRING, 2),
+    ASN1_EXP_SEQUENCE_OF_OPT(CertificateBody, extensions, X509_EXTENSION, 3),
+} ASN1_SEQUENCE_END(CertificateBody)
+
+ASN1_SEQUENCE(CertificateStructure) = {
+    ASN1_SIMPLE(CertificateStructure, body, CertificateBody),
+    ASN1_SIMPLE(CertificateStructure, signatureAlgorithm, X509_ALGOR),
+    ASN1_SIMPLE(CertificateStructure, signature, ASN1_BIT_STRING),
+} ASN1_SEQUENCE_END(CertificateStructure)
 
 // Whether the bytes are one X.509 certificate, as d2i_X509 parses one.
 bool IsCertificate(const unsigned char* begin, long size) {
     const unsigned char* p = begin;
-    Owned<X509> certificate(reinterpret_cast<X509*>(
-        ASN1_item_d2i_ex(nullptr, &p, size, ASN1_ITEM_rptr(X509), StructureContext(), nullptr)));
-    return certificate && p == begin + size;
+    ASN1_VALUE* parsed = ASN1_item_d2i(nullptr, &p, size, ASN1_ITEM_rptr(CertificateStructure));
+    const bool whole = parsed && p == begin + size;
+    ASN1_item_free(parsed, ASN1_ITEM_rptr(CertificateStructure));
+    return whole;
 }
 
 } // namespace
@@ -261,7 +294,6 @@ bool IsCertificate(const unsigned char* begin, long size) {
 bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, std::string& error) {
     contents = DerContents();
     error.clear();
-    ERR_clear_error();
     const unsigned char* const begin = der.data();
     const long size = long(der.size());
     const unsigned char* const end = begin + der.size();
@@ -269,9 +301,15 @@ bool DescribeDer(const std::vector<unsigned char>& der, DerContents& contents, s
     if (der.empty()) {
         return true;
     }
+    // A certificate is told without the error queue: a parse that succeeds
+    // queues nothing, and the queue's first use in a thread loads every error
+    // text of the library. A parse that fails has used it.
     if (IsCertificate(begin, size)) {
         contents.kind = DerKind::Certificate;
-    } else if (DecodeRsaKey(der)) {
+        return true;
+    }
+    ERR_clear_error();
+    if (DecodeRsaKey(der)) {
         contents.kind = DerKind::RsaPrivateKey;
         contents.algorithm = "RSA";
         contents.rsaPrivateKey = der;

@@ -2,6 +2,8 @@
 #include "Platform/CertificateLibrary.h"
 #include "Platform/Certificates/Decoders.h"
 
+#include <openssl/crypto.h>
+
 namespace {
 
 const Platform::CertificateFunctions kFunctions = {
@@ -15,5 +17,11 @@ const Platform::CertificateFunctions kFunctions = {
 
 extern "C" __attribute__((visibility("default"))) const Platform::CertificateFunctions*
 KuvoCertificateFunctions() {
+    // Certificates and keys are only read here, never used: nothing the
+    // system's OpenSSL configuration sets (providers, policies, names of
+    // further objects) bears on that, and reading it cost as much as the
+    // rest of a certificate's check. Asked before any other use of the
+    // library, which would read it.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr);
     return &kFunctions;
 }

@@ -5,7 +5,9 @@
 #include "Platform/testsupport/TestCertificates.h"
 
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 using namespace Platform;
 using Platform::Test::CTestKey;
@@ -264,34 +266,82 @@ TEST(CertificateDecode, DescribeDerAnswersTheSameWhenAskedAgain) {
     }
 }
 
+// A certificate made over: its DER parsed, edited and signed again by key.
+template <class Edit>
+std::vector<unsigned char> Remade(const std::vector<unsigned char>& der, const CTestKey& key, Edit&& edit) {
+    const unsigned char* p = der.data();
+    X509* certificate = d2i_X509(nullptr, &p, long(der.size()));
+    EXPECT_NE(certificate, nullptr);
+    if (!certificate)
+        return {};
+    edit(certificate);
+    EXPECT_GT(X509_sign(certificate, static_cast<EVP_PKEY*>(key.Handle()), EVP_sha256()), 0);
+    unsigned char* out = nullptr;
+    const int length = i2d_X509(certificate, &out);
+    std::vector<unsigned char> remade(out, out + (length > 0 ? length : 0));
+    OPENSSL_free(out);
+    X509_free(certificate);
+    return remade;
+}
+
+// Whether d2i_X509 takes the bytes whole; the errors it queued cleared.
+bool OpenSslParsesWhole(const std::vector<unsigned char>& bytes) {
+    const unsigned char* p = bytes.data();
+    X509* parsed = d2i_X509(nullptr, &p, long(bytes.size()));
+    const bool whole = parsed && p == bytes.data() + bytes.size();
+    X509_free(parsed);
+    ERR_clear_error();
+    return whole;
+}
+
 // Whether bytes are a certificate is told by the certificate's structure
 // alone, its public key not decoded: the answer must be d2i_X509's on every
-// byte of a certificate changed, the key's bytes (a point off the curve, a
-// key of no algorithm) included.
+// byte of a certificate changed and on every part of it cut off, the key's
+// bytes (a point off the curve, a key of no algorithm) included; for
+// certificates of version 3 with and without extensions, and of version 1.
 TEST(CertificateDecode, DescribeDerTellsACertificateAsOpenSslParsesOne) {
     const CTestKey ec("P-256");
     const CTestKey rsa(512);
-    for (const CTestKey* key : {&ec, &rsa}) {
-        const std::vector<unsigned char> certificate = MakeTestCertificate(*key, {{"CN", "c"}}).der;
+    const std::vector<unsigned char> ecCertificate = MakeTestCertificate(ec, {{"CN", "c"}}).der;
+    const std::vector<unsigned char> rsaCertificate = MakeTestCertificate(rsa, {{"CN", "c"}}).der;
+    const std::vector<unsigned char> withExtensions = Remade(ecCertificate, ec, [](X509* certificate) {
+        BASIC_CONSTRAINTS* constraints = BASIC_CONSTRAINTS_new();
+        constraints->ca = 1;
+        EXPECT_EQ(X509_add1_ext_i2d(certificate, NID_basic_constraints, constraints, 1, 0), 1);
+        BASIC_CONSTRAINTS_free(constraints);
+        ASN1_BIT_STRING* usage = ASN1_BIT_STRING_new();
+        ASN1_BIT_STRING_set_bit(usage, 5, 1); // keyCertSign
+        EXPECT_EQ(X509_add1_ext_i2d(certificate, NID_key_usage, usage, 1, 0), 1);
+        ASN1_BIT_STRING_free(usage);
+    });
+    const std::vector<unsigned char> versionOne =
+        Remade(rsaCertificate, rsa, [](X509* certificate) { X509_set_version(certificate, 0); });
+    ASSERT_GT(withExtensions.size(), ecCertificate.size());
+    ASSERT_LT(versionOne.size(), rsaCertificate.size());
+    for (const std::vector<unsigned char>* certificate : {&ecCertificate, &rsaCertificate, &withExtensions, &versionOne}) {
         int certificates = 0;
-        for (size_t at = 0; at < certificate.size(); ++at)
-            for (const unsigned char change : {0x01, 0xFF}) {
-                std::vector<unsigned char> bytes = certificate;
+        const auto check = [&](const std::vector<unsigned char>& bytes, const std::string& what) {
+            const bool expected = OpenSslParsesWhole(bytes);
+            DerContents contents;
+            std::string error;
+            ASSERT_TRUE(DescribeDer(bytes, contents, error)) << error;
+            EXPECT_EQ(contents.kind == DerKind::Certificate, expected) << what;
+            EXPECT_EQ(ERR_peek_error(), 0ul) << what << ": an error of its own is left queued";
+            certificates += expected ? 1 : 0;
+        };
+        check(*certificate, "the certificate whole");
+        for (size_t at = 0; at < certificate->size(); ++at) {
+            for (const unsigned char change : {0x01, 0x80, 0xFF}) {
+                std::vector<unsigned char> bytes = *certificate;
                 bytes[at] ^= change;
-                const unsigned char* p = bytes.data();
-                X509* parsed = d2i_X509(nullptr, &p, long(bytes.size()));
-                const bool expected = parsed && p == bytes.data() + bytes.size();
-                X509_free(parsed);
-                DerContents contents;
-                std::string error;
-                ASSERT_TRUE(DescribeDer(bytes, contents, error)) << error;
-                EXPECT_EQ(contents.kind == DerKind::Certificate, expected)
-                    << "byte " << at << " changed by " << int(change);
-                certificates += expected ? 1 : 0;
+                check(bytes, "byte " + std::to_string(at) + " changed by " + std::to_string(change));
             }
+            check(std::vector<unsigned char>(certificate->begin(), certificate->begin() + long(at)),
+                  "cut to " + std::to_string(at) + " bytes");
+        }
         // The changes leave some certificates (in the key, the signature, a name) and break others.
-        EXPECT_GT(certificates, 0);
-        EXPECT_LT(certificates, int(2 * certificate.size()));
+        EXPECT_GT(certificates, 1);
+        EXPECT_LT(certificates, int(3 * certificate->size()));
     }
 }
 
