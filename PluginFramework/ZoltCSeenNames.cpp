@@ -27,25 +27,37 @@ constexpr auto IsKeyword = ZoltIsCKeyword;
 std::string WithoutComments(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool slash = text[i] == '/';
-        if (slash && text.compare(i, 2, "/*") == 0) {
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        // The run up to the next character that may start something to leave out.
+        size_t run = i;
+        while (run < size && text[run] != '/' && text[run] != '\\' && text[run] != '\r')
+            ++run;
+        out.append(text, i, run - i);
+        i = run;
+        if (i >= size)
+            break;
+        if (text.compare(i, 2, "/*") == 0) {
             const size_t end = text.find("*/", i + 2);
-            const size_t stop = end == std::string::npos ? text.size() : end + 2;
+            const size_t stop = end == std::string::npos ? size : end + 2;
             for (size_t j = i; j < stop; ++j)
                 if (text[j] == '\n')
                     out += '\n';
             out += ' ';
-            i = stop - 1;
-        } else if (slash && text.compare(i, 2, "//") == 0) {
-            while (i < text.size() && text[i] != '\n')
+            i = stop;
+        } else if (text.compare(i, 2, "//") == 0) {
+            while (i < size && text[i] != '\n')
                 ++i;
-            if (i < text.size())
+            if (i < size)
                 out += '\n';
-        } else if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
             ++i;
-        } else if (text[i] != '\r') {
-            out += text[i];
+        } else if (text[i] == '\\' && i + 1 < size && text[i + 1] == '\n') {
+            i += 2;
+        } else {
+            if (text[i] != '\r')
+                out += text[i];
+            ++i;
         }
     }
     return out;
@@ -262,9 +274,14 @@ void CZoltCSeenNames::Provide(const std::string& header) {
         m_provided.push_back(header);
 }
 
-void CZoltCSeenNames::Add(const std::string& name, Kind kind, const std::string& origin, int parameters) {
-    const auto [found, added] = m_names.try_emplace(name, Name{kind, parameters, origin, {}});
-    if (!added && found->second.kind == Kind::kWord && kind != Kind::kWord)
+void CZoltCSeenNames::Add(std::string_view name, Kind kind, const std::string& origin, int parameters) {
+    // Most words of a file were seen before: looked up first (in a string
+    // whose room is kept from one name to the next), made only when new.
+    m_looked.assign(name);
+    const auto found = m_names.find(m_looked);
+    if (found == m_names.end())
+        m_names.emplace(m_looked, Name{kind, parameters, origin, {}});
+    else if (found->second.kind == Kind::kWord && kind != Kind::kWord)
         found->second = Name{kind, parameters, origin, {}};
 }
 
@@ -360,18 +377,31 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         for (const Token& token : Tokens(text))
             if (token.identifier && !IsKeyword(token.text) && token.text != "defined" &&
                 std::find(except.begin(), except.end(), token.text) == except.end())
-                Add(std::string(token.text), Kind::kWord, origin);
+                Add(token.text, Kind::kWord, origin);
     };
     const std::string plain = WithoutComments(text);
-    // Every tag given a body, whichever group or body it lies in.
-    const std::vector<Token> all = Tokens(plain);
-    for (size_t i = 0; i + 2 < all.size(); ++i)
-        if ((IsStructOrUnion(all[i].text) || all[i].text == "enum") && all[i + 1].identifier &&
-            all[i + 2].text == "{")
-            m_defined.insert(std::string(all[i].text) + " " + std::string(all[i + 1].text));
+    // Every tag given a body, whichever group or body it lies in: the last
+    // two tokens before each '{' looked at as the text goes by.
+    {
+        std::string_view before[2];
+        bool identifier[2] = {false, false};
+        ZoltCLexeme kind{};
+        for (size_t i = 0, end = 0; i < plain.size(); i = end) {
+            end = ZoltCLexemeAt(plain, i, kind);
+            if (kind == ZoltCLexeme::kBlank)
+                continue;
+            const std::string_view token = kind == ZoltCLexeme::kQuoted ? std::string_view("0")
+                                                                        : std::string_view(plain).substr(i, end - i);
+            if (token == "{" && identifier[1] && (IsStructOrUnion(before[0]) || before[0] == "enum"))
+                m_defined.insert(std::string(before[0]).append(" ").append(before[1]));
+            before[0] = before[1];
+            identifier[0] = identifier[1];
+            before[1] = token;
+            identifier[1] = kind == ZoltCLexeme::kWord;
+        }
+    }
     std::string code;
-    std::istringstream lines(plain);
-    std::string line;
+    code.reserve(plain.size());
     // The conditional groups as a C compiler takes them: __cplusplus and
     // whatever the file has not defined are not defined; an #if is taken.
     struct Group {
@@ -384,7 +414,11 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         const bool outer = reading();
         groups.push_back({outer && condition, condition});
     };
-    while (std::getline(lines, line)) {
+    for (size_t at = 0; at < plain.size();) {
+        const size_t newline = plain.find('\n', at);
+        const size_t lineEnd = newline == std::string::npos ? plain.size() : newline;
+        const std::string_view line(plain.data() + at, lineEnd - at);
+        at = newline == std::string::npos ? plain.size() : newline + 1;
         std::string_view rest = Trimmed(line);
         if (rest.empty() || rest.front() != '#') {
             if (reading())
@@ -436,11 +470,11 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
                 for (const Token& token : Tokens(list))
                     if (token.identifier)
                         parameters.push_back(token.text);
-                Add(std::string(name), Kind::kFunctionMacro, origin, int(parameters.size()));
+                Add(name, Kind::kFunctionMacro, origin, int(parameters.size()));
                 if (close != std::string_view::npos)
                     words(rest.substr(close + 1), parameters);
             } else {
-                Add(std::string(name), Trimmed(rest).empty() ? Kind::kEmpty : Kind::kConstant, origin);
+                Add(name, Trimmed(rest).empty() ? Kind::kEmpty : Kind::kConstant, origin);
                 words(rest);
             }
         } else if (directive == "undef") {
@@ -481,10 +515,10 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
                     --opening;
                 for (size_t back = opening; back > start && back + 3 > opening; --back)
                     if (tokens[back - 1].text == "enum")
-                        Add(std::string(token.text), Kind::kConstant, origin);
+                        Add(token.text, Kind::kConstant, origin);
             }
             if (token.identifier && !IsKeyword(token.text))
-                Add(std::string(token.text), Kind::kWord, origin);
+                Add(token.text, Kind::kWord, origin);
         }
         start = i + 1;
         if (top.empty())
@@ -498,7 +532,7 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
             if (t == top.size() || (top[t].text == "," && inside == 0)) {
                 const std::string_view name = Declared(declarator);
                 if (!name.empty()) {
-                    Add(std::string(name), typedefs ? Kind::kType : Kind::kDeclared, origin);
+                    Add(name, typedefs ? Kind::kType : Kind::kDeclared, origin);
                     if (typedefs && firstDeclarator) {
                         Name& entry = m_names[std::string(name)];
                         if (entry.kind == Kind::kType && entry.type.empty())

@@ -56,7 +56,7 @@ public:
     bool AddStandardHeader(const std::string& header);
     // One name; a definition stands over a word, else the first stands, as
     // the compiler's would.
-    void Add(const std::string& name, Kind kind, const std::string& origin, int parameters = 0);
+    void Add(std::string_view name, Kind kind, const std::string& origin, int parameters = 0);
     void Clear();
 
     // The name's entry, or null.
@@ -86,6 +86,7 @@ private:
     std::unordered_map<std::string, Name> m_names;
     std::unordered_map<std::string, std::string> m_bodies; // "struct tag" to its members
     std::unordered_set<std::string> m_defined;             // "struct tag", "enum tag" with a body
+    std::string m_looked;                                  // the name Add looks up, its room kept
     bool m_includesRead = true;
     std::vector<std::string> m_read; // the files read, each once
     std::vector<std::string> m_provided;
