@@ -70,8 +70,12 @@ Node Node::Path(std::string_view dottedPath) const {
     return at;
 }
 
-boost::property_tree::ptree TreeOf(const Node& node) {
-    boost::property_tree::ptree tree{std::string(node.Text())};
+namespace {
+
+// The element into tree, each child filled where it was added: a subtree
+// handed to push_back is copied whole, at every level above it.
+void FillTree(const Node& node, boost::property_tree::ptree& tree) {
+    tree.data() = std::string(node.Text());
     if (node.HasAttributes()) {
         boost::property_tree::ptree& attributes = tree.push_back({"<xmlattr>", {}})->second;
         for (std::size_t i = 0; i < node.AttributeCount(); ++i) {
@@ -80,7 +84,14 @@ boost::property_tree::ptree TreeOf(const Node& node) {
         }
     }
     for (const Node child : node.Children())
-        tree.push_back({std::string(child.Name()), TreeOf(child)});
+        FillTree(child, tree.push_back({std::string(child.Name()), {}})->second);
+}
+
+} // namespace
+
+boost::property_tree::ptree TreeOf(const Node& node) {
+    boost::property_tree::ptree tree;
+    FillTree(node, tree);
     return tree;
 }
 
