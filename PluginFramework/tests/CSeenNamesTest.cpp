@@ -199,6 +199,49 @@ TEST_F(SeenNames, AFileIsReadOnceAndAMissingOneIsNone) {
     EXPECT_EQ(text.Find("VP")->origin, "elsewhere.h");
 }
 
+// A header's text as editors leave it: CRLF line ends, a macro continued on
+// the next line, comments of both kinds (one across lines, one left open at
+// the end of the file), a lone slash in code. Its names are those a compiler
+// sees: the comments gone, the continued lines joined, the lines after a
+// comment still read as lines.
+TEST(SeenNamesText, CommentsLineEndsAndContinuationsAreTakenAsACompilerTakesThem) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<std::string, Kind>> names;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"#define CRLF_ONE 1\r\n#define CRLF_EMPTY\r\nint crlf_object;\r\n",
+         {{"CRLF_ONE", Kind::kConstant}, {"CRLF_EMPTY", Kind::kEmpty}, {"crlf_object", Kind::kDeclared}},
+         {}},
+        {"#define JOINED \\\n  (JOINED_PART + 1)\nint after_join;\n",
+         {{"JOINED", Kind::kConstant}, {"JOINED_PART", Kind::kWord}, {"after_join", Kind::kDeclared}},
+         {}},
+        {"/* a comment\n   across lines: hidden_word */\n#define AFTER_BLOCK 3\n",
+         {{"AFTER_BLOCK", Kind::kConstant}},
+         {"hidden_word", "comment", "lines"}},
+        {"int before_line; // line_comment_word\n#define AFTER_LINE 4\n",
+         {{"before_line", Kind::kDeclared}, {"AFTER_LINE", Kind::kConstant}},
+         {"line_comment_word"}},
+        {"#define HALF (8 / 2)\nint at_end; /* end_word",
+         {{"HALF", Kind::kConstant}, {"at_end", Kind::kDeclared}},
+         {"end_word"}},
+        {"#define SLASHED (a / b)\r\n// trailing_word",
+         {{"SLASHED", Kind::kConstant}, {"a", Kind::kWord}, {"b", Kind::kWord}},
+         {"trailing_word"}},
+    };
+    for (const auto& c : cases) {
+        CZoltCSeenNames names;
+        names.ReadText(c.text, "edited.h");
+        for (const auto& [name, kind] : c.names) {
+            const CZoltCSeenNames::Name* found = names.Find(name);
+            ASSERT_NE(found, nullptr) << c.text << ": " << name;
+            EXPECT_EQ(int(found->kind), int(kind)) << c.text << ": " << name;
+        }
+        for (const std::string& name : c.absent)
+            EXPECT_EQ(names.Find(name), nullptr) << c.text << ": " << name;
+    }
+}
+
 TEST(SeenNamesText, PrototypeParametersAreTheNamesTheirTypesPrecede) {
     const struct {
         const char* prototype;
