@@ -383,21 +383,20 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
     // Every tag given a body, whichever group or body it lies in: the last
     // two tokens before each '{' looked at as the text goes by.
     {
-        std::string_view before[2];
-        bool identifier[2] = {false, false};
+        std::string_view keyword; // the token before the last
+        std::string_view tag;     // the last token
+        bool tagIsWord = false;
         ZoltCLexeme kind{};
         for (size_t i = 0, end = 0; i < plain.size(); i = end) {
             end = ZoltCLexemeAt(plain, i, kind);
             if (kind == ZoltCLexeme::kBlank)
                 continue;
-            const std::string_view token = kind == ZoltCLexeme::kQuoted ? std::string_view("0")
-                                                                        : std::string_view(plain).substr(i, end - i);
-            if (token == "{" && identifier[1] && (IsStructOrUnion(before[0]) || before[0] == "enum"))
-                m_defined.insert(std::string(before[0]).append(" ").append(before[1]));
-            before[0] = before[1];
-            identifier[0] = identifier[1];
-            before[1] = token;
-            identifier[1] = kind == ZoltCLexeme::kWord;
+            const std::string_view token = std::string_view(plain).substr(i, end - i);
+            if (token == "{" && tagIsWord && (IsStructOrUnion(keyword) || keyword == "enum"))
+                m_defined.insert(std::string(keyword).append(" ").append(tag));
+            keyword = tag;
+            tag = token;
+            tagIsWord = kind == ZoltCLexeme::kWord;
         }
     }
     std::string code;

@@ -67,4 +67,3 @@ private:
 
     CLirraStdDocument& m_document;
 };
-
