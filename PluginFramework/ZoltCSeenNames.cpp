@@ -258,7 +258,139 @@ std::string ReadAll(const std::string& path, bool& read) {
     return text.str();
 }
 
+// The implementation table's names by the standard header that declares
+// them, in table order, gathered once: every file includes some of them.
+using ByHeader = std::unordered_map<std::string_view, std::vector<const ZoltCImplementationName*>>;
+const ByHeader& StandardHeaderNames() {
+    static const ByHeader byHeader = [] {
+        ByHeader names;
+        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
+            if (name.origin)
+                names[name.origin].push_back(&name);
+        return names;
+    }();
+    return byHeader;
+}
+
+// The header an #include line names, without its quotes or brackets, and
+// whether it is a standard one (<name>); false for anything else.
+bool IncludedHeader(std::string_view named, std::string& header, bool& standard) {
+    if (named.size() < 2)
+        return false;
+    const char close = named.front() == '<' ? '>' : named.front() == '"' ? '"' : '\0';
+    const size_t end = close ? named.find(close, 1) : std::string_view::npos;
+    if (end == std::string_view::npos)
+        return false;
+    header.assign(named.substr(1, end - 1));
+    standard = close == '>';
+    return true;
+}
+
+// How deep includes are followed.
+constexpr int kMostNested = 8;
+
+// Where a quoted #include of a file in folder is looked for: beside the file
+// first, as the compiler looks, then in the folders.
+std::vector<std::string> IncludePlaces(const std::string& folder, const std::vector<std::string>& folders) {
+    std::vector<std::string> places;
+    if (!folder.empty())
+        places.push_back(folder);
+    places.insert(places.end(), folders.begin(), folders.end());
+    return places;
+}
+
+// The directive of a line of text without comments ("include"), rest
+// holding what follows it; "" for a line that is none.
+std::string_view Directive(std::string_view line, std::string_view& rest) {
+    rest = Trimmed(line);
+    if (rest.empty() || rest.front() != '#')
+        return {};
+    rest.remove_prefix(1);
+    return Word(rest);
+}
+
+// ZoltCHeaderWords for one file of the reading, and what it includes.
+void CollectHeaderWords(const std::string& text, const std::string& folder, const std::vector<std::string>& folders,
+                        int depth, CZoltCWords& words) {
+    const std::string& plain = words.AddWordsOf(WithoutComments(text));
+    std::string header;
+    for (size_t at = 0; at < plain.size();) {
+        const size_t newline = plain.find('\n', at);
+        const size_t lineEnd = newline == std::string::npos ? plain.size() : newline;
+        std::string_view rest;
+        const std::string_view directive = Directive(std::string_view(plain).substr(at, lineEnd - at), rest);
+        at = lineEnd + 1;
+        bool standard = false;
+        if (directive != "include" || !IncludedHeader(Trimmed(rest), header, standard))
+            continue;
+        if (standard) {
+            const ByHeader& byHeader = StandardHeaderNames();
+            if (const auto found = byHeader.find(header); found != byHeader.end())
+                for (const ZoltCImplementationName* name : found->second)
+                    words.AddLasting(name->name);
+            continue;
+        }
+        if (depth >= kMostNested)
+            continue;
+        for (const std::string& place : IncludePlaces(folder, folders)) {
+            const std::string path = JoinPath(place, header);
+            const std::string key = ReadKey(GetDirectoryName(path), GetFileName(path));
+            if (words.HasFile(key))
+                break;
+            bool wasRead = false;
+            const std::string included = ReadAll(path, wasRead);
+            if (wasRead) {
+                words.AddFile(key);
+                CollectHeaderWords(included, GetDirectoryName(path), folders, depth + 1, words);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
+
+void CZoltCWords::Add(std::string word) {
+    m_words.insert(m_texts.emplace_back(std::move(word)));
+}
+
+const std::string& CZoltCWords::AddWordsOf(std::string text) {
+    const std::string& kept = m_texts.emplace_back(std::move(text));
+    for (size_t i = 0; i < kept.size();) {
+        if (!ZoltIsCWordChar(kept[i])) {
+            ++i;
+            continue;
+        }
+        const size_t end = ZoltCWordEnd(kept, i);
+        m_words.insert(std::string_view(kept).substr(i, end - i));
+        i = end;
+    }
+    return kept;
+}
+
+bool CZoltCWords::HasFile(const std::string& key) const {
+    return std::find(m_files.begin(), m_files.end(), key) != m_files.end();
+}
+
+void CZoltCWords::Clear() {
+    m_words.clear();
+    m_texts.clear();
+    m_files.clear();
+}
+
+bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words) {
+    bool read = false;
+    const std::string text = ReadAll(path, read);
+    if (!read)
+        return false;
+    // A file read before (another header included it) has its words in.
+    const std::string key = ReadKey(GetDirectoryName(path), GetFileName(path));
+    if (!words.HasFile(key)) {
+        words.AddFile(key);
+        CollectHeaderWords(text, GetDirectoryName(path), folders, 0, words);
+    }
+    return true;
+}
 
 void CZoltCSeenNames::Clear() {
     m_names.clear();
@@ -300,16 +432,7 @@ const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const 
 }
 
 bool CZoltCSeenNames::AddStandardHeader(const std::string& header) {
-    // The table's names by the header that declares them, in table order,
-    // gathered once: every file includes some of them.
-    using ByHeader = std::unordered_map<std::string_view, std::vector<const ZoltCImplementationName*>>;
-    static const ByHeader byHeader = [] {
-        ByHeader names;
-        for (const ZoltCImplementationName& name : ZoltCImplementationNames())
-            if (name.origin)
-                names[name.origin].push_back(&name);
-        return names;
-    }();
+    const ByHeader& byHeader = StandardHeaderNames();
     const auto found = byHeader.find(header);
     if (found == byHeader.end())
         return false;
@@ -333,24 +456,16 @@ void CZoltCSeenNames::ReadText(const std::string& text, const std::string& origi
 
 bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
                               const std::vector<std::string>& folders, int depth) {
-    if (named.size() < 2)
+    std::string header;
+    bool standard = false;
+    if (!IncludedHeader(named, header, standard))
         return false;
-    const char close = named.front() == '<' ? '>' : named.front() == '"' ? '"' : '\0';
-    const size_t end = close ? named.find(close, 1) : std::string_view::npos;
-    if (end == std::string_view::npos)
-        return false;
-    const std::string header(named.substr(1, end - 1));
     const bool provided = std::find(m_provided.begin(), m_provided.end(), header) != m_provided.end();
-    if (close == '>')
+    if (standard)
         return AddStandardHeader(header) || provided;
-    if (depth >= 8)
+    if (depth >= kMostNested)
         return false;
-    // Beside the file first, as the compiler looks, then in the folders.
-    std::vector<std::string> places;
-    if (!folder.empty())
-        places.push_back(folder);
-    places.insert(places.end(), folders.begin(), folders.end());
-    for (const std::string& place : places) {
+    for (const std::string& place : IncludePlaces(folder, folders)) {
         bool read = false;
         const std::string path = JoinPath(place, header);
         // A header taken in before (several include it) is not read again.

@@ -9,6 +9,7 @@
 // the macros and ordinary names: a member, tag or parameter may share it.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,34 @@ private:
     std::vector<std::string> m_read; // the files read, each once
     std::vector<std::string> m_provided;
 };
+
+// A set of words: those of texts (each run of letters, digits and '_'),
+// kept as views of the texts, which it holds, and words given one by one.
+class CZoltCWords {
+public:
+    bool Has(std::string_view word) const { return m_words.count(word) != 0; }
+    void Add(std::string word);
+    // A word whose characters outlive the set (a table's).
+    void AddLasting(std::string_view word) { m_words.insert(word); }
+    // The text, as kept.
+    const std::string& AddWordsOf(std::string text);
+    // The files whose words are in, by a key of their own.
+    bool HasFile(const std::string& key) const;
+    void AddFile(std::string key) { m_files.push_back(std::move(key)); }
+    void Clear();
+
+private:
+    std::deque<std::string> m_texts; // not moved as more come
+    std::unordered_set<std::string_view> m_words;
+    std::vector<std::string> m_files;
+};
+
+// Every word ReadFile(path, folders) could take in as a name, added to
+// words: those of the file and of each file a quoted #include names (found
+// where ReadFile looks), whichever conditional group the line lies in, and
+// the implementation's names of the standard headers included. A name not
+// among them is none the reading would give. False when path cannot be read.
+bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words);
 
 // "<origin> が定義する名前です。" / "a name <origin> defines.", or the
 // compiler's for an empty origin, in the plug-in's UI language.

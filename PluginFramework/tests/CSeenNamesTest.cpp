@@ -276,4 +276,43 @@ TEST(SeenNamesText, LibraryFunctionsAndTheSuffixedFormsOfTheMathematicalOnes) {
         EXPECT_EQ(ZoltIsCLibraryFunction(c.name), c.library) << c.name;
 }
 
+// The words a validation looks a name up in before it reads the headers:
+// every name a reading takes in must be among them, wherever it comes from
+// (a group the reading skips, a file it includes, a line continued, a
+// standard header), or a name the headers hold would be missed.
+TEST(SeenNamesWords, EveryNameAReadingTakesInIsAmongTheHeadersWords) {
+    const std::string work = testsupport::TestWorkFolder();
+    testsupport::WriteFile(work + "/headers/joined.h",
+                           "#ifndef JOINED_H\r\n#define JOINED_H\r\n#include <stdint.h>\r\n#include \"nested.h\"\r\n"
+                           "#define SPLIT_\\\nNAME 1\r\n/* hidden */ typedef uint8_t JOINED_T;\r\n#endif\r\n");
+    testsupport::WriteFile(work + "/other/nested.h", "#ifdef NEVER\n#include \"deeper.h\"\n#endif\nint nested_object;\n");
+    testsupport::WriteFile(work + "/other/deeper.h", "int deeper_object;\n");
+    const std::string source = KUVO_SOURCE_DIR;
+    const std::string kernel = source + "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> readings = {
+        {work + "/headers/joined.h", {work + "/other"}},
+        {kernel + "/kernel_types.h", {}},
+        {source + "/Plugins/Middle/LirraStd/data/Templates/lirra_apps_types.h", {kernel}},
+        {source + "/Plugins/Middle/LirraStd/data/Templates/lirra_ssl_types.h", {kernel}},
+        {source + "/Plugins/Middle/LirraStd/data/Templates/lirra_ppp_types.h", {kernel}},
+        {source + "/Plugins/CPU/KuvoStdCpuRZA2/data/Templates/rza2m_cpu.h", {kernel}},
+    };
+    for (const auto& [path, folders] : readings) {
+        CZoltCSeenNames names;
+        ASSERT_TRUE(names.ReadFile(path, folders)) << path;
+        CZoltCWords words;
+        ASSERT_TRUE(ZoltCHeaderWords(path, folders, words)) << path;
+        EXPECT_GT(names.All().size(), 5u) << path;
+        for (const auto& [name, entry] : names.All())
+            EXPECT_TRUE(words.Has(name)) << path << ": " << name << " (" << entry.origin << ")";
+    }
+    CZoltCWords words;
+    ASSERT_TRUE(ZoltCHeaderWords(work + "/headers/joined.h", {work + "/other"}, words));
+    for (const char* name : {"SPLIT_NAME", "JOINED_T", "uint8_t", "INT8_C", "nested_object", "deeper_object"})
+        EXPECT_TRUE(words.Has(name)) << name;
+    for (const char* name : {"hidden", "SPLIT_", "NAME", "size_t", "my_task"})
+        EXPECT_FALSE(words.Has(name)) << name;
+    EXPECT_FALSE(ZoltCHeaderWords(work + "/headers/none.h", {}, words));
+}
+
 } // namespace

@@ -93,6 +93,15 @@ std::string OutputOf(const std::string& script) {
     return output.find('.') == std::string::npos ? std::string("lirra_*.c") : output;
 }
 
+// The guard of a header not there ("KERNEL_ID_H" of kernel_id.h): the
+// generated ones define it.
+std::string GuardOf(const std::string& header) {
+    std::string guard = header;
+    for (char& c : guard)
+        c = IsWordChar(c) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
+    return guard;
+}
+
 } // namespace
 
 bool LirraMatchesNamePattern(std::string_view name, std::string_view pattern) {
@@ -117,6 +126,9 @@ bool LirraMatchesNamePattern(std::string_view name, std::string_view pattern) {
 void CLirraSeenNames::Read(const std::string& templates, const std::string& kernelTemplates,
                            const std::string& scripts) {
     m_headers.Clear();
+    m_headerSteps.clear();
+    m_headerWords.Clear();
+    m_headerFolders = {kernelTemplates};
     m_own.clear();
     m_exact.clear();
     m_placeholders.clear();
@@ -153,13 +165,38 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
                     headers.push_back(header);
             }
     for (const std::string& header : headers) {
-        if (m_headers.ReadFile(JoinPath(templates, header), {kernelTemplates}))
+        const std::string path = JoinPath(templates, header);
+        if (ZoltCHeaderWords(path, m_headerFolders, m_headerWords)) {
+            m_headerSteps.push_back({path, {}, CZoltCSeenNames::Kind::kWord, {}});
             continue;
-        std::string guard = header;
-        for (char& c : guard)
-            c = IsWordChar(c) ? char(std::toupper(static_cast<unsigned char>(c))) : '_';
-        m_headers.Add(guard, CZoltCSeenNames::Kind::kEmpty, header);
+        }
+        std::string guard = GuardOf(header);
+        m_headerWords.Add(guard);
+        m_headerSteps.push_back({{}, std::move(guard), CZoltCSeenNames::Kind::kEmpty, header});
     }
+}
+
+void CLirraSeenNames::AddDeclared(const std::string& name, const std::string& origin) {
+    m_headerWords.Add(name);
+    m_headerSteps.push_back({{}, name, CZoltCSeenNames::Kind::kDeclared, origin});
+}
+
+const CZoltCSeenNames& CLirraSeenNames::Headers() const {
+    for (const HeaderStep& step : m_headerSteps) {
+        if (step.path.empty())
+            m_headers.Add(step.name, step.kind, step.origin);
+        else if (!m_headers.ReadFile(step.path, m_headerFolders))
+            // Gone since its words were read: as a header not there.
+            m_headers.Add(GuardOf(GetFileName(step.path)), CZoltCSeenNames::Kind::kEmpty, GetFileName(step.path));
+    }
+    m_headerSteps.clear();
+    return m_headers;
+}
+
+const CZoltCSeenNames::Name* CLirraSeenNames::FindInHeaders(const std::string& name) const {
+    if (!m_headerSteps.empty() && !m_headerWords.Has(name))
+        return m_headers.Find(name);
+    return Headers().Find(name);
 }
 
 void CLirraSeenNames::AddOwn(std::string pattern, const std::string& origin) {
@@ -212,7 +249,7 @@ const CLirraSeenNames::Own* CLirraSeenNames::FindOwn(const std::string& name) co
 }
 
 std::string CLirraSeenNames::MacroProblem(const std::string& name, bool stackOnly) const {
-    if (const CZoltCSeenNames::Name* seen = m_headers.Find(name))
+    if (const CZoltCSeenNames::Name* seen = FindInHeaders(name))
         if (!stackOnly || StartsWith(seen->origin, "lirra_"))
             return ZoltCSeenNameProblem(*seen);
     if (const Own* own = FindOwn(name))
@@ -223,7 +260,7 @@ std::string CLirraSeenNames::MacroProblem(const std::string& name, bool stackOnl
 }
 
 std::string CLirraSeenNames::DeclarationProblem(const std::string& name) const {
-    if (const CZoltCSeenNames::Name* seen = m_headers.Find(name))
+    if (const CZoltCSeenNames::Name* seen = FindInHeaders(name))
         if (seen->IsOrdinary())
             return ZoltCSeenNameProblem(*seen);
     if (const Own* own = FindOwn(name))

@@ -24,9 +24,7 @@ public:
     void Read(const std::string& templates, const std::string& kernelTemplates, const std::string& scripts);
     // A function a generated file declares that the scripts take from
     // elsewhere (the drivers' operations of lirra_cfg.c).
-    void AddDeclared(const std::string& name, const std::string& origin) {
-        m_headers.Add(name, CZoltCSeenNames::Kind::kDeclared, origin);
-    }
+    void AddDeclared(const std::string& name, const std::string& origin);
 
     // Why an ID macro cannot be name (kernel_id.h's or lirra_cfg.h's): any
     // name the files see after it. stackOnly: only what the stack's own
@@ -37,9 +35,22 @@ public:
     // a function of the C library. "" when none.
     std::string DeclarationProblem(const std::string& name) const;
 
-    const CZoltCSeenNames& Headers() const { return m_headers; }
+    // The headers' names, read in full.
+    const CZoltCSeenNames& Headers() const;
 
 private:
+    // The headers are read when a name asked about is among their words:
+    // most validations ask only about names they do not hold. Until then
+    // the readings wait in order, each a file read or a name added.
+    struct HeaderStep {
+        std::string path; // the header to read, "" for a name
+        std::string name;
+        CZoltCSeenNames::Kind kind = CZoltCSeenNames::Kind::kWord;
+        std::string origin;
+    };
+    // The headers' entry for name, or null.
+    const CZoltCSeenNames::Name* FindInHeaders(const std::string& name) const;
+
     struct Own {
         std::string pattern; // %d: digits, %s: word characters
         std::string origin;  // the generated file
@@ -48,7 +59,10 @@ private:
     void ReadScript(const std::string& path, const std::vector<std::string>& literals);
     void AddOwn(std::string pattern, const std::string& origin);
 
-    CZoltCSeenNames m_headers;
+    mutable CZoltCSeenNames m_headers;
+    mutable std::vector<HeaderStep> m_headerSteps; // not yet taken into m_headers
+    std::vector<std::string> m_headerFolders;      // where the headers' includes are looked for
+    CZoltCWords m_headerWords;                     // every name the steps could add
     std::vector<Own> m_own;
     // The positions in m_own of the patterns without a placeholder, by
     // pattern (the first of each), and of those with one, in order.

@@ -12,6 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 const char kScript[] = R"lua(-- net_cfg.c.lua: a comment's "lirra_comment_table" is none
@@ -155,6 +163,60 @@ TEST(StackSeenNamesMissing, FoldersThatCannotBeReadAddNothing) {
     EXPECT_EQ(seen.MacroProblem("mtu"), "");
     EXPECT_EQ(seen.DeclarationProblem("my_callback"), "");
     EXPECT_NE(seen.DeclarationProblem("printf"), "");
+}
+
+// The words of every file of a folder, in the order first met.
+std::vector<std::string> WordsOfFolder(const std::string& folder) {
+    std::vector<std::string> words;
+    std::set<std::string> seen;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t i = 0; i < text.size();) {
+            size_t end = i;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                ++end;
+            if (end > i && seen.insert(text.substr(i, end - i)).second)
+                words.push_back(text.substr(i, end - i));
+            i = end > i ? end : i + 1;
+        }
+    }
+    return words;
+}
+
+// The headers are read only once a name asked about is among their words;
+// every answer is the one the whole reading gives. The stack's own scripts
+// and headers, asked about the scripts' words first (most are in no
+// header), then the headers' words, then names of neither.
+TEST(StackSeenNamesInstalled, AnswersAreThoseOfTheWholeReading) {
+    const std::string lirra = std::string(KUVO_SOURCE_DIR) + "/Plugins/Middle/LirraStd/data";
+    const std::string kernel = std::string(KUVO_SOURCE_DIR) + "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates";
+    CLirraSeenNames whole;
+    CLirraSeenNames asked;
+    for (CLirraSeenNames* seen : {&whole, &asked}) {
+        seen->Read(lirra + "/Templates", kernel, lirra + "/Scripts");
+        seen->AddDeclared("rza2m_ether0_open", "lirra_cfg.c");
+    }
+    EXPECT_GT(whole.Headers().All().size(), 100u);
+    std::vector<std::string> names = WordsOfFolder(lirra + "/Scripts");
+    for (const std::string& word : WordsOfFolder(lirra + "/Templates"))
+        names.push_back(word);
+    for (const char* name : {"my_task", "ID_MINE", "KERNEL_ID_H", "LIRRA_CFG_H", "rza2m_ether0_open", "printf"})
+        names.push_back(name);
+    size_t taken = 0;
+    for (const std::string& name : names) {
+        const std::string macro = whole.MacroProblem(name);
+        EXPECT_EQ(asked.MacroProblem(name), macro) << name;
+        EXPECT_EQ(asked.MacroProblem(name, true), whole.MacroProblem(name, true)) << name;
+        EXPECT_EQ(asked.DeclarationProblem(name), whole.DeclarationProblem(name)) << name;
+        taken += !macro.empty();
+    }
+    EXPECT_GT(taken, 100u);
+    EXPECT_LT(taken, names.size());
 }
 
 } // namespace
