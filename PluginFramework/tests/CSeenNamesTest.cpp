@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 namespace {
 
 using Kind = CZoltCSeenNames::Kind;
@@ -313,6 +316,44 @@ TEST(SeenNamesWords, EveryNameAReadingTakesInIsAmongTheHeadersWords) {
     for (const char* name : {"hidden", "SPLIT_", "NAME", "size_t", "my_task"})
         EXPECT_FALSE(words.Has(name)) << name;
     EXPECT_FALSE(ZoltCHeaderWords(work + "/headers/none.h", {}, words));
+}
+
+// The same on texts made at random of the pieces that decide what a reading
+// takes in: comments and their ends, line continuations and CRLF, quotes,
+// directives and groups, includes of a file beside it and of a standard
+// header, numbers that swallow letters, tags and braces.
+TEST(SeenNamesWords, RandomHeadersTakeInNoNameOutsideTheirWords) {
+    static const char* const pieces[] = {
+        "A", "b_1", "x", "SPLIT_", "NAME", "#", "define ", "include ", "if ", "ifdef ", "ifndef ", "else",
+        "endif", "undef ", " ", "\t", "\n", "\r\n", "\r", "\\\n", "\\", "/*", "*/", "//", "/", "\"",
+        "'", "<stdint.h>", "\"other.h\"", "(", ")", "{", "}", ";", ",", "typedef ", "struct ", "enum ",
+        "int ", "*", "=", "1", "0x1F", ".", "e+", "L", "__cplusplus", "defined",
+        // Whole lines, so that directives come often.
+        "\n#include \"other.h\"\n", "\n#include <stdint.h>\n", "\n#define ", "\n#ifdef A\n", "\n#ifndef b_1\n",
+        "\n#if 0\n", "\n#else\n", "\n#endif\n", "\ntypedef int ", "\nstruct x {", "\nenum { ",
+    };
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(1, 80);
+    const auto text = [&] {
+        std::string made;
+        for (int n = length(random); n > 0; --n)
+            made += pieces[piece(random)];
+        return made;
+    };
+    const std::string work = testsupport::TestWorkFolder();
+    for (int round = 0; round < 2000; ++round) {
+        const std::string header = text();
+        const std::string other = text();
+        testsupport::WriteFile(work + "/h/random.h", header);
+        testsupport::WriteFile(work + "/h/other.h", other);
+        CZoltCSeenNames names;
+        ASSERT_TRUE(names.ReadFile(work + "/h/random.h"));
+        CZoltCWords words;
+        ASSERT_TRUE(ZoltCHeaderWords(work + "/h/random.h", {}, words));
+        for (const auto& [name, entry] : names.All())
+            ASSERT_TRUE(words.Has(name)) << name << " of\n" << header << "\n--- other.h:\n" << other;
+    }
 }
 
 } // namespace
