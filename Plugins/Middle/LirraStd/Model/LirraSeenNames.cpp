@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,12 +20,18 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // The string literals of a Lua script's text: '...', "..." and [[...]];
-// comments left out.
-std::vector<std::string> LuaLiterals(std::string_view text) {
-    std::vector<std::string> literals;
+// comments left out. Views of the text, or of a copy in decoded for a
+// literal with a backslash (the character after it taken as it is).
+std::vector<std::string_view> LuaLiterals(std::string_view text, std::deque<std::string>& decoded) {
+    std::vector<std::string_view> literals;
     const size_t size = text.size();
     const auto pair = [&](size_t i, char c) { return text[i] == c && i + 1 < size && text[i + 1] == c; };
     for (size_t i = 0; i < size; ++i) {
+        // Past what cannot start a literal or a comment.
+        while (i < size && text[i] != '-' && text[i] != '[' && text[i] != '"' && text[i] != '\'')
+            ++i;
+        if (i >= size)
+            break;
         const char c = text[i];
         if (pair(i, '-')) {
             const bool block = i + 3 < size && pair(i + 2, '[');
@@ -36,11 +43,19 @@ std::vector<std::string> LuaLiterals(std::string_view text) {
             const size_t end = text.find("]]", i + 2);
             if (end == std::string_view::npos)
                 break;
-            literals.emplace_back(text.substr(i + 2, end - i - 2));
+            literals.push_back(text.substr(i + 2, end - i - 2));
             i = end + 1;
         } else if (c == '"' || c == '\'') {
-            std::string& literal = literals.emplace_back();
             size_t j = i + 1;
+            while (j < size && text[j] != c && text[j] != '\n' && text[j] != '\\')
+                ++j;
+            if (j >= size || text[j] != '\\') {
+                literals.push_back(text.substr(i + 1, j - i - 1));
+                i = j;
+                continue;
+            }
+            std::string& literal = decoded.emplace_back();
+            j = i + 1;
             for (size_t from = j;; from = ++j) {
                 while (j < size && text[j] != c && text[j] != '\n' && text[j] != '\\')
                     ++j;
@@ -51,6 +66,7 @@ std::vector<std::string> LuaLiterals(std::string_view text) {
                     ++j;
                 literal += text[j];
             }
+            literals.push_back(literal);
             i = j;
         }
     }
@@ -141,26 +157,29 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
         if (it->path().extension() == ".lua")
             paths.push_back(JoinPath(scripts, FromNativePath(it->path().filename().string())));
     std::sort(paths.begin(), paths.end());
-    // Each script read and split into its literals once, for both uses.
-    std::vector<std::vector<std::string>> literals;
+    // Each script read and split into its literals once, for both uses; the
+    // texts held while their literals are.
+    std::deque<std::string> texts;
+    std::deque<std::string> decoded;
+    std::vector<std::vector<std::string_view>> literals;
     literals.reserve(paths.size());
     for (const std::string& path : paths) {
-        literals.push_back(LuaLiterals(ReadText(path)));
+        literals.push_back(LuaLiterals(texts.emplace_back(ReadText(path)), decoded));
         ReadScript(path, literals.back());
     }
     // The headers the scripts name: a template is read with what it includes;
     // a generated one (kernel_id.h, lirra_cfg.h) has its guard here, its IDs
     // are the project's.
     std::vector<std::string> headers;
-    for (const std::vector<std::string>& script : literals)
-        for (const std::string& literal : script)
-            for (size_t at = literal.find(".h"); at != std::string::npos; at = literal.find(".h", at + 1)) {
+    for (const std::vector<std::string_view>& script : literals)
+        for (const std::string_view literal : script)
+            for (size_t at = literal.find(".h"); at != std::string_view::npos; at = literal.find(".h", at + 1)) {
                 size_t begin = at;
                 while (begin > 0 && IsWordChar(literal[begin - 1]))
                     --begin;
                 if (begin == at || (at + 2 < literal.size() && IsWordChar(literal[at + 2])))
                     continue;
-                const std::string header = literal.substr(begin, at + 2 - begin);
+                const std::string header(literal.substr(begin, at + 2 - begin));
                 if (std::find(headers.begin(), headers.end(), header) == headers.end())
                     headers.push_back(header);
             }
@@ -209,7 +228,7 @@ void CLirraSeenNames::AddOwn(std::string pattern, const std::string& origin) {
     m_own.push_back({std::move(pattern), origin});
 }
 
-void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std::string>& literals) {
+void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std::string_view>& literals) {
     const std::string origin = OutputOf(path);
     // A file that holds nothing declares "<file>_unused".
     if (origin.find('*') == std::string::npos) {
@@ -218,9 +237,9 @@ void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std:
             unused.begin(), unused.end(), [](char c) { return !IsWordChar(c); }, '_');
         AddOwn(unused, origin);
     }
-    for (const std::string& literal : literals) {
+    for (const std::string_view literal : literals) {
         // A prototype: "ER %s(UINT netif, VP arg)".
-        if (literal.find("%s(") != std::string::npos)
+        if (literal.find("%s(") != std::string_view::npos)
             for (const std::string& parameter : ZoltCPrototypeParameters(literal))
                 m_parameters.Add(parameter, CZoltCSeenNames::Kind::kWord, origin);
         // The stack's tables and functions; a file's name is none.

@@ -12,6 +12,7 @@
 #include "PluginFramework/ZoltCSeenNames.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -56,7 +57,7 @@ private:
         std::string origin;  // the generated file
     };
     const Own* FindOwn(const std::string& name) const;
-    void ReadScript(const std::string& path, const std::vector<std::string>& literals);
+    void ReadScript(const std::string& path, const std::vector<std::string_view>& literals);
     void AddOwn(std::string pattern, const std::string& origin);
 
     mutable CZoltCSeenNames m_headers;
