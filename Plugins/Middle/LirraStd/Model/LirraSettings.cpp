@@ -119,22 +119,32 @@ const CZoltDexmlComboBox* CLirraSettings::FindCombo(const char* category, const 
 void CLirraSettings::LoadParameterPresets() {
     m_presets.clear();
     m_presetProblems.clear();
+    m_presetsRead.clear();
     const CZoltDexmlComboBox* modes = FindCombo("General", "CFG_LIRRA_PARAM_MODE", "IDC_CMB_EASYMODE");
     if (!modes)
         return;
-    for (const auto& item : modes->GetItems()) {
-        StackOptions options;
-        FileProblem problem{PluginFile(item.data), ""};
+    // Each item's file is read when its preset is first asked for: a project
+    // uses one of them.
+    for (const auto& item : modes->GetItems())
+        m_presetProblems.push_back({PluginFile(item.data), ""});
+    m_presets.resize(m_presetProblems.size());
+    m_presetsRead.resize(m_presetProblems.size(), false);
+}
+
+bool CLirraSettings::ReadPreset(int index) const {
+    if (index < 0 || size_t(index) >= m_presets.size())
+        return false;
+    if (!m_presetsRead[size_t(index)]) {
+        FileProblem& problem = m_presetProblems[size_t(index)];
         // Unreadable: the built-in defaults, and the file's problem kept.
-        LoadStackParamFile(options, problem.file, &problem.cause);
-        m_presets.push_back(options);
-        m_presetProblems.push_back(problem);
+        LoadStackParamFile(m_presets[size_t(index)], problem.file, &problem.cause);
+        m_presetsRead[size_t(index)] = true;
     }
+    return true;
 }
 
 const CLirraSettings::FileProblem* CLirraSettings::GetPresetProblem(int index) const {
-    if (index < 0 || size_t(index) >= m_presetProblems.size() ||
-        m_presetProblems[size_t(index)].cause.empty())
+    if (!ReadPreset(index) || m_presetProblems[size_t(index)].cause.empty())
         return nullptr;
     return &m_presetProblems[size_t(index)];
 }
@@ -145,9 +155,13 @@ const CLirraSettings::FileProblem* CLirraSettings::GetNetDeviceProblem(const std
 }
 
 const StackOptions* CLirraSettings::GetParameterPreset(int index) const {
-    if (index < 0 || size_t(index) >= m_presets.size())
-        return nullptr;
-    return &m_presets[size_t(index)];
+    return ReadPreset(index) ? &m_presets[size_t(index)] : nullptr;
+}
+
+const std::vector<StackOptions>& CLirraSettings::GetParameterPresets() const {
+    for (size_t i = 0; i < m_presets.size(); ++i)
+        ReadPreset(int(i));
+    return m_presets;
 }
 
 void CLirraSettings::LoadNetDevices() {

@@ -40,11 +40,12 @@ public:
     Kernel::Standard::CZoltTask GetHttpdTask() const;
     Kernel::Standard::CZoltFixedMemPool GetHttpcMemPool() const;
 
-    // One set per easy-setting item, in item order; an item whose file cannot
-    // be read has the built-in defaults, so positions always match the items.
-    const std::vector<StackOptions>& GetParameterPresets() const { return m_presets; }
-    // The preset at an item's position; null past the list.
+    // The preset of the easy-setting item at index (its file read the first
+    // time it is asked for); an item whose file cannot be read has the
+    // built-in defaults. Null past the list.
     const StackOptions* GetParameterPreset(int index) const;
+    // Every item's preset, in item order.
+    const std::vector<StackOptions>& GetParameterPresets() const;
     const std::vector<Lirra::Standard::CZoltNetDevice>& GetNetDevices() const { return m_netDevices; }
     const DEXML::ZoltFileList& GetScriptFiles() const { return m_scriptFiles; }
     const DEXML::ZoltFileList& GetCopyFiles() const { return m_copyFiles; }
@@ -69,6 +70,8 @@ public:
 
 private:
     void LoadParameterPresets();
+    // Reads the preset's file unless it was; false past the list.
+    bool ReadPreset(int index) const;
     void LoadNetDevices();
     // The easy-setting or device combo box of the `General` or `Interface` category.
     const DEXML::CZoltDexmlComboBox* FindCombo(const char* category, const char* parameter,
@@ -76,7 +79,8 @@ private:
     // "<plug-in folder>/<name>", read with both separators.
     std::string PluginFile(const std::string& name) const;
 
-    std::vector<StackOptions> m_presets;
+    mutable std::vector<StackOptions> m_presets; // one per easy-setting item
+    mutable std::vector<bool> m_presetsRead;
     std::vector<Lirra::Standard::CZoltNetDevice> m_netDevices;
     DEXML::ZoltFileList m_scriptFiles;
     DEXML::ZoltFileList m_copyFiles;
@@ -84,6 +88,6 @@ private:
     std::string m_pluginFolder;
     std::string m_path;
     std::string m_loadError;
-    std::vector<FileProblem> m_presetProblems;
+    mutable std::vector<FileProblem> m_presetProblems;
     std::map<std::string, FileProblem> m_deviceProblems;
 };
