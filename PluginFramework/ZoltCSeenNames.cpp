@@ -299,14 +299,25 @@ std::vector<std::string> IncludePlaces(const std::string& folder, const std::vec
     return places;
 }
 
-// The directive of a line of text without comments ("include"), rest
-// holding what follows it; "" for a line that is none.
-std::string_view Directive(std::string_view line, std::string_view& rest) {
+// The line of text that starts at at, without its line break; at moves to
+// the next one.
+std::string_view NextLine(std::string_view text, size_t& at) {
+    const size_t newline = text.find('\n', at);
+    const size_t end = newline == std::string_view::npos ? text.size() : newline;
+    const std::string_view line = text.substr(at, end - at);
+    at = newline == std::string_view::npos ? text.size() : newline + 1;
+    return line;
+}
+
+// Whether a line of text without comments is a directive: its name in
+// directive ("include"; "" for a lone '#'), what follows the name in rest.
+bool IsDirective(std::string_view line, std::string_view& directive, std::string_view& rest) {
     rest = Trimmed(line);
     if (rest.empty() || rest.front() != '#')
-        return {};
+        return false;
     rest.remove_prefix(1);
-    return Word(rest);
+    directive = Word(rest);
+    return true;
 }
 
 // ZoltCHeaderWords for one file of the reading, and what it includes.
@@ -315,13 +326,11 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
     const std::string& plain = words.AddWordsOf(WithoutComments(text));
     std::string header;
     for (size_t at = 0; at < plain.size();) {
-        const size_t newline = plain.find('\n', at);
-        const size_t lineEnd = newline == std::string::npos ? plain.size() : newline;
+        std::string_view directive;
         std::string_view rest;
-        const std::string_view directive = Directive(std::string_view(plain).substr(at, lineEnd - at), rest);
-        at = lineEnd + 1;
         bool standard = false;
-        if (directive != "include" || !IncludedHeader(Trimmed(rest), header, standard))
+        if (!IsDirective(NextLine(plain, at), directive, rest) || directive != "include" ||
+            !IncludedHeader(Trimmed(rest), header, standard))
             continue;
         if (standard) {
             const ByHeader& byHeader = StandardHeaderNames();
@@ -529,18 +538,14 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
         groups.push_back({outer && condition, condition});
     };
     for (size_t at = 0; at < plain.size();) {
-        const size_t newline = plain.find('\n', at);
-        const size_t lineEnd = newline == std::string::npos ? plain.size() : newline;
-        const std::string_view line(plain.data() + at, lineEnd - at);
-        at = newline == std::string::npos ? plain.size() : newline + 1;
-        std::string_view rest = Trimmed(line);
-        if (rest.empty() || rest.front() != '#') {
+        const std::string_view line = NextLine(plain, at);
+        std::string_view directive;
+        std::string_view rest;
+        if (!IsDirective(line, directive, rest)) {
             if (reading())
                 code.append(line).append("\n");
             continue;
         }
-        rest.remove_prefix(1);
-        const std::string_view directive = Word(rest);
         if (directive == "ifdef" || directive == "ifndef") {
             const std::string_view name = Word(rest);
             const Name* found = Find(name);
