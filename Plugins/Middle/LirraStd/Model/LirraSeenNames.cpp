@@ -185,13 +185,11 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
             }
     for (const std::string& header : headers) {
         const std::string path = JoinPath(templates, header);
-        if (ZoltCHeaderWords(path, m_headerFolders, m_headerWords)) {
-            m_headerSteps.push_back({path, {}, CZoltCSeenNames::Kind::kWord, {}});
-            continue;
-        }
+        const bool read = ZoltCHeaderWords(path, m_headerFolders, m_headerWords);
         std::string guard = GuardOf(header);
-        m_headerWords.Add(guard);
-        m_headerSteps.push_back({{}, std::move(guard), CZoltCSeenNames::Kind::kEmpty, header});
+        if (!read)
+            m_headerWords.Add(guard);
+        m_headerSteps.push_back({read ? path : std::string(), std::move(guard), CZoltCSeenNames::Kind::kEmpty, header});
     }
 }
 
@@ -201,13 +199,10 @@ void CLirraSeenNames::AddDeclared(const std::string& name, const std::string& or
 }
 
 const CZoltCSeenNames& CLirraSeenNames::Headers() const {
-    for (const HeaderStep& step : m_headerSteps) {
-        if (step.path.empty())
+    // A header gone since its words were read counts as one not there.
+    for (const HeaderStep& step : m_headerSteps)
+        if (step.path.empty() || !m_headers.ReadFile(step.path, m_headerFolders))
             m_headers.Add(step.name, step.kind, step.origin);
-        else if (!m_headers.ReadFile(step.path, m_headerFolders))
-            // Gone since its words were read: as a header not there.
-            m_headers.Add(GuardOf(GetFileName(step.path)), CZoltCSeenNames::Kind::kEmpty, GetFileName(step.path));
-    }
     m_headerSteps.clear();
     return m_headers;
 }

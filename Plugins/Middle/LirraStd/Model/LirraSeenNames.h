@@ -42,9 +42,10 @@ public:
 private:
     // The headers are read when a name asked about is among their words:
     // most validations ask only about names they do not hold. Until then
-    // the readings wait in order, each a file read or a name added.
+    // the readings wait in order: a header to read, or a name added (a
+    // header's guard when it cannot be read).
     struct HeaderStep {
-        std::string path; // the header to read, "" for a name
+        std::string path; // the header to read; "" to add the name alone
         std::string name;
         CZoltCSeenNames::Kind kind = CZoltCSeenNames::Kind::kWord;
         std::string origin;
