@@ -1,6 +1,7 @@
 #include "Common/InstallationManifest.h"
 
 #include "Common/FileDigest.h"
+#include "Common/UserCache.h"
 #include "Platform/ModulePath.h"
 #include "Platform/NumberReader.h"
 
@@ -270,27 +271,12 @@ std::map<std::string, Stamp> ReadChecked(const std::string& file, std::uint64_t 
 
 // Writes the note through a temporary beside it; a failure only loses it.
 void WriteChecked(const std::string& file, std::uint64_t manifestDigest, const std::map<std::string, Stamp>& stamps) {
-    const fs::path folder = fs::path(file).parent_path();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
     std::string text = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
     for (const auto& [path, stamp] : stamps)
         text += std::to_string(stamp.device) + " " + std::to_string(stamp.inode) + " " + std::to_string(stamp.size) +
                 " " + std::to_string(stamp.modified) + " " + std::to_string(stamp.changed) + " " +
                 DigestText(stamp.digest) + " " + path + "\n";
-    const std::string temporary =
-        (folder / ("." + fs::path(file).filename().string() + ".kuvo-" + std::to_string(::getpid()))).string();
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return;
-        }
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0)
-        std::remove(temporary.c_str());
+    WriteUserCacheFile(file, text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Common/TalXmlDocument.h"
 
 #include "Common/TalXmlFile.h"
+#include "Common/UserCache.h"
 #include "Common/XmlErrorText.h"
 
 #include <cstring>
@@ -190,7 +191,18 @@ bool CTalXmlDocument::Read(std::string& errorText) {
         errorText = XmlErrorText(m_fileName, 0, message);
         return false;
     }
-    return Build(errorText);
+    // A file read before comes from its image: what its scan built, without
+    // the scan. Only a file the scan found well-formed has one.
+    std::uint64_t digest = 0;
+    const std::string image = ImageFile(digest);
+    if (!image.empty() && LoadImage(image, digest))
+        return true;
+    if (!Build(errorText))
+        return false;
+    if (!image.empty())
+        if (const std::string made = MakeImage(digest); !made.empty())
+            WriteUserCacheFile(image, made);
+    return true;
 }
 
 bool CTalXmlDocument::ReadText(std::string_view text, std::string& errorText) {

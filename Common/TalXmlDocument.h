@@ -150,6 +150,18 @@ private:
     bool Build(std::string& errorText);
     void Clear();
 
+    // The records of a file built once kept in the user's cache as an image
+    // (TalXmlDocumentImage.cpp), for the next run that reads the same bytes.
+    // The image's file for these bytes, or "" when none is kept (a small
+    // file, no cache); with the digest of the bytes.
+    std::string ImageFile(std::uint64_t& digest) const;
+    // The records from the image; false, with nothing taken, when there is
+    // none or it is not one of these bytes (of that digest).
+    bool LoadImage(const std::string& imageFile, std::uint64_t digest);
+    // The image of the records just built (before any text is joined); ""
+    // when there is none to keep.
+    std::string MakeImage(std::uint64_t digest) const;
+
     std::string m_fileName;
     Platform::SharedFileBytes m_bytes;
     std::vector<Element> m_elements; // in document order; the top level linked from element 0

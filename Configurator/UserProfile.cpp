@@ -5,12 +5,12 @@
 #include "Common/PathUtils.h"
 #include "Common/StringUtils.h"
 #include "Common/TalXmlReader.h"
+#include "Common/UserCache.h"
 #include "Configurator/Configuration.h"
 #include "Configurator/SafeFile.h"
 #include "Platform/NumberReader.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
-#include <pwd.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -173,18 +173,12 @@ std::string UserFileFor(const std::string& dataFile, bool installed, const std::
 }
 
 std::string InstallationCheckedFileFor(const std::string& manifestFile) {
-    std::string cache;
-    if (const char* given = std::getenv("XDG_CACHE_HOME"); given && given[0] == '/')
-        cache = given;
-    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        cache = std::string(home) + "/.cache";
-    else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
-        cache = std::string(pw->pw_dir) + "/.cache";
+    const std::string cache = UserCacheFolder();
     if (cache.empty())
         return {};
     CDigest64 digest;
     digest.Update(manifestFile.data(), manifestFile.size());
-    return cache + "/" + kUserConfigFolder + "/installation-" + DigestText(digest.Final()) + ".checked";
+    return cache + "/installation-" + DigestText(digest.Final()) + ".checked";
 }
 
 bool SeedUserOptions(const std::string& seed, const std::string& userFile) {

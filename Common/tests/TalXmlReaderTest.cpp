@@ -17,7 +17,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <xxhash.h>
 
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -884,6 +886,16 @@ void ExpectSameDocument(const CTalXmlDocument& document, const boost::property_t
     EXPECT_FALSE(top) << document.GetFileName() << ": more top-level elements";
 }
 
+// A read of the file, checked against the tree reader's tree of it.
+void ExpectReadAsTheTree(const std::string& file) {
+    CTalXmlReader reader(FromNativePath(file));
+    CTalXmlDocument document(FromNativePath(file));
+    std::string treeError, error;
+    ASSERT_TRUE(reader.Read(treeError)) << treeError;
+    ASSERT_TRUE(document.Read(error)) << error;
+    ExpectSameDocument(document, reader.m_tree);
+}
+
 } // namespace
 
 // The compact form holds what the tree holds, for texts that exercise the
@@ -908,12 +920,7 @@ TEST(TalXmlDocument, HoldsWhatTheTreeReaderHolds) {
     ASSERT_GT(files.size(), 10u);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        CTalXmlReader reader(FromNativePath(file));
-        CTalXmlDocument document(FromNativePath(file));
-        std::string treeError, error;
-        ASSERT_TRUE(reader.Read(treeError)) << treeError;
-        ASSERT_TRUE(document.Read(error)) << error;
-        ExpectSameDocument(document, reader.m_tree);
+        ExpectReadAsTheTree(file);
     }
 }
 
@@ -960,4 +967,165 @@ TEST(TalXmlDocument, RefusesWhatTheTreeReaderRefuses) {
         EXPECT_EQ(error, treeError);
         EXPECT_FALSE(document.Root());
     }
+}
+
+// ---------------------------------------------------------------------------
+// The image a read keeps in the user's cache, and the reads that take it.
+
+namespace {
+
+// A file of the size that is kept, with every kind of view an image holds:
+// names, values and texts in the file, values and texts with references
+// replaced, CDATA, an empty value, texts of several pieces.
+std::string LargeFixture() {
+    std::string text = "<?xml version=\"1.0\"?>\n<!-- kept -->\n<Settings a=\"&amp;&#x41;\" b=''>\n";
+    for (int i = 0; text.size() < 20000; ++i)
+        text += "  <Item n=\"" + std::to_string(i) + "\" v=\"x &lt; y\">t" + std::to_string(i) +
+                "<![CDATA[<raw>]]>&gt;<Sub/>tail</Item>\n";
+    return text + "  <Empty/><e>&#x3042;</e>\n</Settings>\n<Other k=\"1\"/>\n";
+}
+
+std::vector<std::filesystem::path> ImagesIn(const std::filesystem::path& cache) {
+    std::vector<std::filesystem::path> images;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(cache / "kuvo-configurator/documents", ec))
+        if (entry.path().extension() == ".xdoc")
+            images.push_back(entry.path());
+    return images;
+}
+
+} // namespace
+
+// The first read of a large file keeps its image and the next reads hold
+// what the scan built, for the fixture and every description the
+// installation ships; a small file keeps none.
+TEST(TalXmlDocumentImage, AReadFromTheImageHoldsWhatTheScanBuilt) {
+    const auto dir = FreshTestFolder("xml-image");
+    const ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
+    std::vector<std::string> files{(dir / "large.xml").string(), (dir / "small.xml").string()};
+    WriteBytes(files[0], LargeFixture());
+    WriteBytes(files[1], "<r a=\"&amp;\"><x>1</x></r>");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KUVO_SOURCE_DIR "/Plugins"))
+        if (entry.path().string().find("/data/") != std::string::npos && entry.path().extension() == ".dexml" &&
+            entry.file_size() >= 8192)
+            files.push_back(entry.path().string());
+    ASSERT_GT(files.size(), 4u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::size_t before = ImagesIn(dir / "cache").size();
+        ExpectReadAsTheTree(file);
+        const std::vector<std::filesystem::path> images = ImagesIn(dir / "cache");
+        EXPECT_EQ(images.size(), before + (file == files[1] ? 0 : 1));
+        ExpectReadAsTheTree(file);
+        ExpectReadAsTheTree(file);
+        EXPECT_EQ(ImagesIn(dir / "cache").size(), images.size());
+    }
+}
+
+// An image that is not whole, or not of these bytes, is set aside: the read
+// holds what the scan builds, and leaves the right image in its place. That
+// covers every cut of it, bytes changed throughout, and records edited with
+// the image's digest made again to match (a link that points back, past the
+// end or to itself, a view outside the file or its texts, counts that do not
+// add up).
+TEST(TalXmlDocumentImage, AnImageNotWholeIsSetAsideAndMadeAgain) {
+    const auto dir = FreshTestFolder("xml-image-bad");
+    const ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
+    const std::string file = (dir / "large.xml").string();
+    WriteBytes(file, LargeFixture());
+    ExpectReadAsTheTree(file);
+    const std::vector<std::filesystem::path> images = ImagesIn(dir / "cache");
+    ASSERT_EQ(images.size(), 1u);
+    const std::string good = ReadBytes(images[0]);
+    ASSERT_GT(good.size(), 64u);
+
+    struct Counts {
+        std::uint32_t elements, attributes, pieces, texts;
+    };
+    Counts counts;
+    std::memcpy(&counts, good.data() + 32, sizeof counts);
+    ASSERT_GT(counts.texts, 0u);
+    const std::size_t elements = 64, attributes = elements + 32 * std::size_t(counts.elements),
+                      pieces = attributes + 16 * std::size_t(counts.attributes),
+                      lengths = pieces + 12 * std::size_t(counts.pieces);
+    // The image with one word set, its digest made again.
+    const auto edited = [&](std::size_t at, std::uint32_t word) {
+        std::string image = good;
+        std::memcpy(image.data() + at, &word, sizeof word);
+        const std::uint64_t digest = XXH64(image.data() + 64, image.size() - 64, 0);
+        std::memcpy(image.data() + 56, &digest, sizeof digest);
+        return image;
+    };
+    std::vector<std::pair<std::string, std::string>> variants{
+        {"empty", ""},
+        {"header only", good.substr(0, 64)},
+        {"a child link back to the top", edited(elements + 32 * 1 + 16, 0)},
+        {"a sibling link past the end", edited(elements + 20, counts.elements)},
+        {"a piece linked to itself", edited(pieces + 8, 0)},
+        {"a name past the file's end", edited(elements, std::uint32_t(LargeFixture().size()))},
+        {"a name in the held texts", edited(elements, 0x80000000u)},
+        {"a value in a held text that is not there", edited(attributes + 8, 0x80000000u | counts.texts)},
+        {"held texts of another length", edited(lengths, 0)},
+        {"a held value of another length", edited(attributes + 12, 1)},
+        {"attributes past the list", edited(elements + 12, counts.attributes + 1)},
+        {"one element more than it holds", edited(32, counts.elements + 1)},
+        {"another file's size", edited(16, std::uint32_t(LargeFixture().size() + 1))},
+        {"another version", edited(8, 2)},
+    };
+    for (std::size_t cut = 1; cut < good.size(); cut += good.size() / 40)
+        variants.emplace_back("cut at " + std::to_string(cut), good.substr(0, cut));
+    for (std::size_t at = 0; at < good.size(); at += good.size() / 60 + 1) {
+        std::string image = good;
+        image[at] = char(image[at] ^ 0x5A);
+        variants.emplace_back("byte " + std::to_string(at) + " changed", image);
+    }
+    for (const auto& [what, image] : variants) {
+        SCOPED_TRACE(what);
+        WriteBytes(images[0], image);
+        ExpectReadAsTheTree(file);
+        EXPECT_EQ(ReadBytes(images[0]), good);
+    }
+
+    // A whole image is what the read takes, without the scan: the top's
+    // first attribute edited to the value of its second is read so.
+    std::uint32_t second[2];
+    std::memcpy(second, good.data() + attributes + 16 + 8, sizeof second);
+    std::string image = edited(attributes + 8, second[0]);
+    std::memcpy(image.data() + attributes + 12, &second[1], sizeof second[1]);
+    const std::uint64_t digest = XXH64(image.data() + 64, image.size() - 64, 0);
+    std::memcpy(image.data() + 56, &digest, sizeof digest);
+    WriteBytes(images[0], image);
+    CTalXmlDocument document(file);
+    std::string error;
+    ASSERT_TRUE(document.Read(error)) << error;
+    EXPECT_EQ(document.Root().AttributeOr("a", "-"), "");
+    EXPECT_EQ(ReadBytes(images[0]), image);
+}
+
+// The image goes with the bytes: a file changed in place (same size) is read
+// as it is now. Without a cache home nothing is kept, and the file is read.
+TEST(TalXmlDocumentImage, GoesWithTheBytesAndNeedsACacheHome) {
+    const auto dir = FreshTestFolder("xml-image-bytes");
+    const std::string file = (dir / "large.xml").string();
+    std::string text = LargeFixture();
+    WriteBytes(file, text);
+    {
+        const ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
+        ExpectReadAsTheTree(file);
+        text.replace(text.find("Other"), 5, "Later");
+        WriteBytes(file, text);
+        ExpectReadAsTheTree(file);
+        CTalXmlDocument document(file);
+        std::string error;
+        ASSERT_TRUE(document.Read(error)) << error;
+        EXPECT_TRUE(document.Top("Later"));
+        EXPECT_FALSE(document.Top("Other"));
+        EXPECT_EQ(ImagesIn(dir / "cache").size(), 2u);
+    }
+    const ScopedEnv relative("XDG_CACHE_HOME", std::string("cache"));
+    const ScopedEnv home("HOME", std::nullopt);
+    const std::string before = ReadBytes(file);
+    ExpectReadAsTheTree(file);
+    EXPECT_FALSE(std::filesystem::exists("cache"));
+    EXPECT_EQ(ReadBytes(file), before);
 }
