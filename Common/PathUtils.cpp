@@ -4,11 +4,13 @@
 #include "Encoding/Babel.h"
 #include "Platform/ModulePath.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -167,7 +169,7 @@ std::string SystemErrorText(int error) {
     return FromNativePath(std::strerror(error));
 }
 
-void SplitPath(const std::string& path, std::vector<std::string>& parts) {
+void SplitPath(std::string_view path, std::vector<std::string_view>& parts) {
     parts.clear();
     const std::size_t size = path.size();
     std::size_t start = 0; // of the part being read
@@ -176,12 +178,18 @@ void SplitPath(const std::string& path, std::vector<std::string>& parts) {
             ++i; // the second byte of a double-byte character is never a separator
         } else if (IsSeparator(path[i])) {
             if (i > start)
-                parts.emplace_back(path, start, i - start);
+                parts.push_back(path.substr(start, i - start));
             start = i + 1;
         }
     }
     if (size > start)
-        parts.emplace_back(path, start, size - start);
+        parts.push_back(path.substr(start));
+}
+
+void SplitPath(const std::string& path, std::vector<std::string>& parts) {
+    std::vector<std::string_view> views;
+    SplitPath(std::string_view(path), views);
+    parts.assign(views.begin(), views.end());
 }
 
 std::string GetDirectoryName(const std::string& path) {
@@ -269,6 +277,37 @@ std::string GetSpecialFolderPath(int csidl) {
 
 std::string GetMyDocumentsPath() {
     return GetSpecialFolderPath(CSIDL_PERSONAL);
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& nativeFolder) {
+    std::vector<FolderEntry> entries;
+    DIR* dir = ::opendir(nativeFolder.c_str());
+    if (!dir)
+        return entries;
+    const int folder = ::dirfd(dir);
+    while (const dirent* listed = ::readdir(dir)) {
+        const char* name = listed->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        if (listed->d_type == DT_DIR) {
+            entry.folder = true;
+        } else if (listed->d_type == DT_REG) {
+            entry.file = true;
+        } else if (listed->d_type == DT_LNK || listed->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(folder, name, &info, 0) == 0) {
+                entry.folder = S_ISDIR(info.st_mode);
+                entry.file = S_ISREG(info.st_mode);
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
 }
 
 bool FileExists(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Paths are code page 932 text. Inside the program the separator is '/'; the
@@ -11,6 +12,8 @@
 // The parts between separators, in order, replacing the list's content;
 // empty parts (leading, trailing or doubled separators) are dropped.
 void SplitPath(const std::string& path, std::vector<std::string>& parts);
+// The same parts as views into the path, which must outlive them.
+void SplitPath(std::string_view path, std::vector<std::string_view>& parts);
 // The folder part: every part but the last, joined with '/', with a leading
 // '/' when the path starts with a separator ("/a/b/c.txt" gives "/a/b").
 // A path of no parts gives "/" when it starts with a separator, else "".
@@ -53,6 +56,20 @@ std::string GetSpecialFolderPath(int csidl);
 // ~/.config/user-dirs.dirs), else ~/Documents when it exists, else the home
 // folder.
 std::string GetMyDocumentsPath();
+
+// An entry of a folder: its name as listed (native) and what it is, a link
+// taken as what it names (neither when that cannot be found).
+struct FolderEntry {
+    std::string name;
+    bool folder = false;
+    bool file = false; // a regular file
+};
+
+// The entries of a folder (native path) but "." and "..", in byte-wise name
+// order. What an entry is comes with the listing: only a link, or an entry
+// the file system does not say, is looked up. Empty when the folder cannot
+// be listed.
+std::vector<FolderEntry> ListFolder(const std::string& nativeFolder);
 
 // False for the empty path, else whether a file or folder exists there.
 bool FileExists(const std::string& path);

@@ -26,7 +26,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string_view>
@@ -34,7 +33,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -178,22 +176,13 @@ std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
 
 std::string CConfiguratorApp::FindCompilerDefinitionFile() const {
     const std::string folder = ToNativePath(m_macros.Folders().data + "/Compiler");
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code statError;
-        const std::string name = it->path().filename().string();
-        if (fs::is_directory(it->path(), statError) || name.size() <= 9 ||
-            name.compare(name.size() - 9, 9, ".compiler") != 0)
-            continue;
-        names.push_back(name);
-    }
     // "The first" is the same on every machine: byte-wise name order. A name
     // code page 932 cannot hold could not be opened again: passed over.
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        const std::string& name = entry.name;
         std::string held;
-        if (FromNativePathExact(name, held))
+        if (!entry.folder && name.size() > 9 && name.compare(name.size() - 9, 9, ".compiler") == 0 &&
+            FromNativePathExact(name, held))
             return held;
     }
     return std::string();

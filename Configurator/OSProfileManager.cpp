@@ -1,12 +1,11 @@
 #include "Configurator/OSProfileManager.h"
 
 #include "Common/NativePath.h"
+#include "Common/PathUtils.h"
 #include "Configurator/PluginManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,19 +20,10 @@ COSProfileManager::COSProfileManager(const CFolderMacros& macros, CPluginManager
 
 void COSProfileManager::ScanProfiles(std::vector<std::string>& names) const {
     const std::string native = ToNativePath(m_macros.Expand("$(KUVO_CFG)"));
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code statError;
-        if (name.empty() || name[0] == '.' || !fs::is_directory(it->path(), statError))
-            continue;
-        found.push_back(name);
-    }
-    std::sort(found.begin(), found.end());
-    for (const std::string& name : found) {
+    for (const FolderEntry& entry : ListFolder(native)) {
         std::string held;
-        if (FromNativePathExact(name, held)) // else it could not be reached again
+        if (entry.name[0] != '.' && entry.folder &&
+            FromNativePathExact(entry.name, held)) // else it could not be reached again
             names.push_back(held);
     }
 }

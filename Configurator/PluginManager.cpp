@@ -145,24 +145,7 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
     if (::stat(native.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         !visited.insert({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)}).second)
         return;
-    // The kind of most entries comes with the folder's listing: only a link
-    // is looked up.
-    struct Listed {
-        std::string name;
-        bool folder;
-        bool file;
-    };
-    std::vector<Listed> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(native, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code kindError;
-        const bool isFolder = it->is_directory(kindError);
-        const bool isFile = !kindError && !isFolder && it->is_regular_file(kindError);
-        if (!kindError)
-            names.push_back({it->path().filename().string(), isFolder, isFile});
-    }
-    std::sort(names.begin(), names.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
-    for (const Listed& listed : names) {
+    for (const FolderEntry& listed : ListFolder(native)) {
         const std::string& nativeName = listed.name;
         std::string name;
         // A name code page 932 cannot hold could not be reached again.

@@ -24,8 +24,8 @@ const Macro kMacros[] = {
 } // namespace
 
 std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& cfgDir) {
-    std::vector<std::string> parts;
-    SplitPath(path, parts);
+    std::vector<std::string_view> parts;
+    SplitPath(std::string_view(path), parts);
     const bool rooted = !path.empty() && (path[0] == '/' || path[0] == '\\');
     if (parts.empty())
         return rooted ? "/" : "";
@@ -35,7 +35,7 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
     for (const Macro& macro : kMacros) {
         if (parts[0] != macro.name)
             continue;
-        const std::string base = macro.fromRoot ? rootDir : cfgDir;
+        const std::string& base = macro.fromRoot ? rootDir : cfgDir;
         // A macro whose folder is unknown stays as written rather than becoming a root path.
         if (!base.empty()) {
             const std::string folder = StripTrailingSeparators(base);
@@ -45,7 +45,7 @@ std::string ExpandPathMacros(const std::string& path, const std::string& rootDir
         break;
     }
     if (!replaced)
-        result = (rooted ? "/" : "") + parts[0];
+        result.append(rooted ? "/" : "").append(parts[0]);
     for (size_t i = 1; i < parts.size(); ++i) {
         if (result.empty() || result.back() != '/')
             result += '/';

@@ -310,6 +310,40 @@ TEST(PathUtils, FileExistsAndRemoveFile) {
     }
 }
 
+// Every entry but "." and "..", in byte order, each with what it is: a link
+// as what it names, a dangling link and a pipe as neither.
+TEST(PathUtils, ListFolderGivesEveryEntryWithItsKind) {
+    const auto dir = FreshTestFolder("list");
+    std::filesystem::create_directories(dir / "b-folder");
+    WriteBytes(dir / "a-file", "x");
+    WriteBytes(dir / ".hidden", "x");
+    WriteBytes(dir / "\xE8\xA1\xA8", "x"); // "表" on disk: after every ASCII name
+    std::filesystem::create_symlink(dir / "b-folder", dir / "c-to-folder");
+    std::filesystem::create_symlink(dir / "a-file", dir / "d-to-file");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "e-dangling");
+    ASSERT_EQ(::mkfifo((dir / "f-pipe").c_str(), 0600), 0);
+
+    struct Expected {
+        const char* name;
+        bool folder;
+        bool file;
+    };
+    const Expected expected[] = {
+        {".hidden", false, true},      {"a-file", false, true},     {"b-folder", true, false},
+        {"c-to-folder", true, false},  {"d-to-file", false, true},  {"e-dangling", false, false},
+        {"f-pipe", false, false},      {"\xE8\xA1\xA8", false, true},
+    };
+    const std::vector<FolderEntry> entries = ListFolder(dir.string());
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name) << i;
+        EXPECT_EQ(entries[i].folder, expected[i].folder) << expected[i].name;
+        EXPECT_EQ(entries[i].file, expected[i].file) << expected[i].name;
+    }
+    EXPECT_TRUE(ListFolder((dir / "missing").string()).empty());
+    EXPECT_TRUE(ListFolder((dir / "a-file").string()).empty());
+}
+
 TEST(PathUtils, RenameFileNeverReplaces) {
     const auto dir = FreshTestFolder("rename");
     const std::string base = Cp932(dir) + "/";

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -151,11 +150,9 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
     m_patterns.clear();
     m_parameters.Clear();
     std::vector<std::string> paths;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(ToNativePath(scripts), error), end; !error && it != end;
-         it.increment(error))
-        if (it->path().extension() == ".lua")
-            paths.push_back(JoinPath(scripts, FromNativePath(it->path().filename().string())));
+    for (const FolderEntry& entry : ListFolder(ToNativePath(scripts)))
+        if (entry.name.size() > 4 && entry.name.compare(entry.name.size() - 4, 4, ".lua") == 0)
+            paths.push_back(JoinPath(scripts, FromNativePath(entry.name)));
     std::sort(paths.begin(), paths.end());
     // Each script read and split into its literals once, for both uses; the
     // texts held while their literals are.
