@@ -84,12 +84,17 @@ private:
     const char* m_at;
 };
 
-bool ReadImage(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The image's bytes: a regular file of at least a header and at most what
+// an image of a file of sourceSize bytes can hold (every record takes a few
+// bytes of the file, every held text fewer than it replaces).
+bool ReadImage(const std::string& path, std::uint64_t sourceSize, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= off_t(sizeof(Header));
+    const std::uint64_t largest = sizeof(Header) + 32 * sourceSize;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= off_t(sizeof(Header)) &&
+              std::uint64_t(info.st_size) <= largest;
     if (ok) {
         bytes.resize(std::size_t(info.st_size));
         std::size_t done = 0;
@@ -192,7 +197,7 @@ std::string CTalXmlDocument::MakeImage(std::uint64_t digest) const {
 
 bool CTalXmlDocument::LoadImage(const std::string& imageFile, std::uint64_t digest) {
     std::string image;
-    if (!ReadImage(imageFile, image))
+    if (!ReadImage(imageFile, m_bytes->size(), image))
         return false;
     Header header;
     std::memcpy(&header, image.data(), sizeof header);

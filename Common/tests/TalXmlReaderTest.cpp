@@ -1027,7 +1027,7 @@ TEST(TalXmlDocumentImage, AReadFromTheImageHoldsWhatTheScanBuilt) {
 // covers every cut of it, bytes changed throughout, and records edited with
 // the image's digest made again to match (a link that points back, past the
 // end or to itself, a view outside the file or its texts, counts that do not
-// add up).
+// add up), and what is no image to read at all.
 TEST(TalXmlDocumentImage, AnImageNotWholeIsSetAsideAndMadeAgain) {
     const auto dir = FreshTestFolder("xml-image-bad");
     const ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
@@ -1082,6 +1082,20 @@ TEST(TalXmlDocumentImage, AnImageNotWholeIsSetAsideAndMadeAgain) {
     for (const auto& [what, image] : variants) {
         SCOPED_TRACE(what);
         WriteBytes(images[0], image);
+        ExpectReadAsTheTree(file);
+        EXPECT_EQ(ReadBytes(images[0]), good);
+    }
+    // Not a file to read whole: a pipe no one writes (the read must not
+    // wait), and a file of a terabyte (nothing holds it).
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a terabyte");
+        std::filesystem::remove(images[0]);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(images[0].c_str(), 0600), 0);
+        } else {
+            WriteBytes(images[0], good);
+            std::filesystem::resize_file(images[0], std::uintmax_t(1) << 40);
+        }
         ExpectReadAsTheTree(file);
         EXPECT_EQ(ReadBytes(images[0]), good);
     }
