@@ -17,9 +17,9 @@
 #include "Common/UserCache.h"
 
 #include <fcntl.h>
-#include <xxhash.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <cerrno>
 #include <cstring>
