@@ -69,21 +69,6 @@ void Put(std::string& out, std::uint32_t word) {
     out.append(reinterpret_cast<const char*>(&word), sizeof word);
 }
 
-// The words of an image, read in order (its size was checked before).
-class Words {
-public:
-    explicit Words(const char* at) : m_at(at) {}
-    std::uint32_t Next() {
-        std::uint32_t word;
-        std::memcpy(&word, m_at, sizeof word);
-        m_at += sizeof word;
-        return word;
-    }
-
-private:
-    const char* m_at;
-};
-
 // The image's bytes: a regular file of at least a header and at most what
 // an image of a file of sourceSize bytes can hold (every record takes a few
 // bytes of the file, every held text fewer than it replaces).
@@ -216,27 +201,23 @@ bool CTalXmlDocument::LoadImage(const std::string& imageFile, std::uint64_t dige
 
     // The held texts first: views of the records point into them.
     const char* const begin = m_bytes->data();
-    std::vector<std::string_view> held(header.texts);
-    {
-        Words lengths(payload + (words - header.texts) * 4);
-        const char* text = payload + words * 4;
-        std::uint64_t left = header.textBytes;
-        for (std::string_view& view : held) {
-            const std::uint32_t length = lengths.Next();
-            if (length > left)
-                return false;
-            view = std::string_view(text, length);
-            text += length;
-            left -= length;
-        }
-        if (left != 0)
-            return false;
-    }
     std::deque<std::string> texts;
     std::vector<std::string_view> taken;
-    taken.reserve(held.size());
-    for (const std::string_view view : held)
-        taken.push_back(texts.emplace_back(view));
+    taken.reserve(header.texts);
+    const char* length = payload + (words - header.texts) * 4;
+    const char* text = payload + words * 4;
+    std::uint64_t left = header.textBytes;
+    for (std::uint32_t i = 0; i < header.texts; ++i, length += 4) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, length, sizeof bytes);
+        if (bytes > left)
+            return false;
+        taken.push_back(texts.emplace_back(text, bytes));
+        text += bytes;
+        left -= bytes;
+    }
+    if (left != 0)
+        return false;
 
     // A view of a record: into the file's bytes, or a held text whole.
     const auto view = [&](std::uint32_t place, std::uint32_t length, std::string_view& out)

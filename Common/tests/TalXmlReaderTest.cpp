@@ -1048,10 +1048,12 @@ TEST(TalXmlDocumentImage, AnImageNotWholeIsSetAsideAndMadeAgain) {
     const std::size_t elements = 64, attributes = elements + 32 * std::size_t(counts.elements),
                       pieces = attributes + 16 * std::size_t(counts.attributes),
                       lengths = pieces + 12 * std::size_t(counts.pieces);
-    // The image with one word set, its digest made again.
-    const auto edited = [&](std::size_t at, std::uint32_t word) {
+    // The image with one word set (or two in a row), its digest made again.
+    const auto edited = [&](std::size_t at, std::uint32_t word, std::uint32_t next = 0, bool both = false) {
         std::string image = good;
         std::memcpy(image.data() + at, &word, sizeof word);
+        if (both)
+            std::memcpy(image.data() + at + 4, &next, sizeof next);
         const std::uint64_t digest = XXH64(image.data() + 64, image.size() - 64, 0);
         std::memcpy(image.data() + 56, &digest, sizeof digest);
         return image;
@@ -1104,10 +1106,7 @@ TEST(TalXmlDocumentImage, AnImageNotWholeIsSetAsideAndMadeAgain) {
     // first attribute edited to the value of its second is read so.
     std::uint32_t second[2];
     std::memcpy(second, good.data() + attributes + 16 + 8, sizeof second);
-    std::string image = edited(attributes + 8, second[0]);
-    std::memcpy(image.data() + attributes + 12, &second[1], sizeof second[1]);
-    const std::uint64_t digest = XXH64(image.data() + 64, image.size() - 64, 0);
-    std::memcpy(image.data() + 56, &digest, sizeof digest);
+    const std::string image = edited(attributes + 8, second[0], second[1], true);
     WriteBytes(images[0], image);
     CTalXmlDocument document(file);
     std::string error;
