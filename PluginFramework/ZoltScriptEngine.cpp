@@ -699,10 +699,185 @@ int BuiltDofile(lua_State* L) {
     return lua_gettop(L) - n;
 }
 
+// One conversion of a format, as string.format reads it: its flags (at
+// most five of "-+ #0"), its width and its precision (two digits each).
+struct Conversion {
+    bool left = false, plus = false, space = false, alternate = false, zero = false;
+    int width = 0;
+    bool precision = false;
+    char kind = 0;
+};
+
+// Reads the conversion after the '%' at format[at]; the position after it,
+// or 0 for what string.format would refuse (it then says why itself).
+std::size_t ReadConversion(const char* format, std::size_t size, std::size_t at, Conversion& conversion) {
+    std::size_t i = at + 1;
+    int flags = 0;
+    for (; i < size && std::strchr("-+ #0", format[i]) && format[i] != '\0'; ++i, ++flags) {
+        conversion.left |= format[i] == '-';
+        conversion.plus |= format[i] == '+';
+        conversion.space |= format[i] == ' ';
+        conversion.alternate |= format[i] == '#';
+        conversion.zero |= format[i] == '0';
+    }
+    if (flags > 5)
+        return 0;
+    for (int digits = 0; i < size && format[i] >= '0' && format[i] <= '9'; ++i, ++digits) {
+        if (digits == 2)
+            return 0;
+        conversion.width = conversion.width * 10 + (format[i] - '0');
+    }
+    if (i < size && format[i] == '.') {
+        conversion.precision = true;
+        ++i;
+        for (int digits = 0; i < size && format[i] >= '0' && format[i] <= '9'; ++i, ++digits)
+            if (digits == 2)
+                return 0;
+    }
+    if (i >= size)
+        return 0;
+    conversion.kind = format[i];
+    return i + 1;
+}
+
+// The text of a line made here: at most a few lines of C, which the
+// interpreter then holds; a longer one is left to string.format.
+struct LineText {
+    char text[2048];
+    std::size_t length = 0;
+
+    bool Add(const char* piece, std::size_t size) {
+        if (size > sizeof text - length)
+            return false;
+        std::memcpy(text + length, piece, size);
+        length += size;
+        return true;
+    }
+    bool Repeat(char c, std::size_t count) {
+        if (count > sizeof text - length)
+            return false;
+        std::memset(text + length, c, count);
+        length += count;
+        return true;
+    }
+};
+
+// text padded to the conversion's width, as printf pads: spaces before it,
+// after it with '-', or zeros after its sign with '0' (digits only).
+bool AddPadded(LineText& line, const Conversion& conversion, const char* text, std::size_t length,
+               std::size_t signLength, bool digits) {
+    const std::size_t width = std::size_t(conversion.width);
+    const std::size_t pad = width > length ? width - length : 0;
+    if (conversion.left)
+        return line.Add(text, length) && line.Repeat(' ', pad);
+    if (digits && conversion.zero)
+        return line.Add(text, signLength) && line.Repeat('0', pad) &&
+               line.Add(text + signLength, length - signLength);
+    return line.Repeat(' ', pad) && line.Add(text, length);
+}
+
+// The decimal digits of value, ending at end; where they begin.
+char* Decimal(unsigned long long value, char* end) {
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return end;
+}
+
+// Adds what string.format writes for the value at arg, for the conversions
+// lines are made of; false for any other (or a value it would convert
+// otherwise), which is left to string.format.
+bool AddConversion(lua_State* L, int arg, const Conversion& conversion, LineText& line) {
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    const int type = lua_type(L, arg);
+    if (conversion.kind == 's') {
+        if (conversion.precision || conversion.plus || conversion.space || conversion.alternate || conversion.zero)
+            return false;
+        if (type == LUA_TSTRING) {
+            std::size_t length = 0;
+            const char* text = lua_tolstring(L, arg, &length);
+            return AddPadded(line, conversion, text, length, 0, false);
+        }
+        // A number is its "%.14g": whole numbers below 10^14 are their digits.
+        const lua_Number value = type == LUA_TNUMBER ? lua_tonumber(L, arg) : 0;
+        if (type != LUA_TNUMBER || !(std::fabs(value) < 1e14) || value != std::trunc(value) ||
+            (value == 0 && std::signbit(value)))
+            return false;
+        char* begin = Decimal((unsigned long long)std::fabs(value), end);
+        if (value < 0)
+            *--begin = '-';
+        return AddPadded(line, conversion, begin, std::size_t(end - begin), 0, false);
+    }
+    const bool isSigned = conversion.kind == 'd' || conversion.kind == 'i';
+    const int base = conversion.kind == 'x' || conversion.kind == 'X' ? 16 : conversion.kind == 'o' ? 8 : 10;
+    if (!(isSigned || conversion.kind == 'u' || base != 10) || type != LUA_TNUMBER || conversion.precision ||
+        conversion.alternate || (!isSigned && (conversion.plus || conversion.space)))
+        return false;
+    // Numbers in a long's range, taken as string.format takes them: cut to
+    // the whole number; a negative one only by the signed conversions.
+    const lua_Number value = lua_tonumber(L, arg);
+    if (!(value > -9.2e18 && value < 9.2e18) || (!isSigned && value < 0))
+        return false;
+    const long long whole = (long long)value;
+    const unsigned long long magnitude = whole < 0 ? 0ULL - (unsigned long long)whole : (unsigned long long)whole;
+    char* begin = end;
+    if (base == 10) {
+        begin = Decimal(magnitude, end);
+    } else {
+        const char* const letters = conversion.kind == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+        unsigned long long rest = magnitude;
+        do {
+            *--begin = letters[rest % unsigned(base)];
+            rest /= unsigned(base);
+        } while (rest);
+    }
+    std::size_t sign = 0;
+    if (isSigned && (whole < 0 || conversion.plus || conversion.space)) {
+        *--begin = whole < 0 ? '-' : conversion.plus ? '+' : ' ';
+        sign = 1;
+    }
+    return AddPadded(line, conversion, begin, std::size_t(end - begin), sign, true);
+}
+
+// The line string.format writes of format and the values from arg on, made
+// here when every conversion is one lines are made of and the line is not
+// long; false (nothing pushed) otherwise.
+bool FormatLine(lua_State* L, int formatArg) {
+    const int top = lua_gettop(L);
+    std::size_t size = 0;
+    const char* format = lua_tolstring(L, formatArg, &size);
+    LineText line;
+    int arg = formatArg;
+    for (std::size_t at = 0; at < size;) {
+        const char* percent = static_cast<const char*>(std::memchr(format + at, '%', size - at));
+        const std::size_t next = percent ? std::size_t(percent - format) : size;
+        if (!line.Add(format + at, next - at))
+            return false;
+        if (next == size)
+            break;
+        if (next + 1 < size && format[next + 1] == '%') {
+            if (!line.Add("%", 1))
+                return false;
+            at = next + 2;
+            continue;
+        }
+        Conversion conversion;
+        at = ReadConversion(format, size, next, conversion);
+        if (at == 0 || ++arg > top || !AddConversion(L, arg, conversion, line))
+            return false;
+    }
+    lua_pushlstring(L, line.text, line.length);
+    return true;
+}
+
 // ZoltFormatWhole(f, format, ...): f(format, ...) (string.format), when it
 // writes every value as the line's pieces would, else nothing: nothing when a
 // value is a text holding a zero byte (which string.format cuts short) or f
-// fails. One call where a line's values were looked over one by one.
+// fails. One call where a line's values were looked over one by one. The
+// state's own string.format (its upvalue) is written here for the
+// conversions lines are made of, as it writes them.
 int ZoltFormatWhole(lua_State* L) {
     const int top = lua_gettop(L);
     for (int i = 3; i <= top; ++i) {
@@ -715,6 +890,8 @@ int ZoltFormatWhole(lua_State* L) {
     }
     if (lua_type(L, 1) != LUA_TFUNCTION)
         return 0;
+    if (top >= 2 && lua_type(L, 2) == LUA_TSTRING && lua_rawequal(L, 1, lua_upvalueindex(1)) && FormatLine(L, 2))
+        return 1;
     return lua_pcall(L, top - 1, 1, 0) == 0 ? 1 : 0;
 }
 
@@ -746,7 +923,11 @@ int OpenState(lua_State* L) {
     RegisterEngineFunction(L, context->engine, "ZoltGetParamString", &ZoltGetParamString);
     RegisterEngineFunction(L, context->engine, "ZoltGetParamInteger", &ZoltGetParamInteger);
     lua_register(L, "ZoltWriteFile", &ZoltWriteFile);
-    lua_register(L, "ZoltFormatWhole", &ZoltFormatWhole);
+    lua_getglobal(L, "string");
+    lua_getfield(L, -1, "format");
+    lua_pushcclosure(L, &ZoltFormatWhole, 1);
+    lua_setglobal(L, "ZoltFormatWhole");
+    lua_pop(L, 1);
     RegisterEngineFunction(L, context->engine, "ZoltSpillFile", &ZoltSpillFile);
     ZoltRegisterProjectFileFunctions(L);
 

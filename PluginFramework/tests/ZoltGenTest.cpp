@@ -158,6 +158,43 @@ TEST_F(ZoltGenTest, LinesAreFormattedAlikeBeforeAndAfterTheirFormatIsCompiled) {
               "");
 }
 
+// The engine writes a line of the state's string.format itself for the
+// conversions lines are made of: each text here is string.format's, byte for
+// byte, over flags, widths, signs, bases, numbers given as texts and texts
+// as numbers, a line longer than the engine makes, and what it leaves to
+// string.format (other conversions, values it converts otherwise, bad
+// formats, missing values). A function other than the state's string.format
+// is called as it is.
+TEST_F(ZoltGenTest, ALineMadeByTheEngineIsStringFormats) {
+    EXPECT_EQ(Run("local formats = {\n"
+                  "  '%d', '%i', '%5d', '%-5d|', '%05d', '%+d', '% d', '%+05d', '%-+6d|', '% 3i', '%-05d|',\n"
+                  "  '%u', '%x', '%X', '%o', '%08X', '%-8x|', '0x%02X', '%4o', '%99d', '%.3d', '%#x', '%+u',\n"
+                  "  '%s', '%10s', '%-10s|', '%.2s', '%05s', '%+s', '%s%%%s', '100%%', '%', 'end %',\n"
+                  "  '%c', '%5.1f', '%e', '%g', '%q', '%123d', '%.123d', '%------d', '%y', '%\\0d', 'a\\0%d',\n"
+                  "}\n"
+                  "local values = { 0, 7, -7, 42.9, -42.9, 65535, 4294967295, 2^31, -2^31, 2^53, -2^53, 1e14 - 1,\n"
+                  "  -(1e14 - 1), 1e14, 1e15, 9e18, -9e18, 1e19, -0.0, 0 / 0, 1 / 0, -1 / 0, 0.5, -0.5,\n"
+                  "  '', 'name', '12', ' 12', '0x1F', string.rep('w', 99), string.rep('w', 100), string.rep('w', 3000), true, nil }\n"
+                  "local checked = 0\n"
+                  "for _, f in ipairs(formats) do\n"
+                  "  for i = 1, #values + 1 do\n"
+                  "    local v = values[i]\n"
+                  "    local ok, expected = pcall(string.format, f, v, v)\n"
+                  "    local got = ZoltFormatWhole(string.format, f, v, v)\n"
+                  "    if ok then\n"
+                  "      assert(got == expected, string.format('%q of %s: %q, not %q', f, tostring(v), tostring(got), expected))\n"
+                  "      checked = checked + 1\n"
+                  "    else\n"
+                  "      assert(got == nil, string.format('%q of %s: %q where string.format fails', f, tostring(v), tostring(got)))\n"
+                  "    end\n"
+                  "  end\n"
+                  "end\n"
+                  "assert(checked > 900, checked)\n"
+                  "assert(ZoltFormatWhole(function(f, v) return 'mine ' .. f .. v end, '%d', 5) == 'mine %d5')\n"
+                  "assert(ZoltFormatWhole(string.format, '%s', 'a\\0b') == nil)\n"),
+              "");
+}
+
 // A block of lines made in one go keeps its place among the lines around it
 // (before and after the writer joins its lines in chunks) and reaches the
 // file as the one text it is.
