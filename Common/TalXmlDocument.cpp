@@ -96,6 +96,17 @@ boost::property_tree::ptree TreeOf(const Node& node) {
     return tree;
 }
 
+TalXmlFlatElement FlatOf(const Node& node) {
+    TalXmlFlatElement flat;
+    flat.name = node.Name();
+    flat.attributes.reserve(node.AttributeCount());
+    for (std::size_t i = 0; i < node.AttributeCount(); ++i)
+        flat.attributes.push_back(node.AttributeAt(i));
+    for (const Node child : node.Children())
+        flat.children.emplace_back(child.Name(), child.Text());
+    return flat;
+}
+
 } // namespace TalXml
 
 // Links the elements the scan reports into the document's records.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/TalXmlReader.h"
 #include "Common/TalXmlScanner.h"
 #include "Platform/FileCache.h"
 
@@ -87,6 +88,9 @@ inline Node::Range Node::Children() const {
 // The element as a property tree, as the tree reader builds it (comments
 // aside): for the few readers of a description's elements written for trees.
 boost::property_tree::ptree TreeOf(const Node& node);
+// The element's attributes and the names and texts of its child elements,
+// as views of the document (a record read like one of a project's lists).
+TalXmlFlatElement FlatOf(const Node& node);
 
 } // namespace TalXml
 

@@ -841,7 +841,8 @@ namespace {
 
 // Whether an element of the compact form holds what the tree reader's tree
 // of it holds: its attributes in order, its text, its child elements in order
-// (comments aside). Failures name the path.
+// (comments aside), and its flat form the same attributes and the same
+// children's names and texts. Failures name the path.
 void ExpectSameElement(const TalXml::Node& node, const boost::property_tree::ptree& tree,
                        const std::string& path) {
     EXPECT_EQ(std::string(node.Text()), tree.data()) << path;
@@ -860,6 +861,18 @@ void ExpectSameElement(const TalXml::Node& node, const boost::property_tree::ptr
         }
     }
     EXPECT_EQ(node.HasAttributes(), !attributes.empty()) << path;
+    const TalXmlFlatElement flat = TalXml::FlatOf(node);
+    EXPECT_EQ(flat.name, node.Name()) << path;
+    ASSERT_EQ(flat.attributes.size(), attributes.size()) << path;
+    for (std::size_t a = 0; a < attributes.size(); ++a) {
+        EXPECT_EQ(flat.attributes[a].first, attributes[a].first) << path;
+        EXPECT_EQ(flat.attributes[a].second, attributes[a].second) << path << " @" << attributes[a].first;
+    }
+    ASSERT_EQ(flat.children.size(), children.size()) << path;
+    for (std::size_t c = 0; c < children.size(); ++c) {
+        EXPECT_EQ(flat.children[c].first, children[c].first) << path;
+        EXPECT_EQ(flat.children[c].second, children[c].second->data()) << path << "/" << children[c].first;
+    }
     std::size_t i = 0;
     for (TalXml::Node child : node.Children()) {
         if (i == children.size()) {

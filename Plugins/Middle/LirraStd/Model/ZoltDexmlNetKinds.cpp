@@ -27,7 +27,7 @@ bool ReadFileNamesOf(const DexmlNode& child,
 
 void AppendSocket(std::vector<CZoltSocket>& sockets, const DexmlNode& child, bool unlessPresent) {
     CZoltSocket socket;
-    socket.Load(TalXml::TreeOf(child));
+    socket.Load(TalXml::FlatOf(child));
     if (unlessPresent)
         for (const CZoltSocket& held : sockets)
             if (held.IsSameSocket(socket))

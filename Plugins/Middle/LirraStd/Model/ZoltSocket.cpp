@@ -5,6 +5,8 @@
 #include "PluginFramework/PtreeValue.h"
 #include "PluginFramework/ZoltSettingReading.h"
 
+#include "Common/TalXmlReader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -18,23 +20,52 @@ namespace {
 
 // n of a key "<prefix><n>" (decimal digits only); 0 for any other
 // name, and for an n past the most types a socket keeps.
-uint32_t EtherTypeKeyNumber(const std::string& name) {
+uint32_t EtherTypeKeyNumber(std::string_view name) {
     const size_t prefix = sizeof CZoltSocket::kEtherTypeKeyPrefix - 1;
     if (name.size() <= prefix || name.compare(0, prefix, CZoltSocket::kEtherTypeKeyPrefix) != 0)
         return 0;
     // The number's digits alone: the reader takes a sign and blanks, a name does not.
-    const std::string digits = name.substr(prefix);
+    const std::string_view digits = name.substr(prefix);
     int64_t n = 0;
-    if (digits.find_first_not_of("0123456789") != std::string::npos ||
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos ||
         !ZoltParseInteger(digits, 1, CZoltSocket::kMaxEtherTypes, n))
         return 0;
     return uint32_t(n);
 }
 
 // The default when the text is no 32-bit number (reported to the read log in force).
-int32_t ReadInt(const std::string& key, const ptree& node, int32_t defaultValue) {
+int32_t ReadInt(std::string_view key, std::string_view text, int32_t defaultValue) {
     int32_t value = defaultValue;
-    return ZoltReadSetting(key, node.data(), value) ? value : defaultValue;
+    return ZoltReadSetting(key, text, value) ? value : defaultValue;
+}
+
+// The two forms a Socket element is read from: a project's tree and a
+// description's flat element (its attributes and child elements).
+void ReadRow(CZoltSocket& socket, const NetAppKey<CZoltSocket>& row, const ptree& node) {
+    LoadNetAppKey(socket, row, node);
+}
+
+void ReadRow(CZoltSocket& socket, const NetAppKey<CZoltSocket>& row, const TalXmlFlatElement& element) {
+    if (!row.key || (row.flags & kKeyWriteOnly))
+        return;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(socket.*member)>;
+            NetAppKeyDetail::ReadValue(element, row.key, row.flags, std::get<T>(row.whenMissing), socket.*member);
+        },
+        row.field);
+}
+
+// Each child element's name and text, in order (a tree's attributes are no
+// row's key).
+template <class Visit> void ForEachChild(const ptree& node, const Visit& visit) {
+    for (const auto& child : node)
+        visit(std::string_view(child.first), std::string_view(child.second.data()));
+}
+
+template <class Visit> void ForEachChild(const TalXmlFlatElement& element, const Visit& visit) {
+    for (const TalXmlFlatElement::Entry& child : element.children)
+        visit(child.first, child.second);
 }
 
 } // namespace
@@ -128,17 +159,16 @@ const std::vector<NetAppKey<CZoltSocket>>& CZoltSocket::Keys() {
     return keys;
 }
 
-void CZoltSocket::Load(const ptree& node) {
+template <class Source> void CZoltSocket::LoadFrom(const Source& source) {
     const std::vector<NetAppKey<CZoltSocket>>& keys = Keys();
-    LoadNetAppKey(*this, keys.front(), node);
+    ReadRow(*this, keys.front(), source);
     const CZoltReadObject object("Socket " + m_socid);
     for (size_t i = 1; i < keys.size() && keys[i].key && NetAppKeyDetail::IsAttributeKey(keys[i].key); ++i)
-        LoadNetAppKey(*this, keys[i], node);
+        ReadRow(*this, keys[i], source);
     // The elements in their order: a key written twice keeps its last value,
     // and a key missing leaves the value held.
     std::vector<int32_t> types;
-    for (const auto& child : node) {
-        const std::string& name = child.first;
+    ForEachChild(source, [&](std::string_view name, std::string_view text) {
         const auto row = std::find_if(keys.begin(), keys.end(), [&](const NetAppKey<CZoltSocket>& k) {
             return k.key && name == k.key;
         });
@@ -147,24 +177,32 @@ void CZoltSocket::Load(const ptree& node) {
                 [&](auto member) {
                     using T = std::decay_t<decltype(this->*member)>;
                     if constexpr (std::is_same_v<T, std::string>)
-                        this->*member = child.second.data();
+                        this->*member = std::string(text);
                     else if constexpr (std::is_same_v<T, int32_t>)
-                        this->*member = ReadInt(name, child.second, std::get<T>(row->whenMissing));
+                        this->*member = ReadInt(name, text, std::get<T>(row->whenMissing));
                 },
                 row->field);
         } else if (name == kEtherTypeCountKey) {
             uint32_t count = 1;
-            if (!ZoltReadSetting(name, child.second.data(), count))
+            if (!ZoltReadSetting(name, text, count))
                 count = 1;
             types.resize(std::min(count, kMaxEtherTypes), 0);
         } else if (const uint32_t n = EtherTypeKeyNumber(name)) {
             // Only the numbers 1..count that the count before announced.
             if (n <= types.size())
-                types[n - 1] = ReadInt(name, child.second, -1);
+                types[n - 1] = ReadInt(name, text, -1);
         }
-    }
+    });
     if (!types.empty())
         set_ethertypes(types);
+}
+
+void CZoltSocket::Load(const ptree& node) {
+    LoadFrom(node);
+}
+
+void CZoltSocket::Load(const TalXmlFlatElement& element) {
+    LoadFrom(element);
 }
 
 void CZoltSocket::Save(ptree& node) const {

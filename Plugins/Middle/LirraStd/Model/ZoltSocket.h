@@ -6,6 +6,7 @@
 #include <vector>
 
 template <class M> struct NetAppKey;
+struct TalXmlFlatElement;
 
 namespace Lirra {
 namespace Standard {
@@ -53,6 +54,8 @@ public:
     // use take their defaults when missing, any other key missing leaves its
     // value, a key written twice gives its last.
     void Load(const boost::property_tree::ptree& node);
+    // The same from a description's flat element.
+    void Load(const TalXmlFlatElement& element);
     // Fills a `Socket` node.
     void Save(boost::property_tree::ptree& node) const;
 
@@ -72,6 +75,8 @@ public:
     LIRRA_SOCKET_FIELDS(ZOLT_FIELD_MEMBER)
 
 private:
+    template <class Source> void LoadFrom(const Source& source);
+
     std::vector<int32_t> m_ethertypes;
 };
 
