@@ -232,6 +232,8 @@ void CPluginManager::UnloadAll() {
 
 std::vector<CPluginBase*> CPluginManager::BoundPlugins() const {
     std::vector<CPluginBase*> bound;
+    // Asked at every relayed query: one allocation, not one per doubling.
+    bound.reserve(loadedPlugins.size());
     for (CPluginBase* record : loadedPlugins) {
         if (record->IsBound() && record->GetTable())
             bound.push_back(record);
