@@ -40,6 +40,10 @@ Scanned Scan(std::string_view text, int64_t lowest, int64_t highest, NumberSynta
     // digit is checked to fit before it is taken, so nothing ever wraps; the
     // digits after one that does not fit are still the number's.
     constexpr uint64_t kLimit = uint64_t(1) << 63;
+    // magnitude * base + digit fits while the magnitude is below the cutoff,
+    // or at it with a digit up to the rest (no division for each digit).
+    const uint64_t cutoff = kLimit / uint64_t(base);
+    const uint64_t rest = kLimit % uint64_t(base);
     const size_t first = i;
     uint64_t magnitude = 0;
     bool past = false;
@@ -47,7 +51,7 @@ Scanned Scan(std::string_view text, int64_t lowest, int64_t highest, NumberSynta
         const int digit = HexDigit(text[i]);
         if (digit < 0 || digit >= base)
             break;
-        if (past || magnitude > (kLimit - uint64_t(digit)) / uint64_t(base))
+        if (past || magnitude > cutoff || (magnitude == cutoff && uint64_t(digit) > rest))
             past = true;
         else
             magnitude = magnitude * uint64_t(base) + uint64_t(digit);
