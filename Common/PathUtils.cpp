@@ -313,8 +313,9 @@ std::vector<FolderEntry> ListFolder(const std::string& nativeFolder) {
 bool FileExists(const std::string& path) {
     if (path.empty())
         return false;
-    std::error_code ec;
-    return fs::exists(ToNativePath(path), ec);
+    // What it names, links followed; a status that cannot be had is none.
+    struct stat info {};
+    return ::stat(ToNativePath(path).c_str(), &info) == 0;
 }
 
 int RemoveFile(const std::string& path) {
