@@ -763,6 +763,23 @@ template <class M> const NetAppKey<M>* FindNetAppKeyNamed(const char* name) {
     return found == CLirraNameIndex::npos ? nullptr : &keys[found];
 }
 
+namespace NetAppKeyDetail {
+
+// The stored value of a row from a tree or a flat element (ReadValue's
+// forms); a row without a key, or written only, reads nothing.
+template <class M, class Source> void LoadStoredValue(M& model, const NetAppKey<M>& row, const Source& source) {
+    if (!row.key || (row.flags & kKeyWriteOnly))
+        return;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(model.*member)>;
+            ReadValue(source, row.key, row.flags, std::get<T>(row.whenMissing), model.*member);
+        },
+        row.field);
+}
+
+} // namespace NetAppKeyDetail
+
 // One row of a table read from node.
 template <class M>
 void LoadNetAppKey(M& model, const NetAppKey<M>& row, const boost::property_tree::ptree& node,
@@ -771,14 +788,7 @@ void LoadNetAppKey(M& model, const NetAppKey<M>& row, const boost::property_tree
         row.load(model, node, deferred);
         return;
     }
-    if (!row.key || (row.flags & kKeyWriteOnly))
-        return;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(model.*member)>;
-            NetAppKeyDetail::ReadValue(node, row.key, row.flags, std::get<T>(row.whenMissing), model.*member);
-        },
-        row.field);
+    NetAppKeyDetail::LoadStoredValue(model, row, node);
 }
 
 template <class M>
@@ -796,20 +806,18 @@ template <class M> bool IsFlatNetAppTable(const std::vector<NetAppKey<M>>& keys)
     });
 }
 
+// One stored value of a table read from a flat element (a row without code
+// of its own, keyed by a child or an attribute of the element).
+template <class M>
+void LoadNetAppKey(M& model, const NetAppKey<M>& row, const TalXmlFlatElement& element) {
+    NetAppKeyDetail::LoadStoredValue(model, row, element);
+}
+
 // The same reading as LoadNetAppKeys, from a flat element (IsFlatNetAppTable).
 template <class M>
 void LoadNetAppKeysFlat(M& model, const std::vector<NetAppKey<M>>& keys, const TalXmlFlatElement& element) {
-    for (const NetAppKey<M>& row : keys) {
-        if (!row.key || (row.flags & kKeyWriteOnly))
-            continue;
-        std::visit(
-            [&](auto member) {
-                using T = std::decay_t<decltype(model.*member)>;
-                NetAppKeyDetail::ReadValue(element, row.key, row.flags, std::get<T>(row.whenMissing),
-                                           model.*member);
-            },
-            row.field);
-    }
+    for (const NetAppKey<M>& row : keys)
+        LoadNetAppKey(model, row, element);
 }
 
 template <class M>

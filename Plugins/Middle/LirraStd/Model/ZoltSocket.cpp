@@ -39,25 +39,9 @@ int32_t ReadInt(std::string_view key, std::string_view text, int32_t defaultValu
     return ZoltReadSetting(key, text, value) ? value : defaultValue;
 }
 
-// The two forms a Socket element is read from: a project's tree and a
-// description's flat element (its attributes and child elements).
-void ReadRow(CZoltSocket& socket, const NetAppKey<CZoltSocket>& row, const ptree& node) {
-    LoadNetAppKey(socket, row, node);
-}
-
-void ReadRow(CZoltSocket& socket, const NetAppKey<CZoltSocket>& row, const TalXmlFlatElement& element) {
-    if (!row.key || (row.flags & kKeyWriteOnly))
-        return;
-    std::visit(
-        [&](auto member) {
-            using T = std::decay_t<decltype(socket.*member)>;
-            NetAppKeyDetail::ReadValue(element, row.key, row.flags, std::get<T>(row.whenMissing), socket.*member);
-        },
-        row.field);
-}
-
-// Each child element's name and text, in order (a tree's attributes are no
-// row's key).
+// The two forms a Socket element is read from, a project's tree and a
+// description's flat element: each child element's name and text, in order
+// (a tree's attributes are no row's key).
 template <class Visit> void ForEachChild(const ptree& node, const Visit& visit) {
     for (const auto& child : node)
         visit(std::string_view(child.first), std::string_view(child.second.data()));
@@ -161,10 +145,10 @@ const std::vector<NetAppKey<CZoltSocket>>& CZoltSocket::Keys() {
 
 template <class Source> void CZoltSocket::LoadFrom(const Source& source) {
     const std::vector<NetAppKey<CZoltSocket>>& keys = Keys();
-    ReadRow(*this, keys.front(), source);
+    LoadNetAppKey(*this, keys.front(), source);
     const CZoltReadObject object("Socket " + m_socid);
     for (size_t i = 1; i < keys.size() && keys[i].key && NetAppKeyDetail::IsAttributeKey(keys[i].key); ++i)
-        ReadRow(*this, keys[i], source);
+        LoadNetAppKey(*this, keys[i], source);
     // The elements in their order: a key written twice keeps its last value,
     // and a key missing leaves the value held.
     std::vector<int32_t> types;
