@@ -16,6 +16,7 @@
 #include "Configurator/UserProfile.h"
 #include "Encoding/Babel.h"
 #include "Platform/Console.h"
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Module.h"
 #include "Platform/ModulePath.h"
@@ -444,6 +445,9 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
             Messages().Report(projectFile + ": " + cause, MB_ICONERROR);
         return kExitProjectNotOpened;
     }
+    // What the validation reads (the generator scripts, the headers they
+    // name) is read once for the generation too, unless it changed.
+    const Platform::FileCacheScope runReads;
     // Without a window the failures' lines go to standard error.
     if (!ValidateAllPlugins(*m_plugins)) {
         Platform::ConsoleWriteFailureLine(LoadHostString(IDS_GENERATION_ABORTED));

@@ -155,14 +155,22 @@ struct FileBytesAccess {
     // error. The size is a hint only: the file may change while it is read.
     static FileReadResult ReadAll(int fd, std::size_t sizeHint, std::shared_ptr<FileBytes>& out) {
         std::shared_ptr<FileBytes> bytes = Make();
-        if (!Allocate(*bytes, sizeHint + 1))
+        // Room for one byte more than expected besides the NUL: the first
+        // read of a file of the expected size answers less than asked.
+        if (!Allocate(*bytes, sizeHint + 2))
             throw std::bad_alloc();
         for (;;) {
             ssize_t n;
             if (bytes->m_size + 1 < bytes->m_capacity) {
-                n = ::read(fd, bytes->m_data + bytes->m_size, bytes->m_capacity - 1 - bytes->m_size);
+                const std::size_t asked = bytes->m_capacity - 1 - bytes->m_size;
+                n = ::read(fd, bytes->m_data + bytes->m_size, asked);
                 if (n > 0)
                     bytes->m_size += std::size_t(n);
+                // A regular file answers less than asked only at its end:
+                // when that end is the expected size, no read is left to
+                // find it (the caller's status check sees a file that grew).
+                if (n > 0 && std::size_t(n) < asked && sizeHint > 0 && bytes->m_size == sizeHint)
+                    break;
             } else {
                 // Past the expected size: a small read finds the end without
                 // growing a large buffer.

@@ -14,6 +14,7 @@
 
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
+#include "Platform/FileCache.h"
 
 #include <lua.hpp>
 
@@ -653,6 +654,13 @@ enum class FileRead { kRead, kNotOpened, kNotRead };
 // The file's bytes (native path), as lauxlib's loader reads them; the
 // cause in error when it cannot be read whole.
 FileRead ReadBytes(const char* path, std::string& bytes, int& error) {
+    // A regular file comes through the process's store of whole files: a
+    // script the validation read already is served again while unchanged.
+    Platform::SharedFileBytes whole;
+    if (Platform::ReadWholeFile(path, whole) == Platform::FileReadResult::Read) {
+        bytes.assign(whole->data(), whole->size());
+        return FileRead::kRead;
+    }
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         error = errno;

@@ -6,6 +6,7 @@
 
 #include "Common/NativePath.h"
 #include "Encoding/Babel.h"
+#include "Platform/FileCache.h"
 
 #include "ScriptTestSupport.h"
 
@@ -215,6 +216,22 @@ TEST(ScriptEngineTest, GlobalsStayForTheNextScriptOfTheEngine) {
     ASSERT_TRUE(other.Initialize(nullptr));
     ASSERT_EQ(scripttest::Run(other, "kind = type(shared)", "other.lua"), "");
     EXPECT_EQ(scripttest::GlobalString(other.GetLuaState(), "kind"), "nil");
+}
+
+TEST(ScriptEngineTest, AScriptRewrittenWhileFilesAreKeptRunsAsRewritten) {
+    // A run keeps the files it reads; the same script, rewritten in place
+    // at the same size, is read again, and one left alone is served as kept.
+    const Platform::FileCacheScope kept;
+    CZoltScriptEngine engine;
+    ASSERT_TRUE(engine.Initialize(nullptr));
+    ASSERT_EQ(scripttest::Run(engine, "value = 1", "same.lua"), "");
+    ASSERT_EQ(scripttest::Run(engine, "value = 2", "same.lua"), "");
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "value"), 2);
+    const std::string script = (fs::path(testsupport::TestWorkPath("snippets")) / "same.lua").string();
+    ASSERT_NE(Platform::FindCachedFile(script), nullptr);
+    std::string error;
+    ASSERT_TRUE(engine.RunScript(script.c_str(), "", error)) << error;
+    EXPECT_EQ(scripttest::GlobalNumber(engine.GetLuaState(), "value"), 2);
 }
 
 TEST(ScriptEngineTest, FailuresGiveTheInterpretersMessageNamingScriptAndLine) {

@@ -3,12 +3,11 @@
 #include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCLexis.h"
+#include "Platform/FileCache.h"
 
 #include <algorithm>
 #include <cctype>
 #include <deque>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -91,12 +90,14 @@ template <class F> void ForEachLiteralWord(std::string_view literal, F&& f) {
     }
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(ToNativePath(path), std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    return text.str();
+// The file's bytes, empty when it cannot be read: through the process's
+// store of whole files, which serves them again to the generation that runs
+// the same scripts.
+Platform::SharedFileBytes ReadText(const std::string& path) {
+    Platform::SharedFileBytes bytes;
+    if (Platform::ReadWholeFile(ToNativePath(path), bytes) != Platform::FileReadResult::Read)
+        bytes = Platform::FileBytes::Of(std::string_view());
+    return bytes;
 }
 
 // The generated file a script writes: "lirra_ssl_cfg.c" of lirra_ssl_cfg.c.lua;
@@ -156,12 +157,13 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
     std::sort(paths.begin(), paths.end());
     // Each script read and split into its literals once, for both uses; the
     // texts held while their literals are.
-    std::deque<std::string> texts;
+    std::vector<Platform::SharedFileBytes> texts;
+    texts.reserve(paths.size());
     std::deque<std::string> decoded;
     std::vector<std::vector<std::string_view>> literals;
     literals.reserve(paths.size());
     for (const std::string& path : paths) {
-        literals.push_back(LuaLiterals(texts.emplace_back(ReadText(path)), decoded));
+        literals.push_back(LuaLiterals(texts.emplace_back(ReadText(path))->view(), decoded));
         ReadScript(path, literals.back());
     }
     // The headers the scripts name: a template is read with what it includes;
