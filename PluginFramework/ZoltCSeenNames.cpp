@@ -6,12 +6,11 @@
 #include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"
 #include "PluginFramework/ZoltSettingReading.h"
+#include "Platform/FileCache.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -249,13 +248,14 @@ std::string ReadKey(const std::string& folder, const std::string& origin) {
     return folder + "/" + origin;
 }
 
+// A regular file's text; read false when it cannot be read. Through the
+// process's store of whole files: a header several readings include (the
+// kernel's types, through the stack's) is read from disk once while the
+// store keeps files.
 std::string ReadAll(const std::string& path, bool& read) {
-    std::ifstream in(ToNativePath(path), std::ios::binary);
-    read = static_cast<bool>(in);
-    std::ostringstream text;
-    if (read)
-        text << in.rdbuf();
-    return text.str();
+    Platform::SharedFileBytes bytes;
+    read = Platform::ReadWholeFile(ToNativePath(path), bytes) == Platform::FileReadResult::Read;
+    return read ? std::string(bytes->view()) : std::string();
 }
 
 // The implementation table's names by the standard header that declares

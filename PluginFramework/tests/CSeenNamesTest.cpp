@@ -191,6 +191,8 @@ TEST_F(SeenNames, NoCommentLiteralSkippedGroupKeywordOrMacroParameterIsAName) {
 
 TEST_F(SeenNames, AFileIsReadOnceAndAMissingOneIsNone) {
     EXPECT_FALSE(names.ReadFile(work + "/headers/missing.h"));
+    // A folder is no header, though it opens: nothing of it is read.
+    EXPECT_FALSE(names.ReadFile(work + "/headers"));
     // A definition stands over a word, the first definition over a later one.
     names.ReadText("#define member 1\n#define OUT_COUNT\n", "later.h");
     EXPECT_EQ(names.Find("member")->origin, "later.h");
@@ -316,6 +318,7 @@ TEST(SeenNamesWords, EveryNameAReadingTakesInIsAmongTheHeadersWords) {
     for (const char* name : {"hidden", "SPLIT_", "NAME", "size_t", "my_task"})
         EXPECT_FALSE(words.Has(name)) << name;
     EXPECT_FALSE(ZoltCHeaderWords(work + "/headers/none.h", {}, words));
+    EXPECT_FALSE(ZoltCHeaderWords(work + "/headers", {}, words));
 }
 
 // The same on texts made at random of the pieces that decide what a reading
