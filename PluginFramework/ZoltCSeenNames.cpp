@@ -5,6 +5,7 @@
 #include "PluginFramework/ZoltCImplementationNames.h"
 #include "PluginFramework/ZoltCLexis.h"
 #include "PluginFramework/ZoltCRole.h"
+#include "PluginFramework/ZoltKeptReading.h"
 #include "PluginFramework/ZoltSettingReading.h"
 #include "Platform/FileCache.h"
 
@@ -322,7 +323,7 @@ bool IsDirective(std::string_view line, std::string_view& directive, std::string
 
 // ZoltCHeaderWords for one file of the reading, and what it includes.
 void CollectHeaderWords(const std::string& text, const std::string& folder, const std::vector<std::string>& folders,
-                        int depth, CZoltCWords& words) {
+                        int depth, CZoltCWords& words, CZoltKeptReading* looked) {
     const std::string& plain = words.AddWordsOf(WithoutComments(text));
     std::string header;
     for (size_t at = 0; at < plain.size();) {
@@ -347,10 +348,12 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
             if (words.HasFile(key))
                 break;
             bool wasRead = false;
+            if (looked)
+                looked->Looked(ToNativePath(path));
             const std::string included = ReadAll(path, wasRead);
             if (wasRead) {
                 words.AddFile(key);
-                CollectHeaderWords(included, GetDirectoryName(path), folders, depth + 1, words);
+                CollectHeaderWords(included, GetDirectoryName(path), folders, depth + 1, words, looked);
                 break;
             }
         }
@@ -377,6 +380,17 @@ const std::string& CZoltCWords::AddWordsOf(std::string text) {
     return kept;
 }
 
+std::string CZoltCWords::Joined() const {
+    std::vector<std::string_view> words(m_words.begin(), m_words.end());
+    std::sort(words.begin(), words.end());
+    std::string joined;
+    for (const std::string_view word : words) {
+        joined.append(word);
+        joined.push_back(' ');
+    }
+    return joined;
+}
+
 bool CZoltCWords::HasFile(const std::string& key) const {
     return std::find(m_files.begin(), m_files.end(), key) != m_files.end();
 }
@@ -387,8 +401,11 @@ void CZoltCWords::Clear() {
     m_files.clear();
 }
 
-bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words) {
+bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words,
+                      CZoltKeptReading* looked) {
     bool read = false;
+    if (looked)
+        looked->Looked(ToNativePath(path));
     const std::string text = ReadAll(path, read);
     if (!read)
         return false;
@@ -396,7 +413,7 @@ bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& f
     const std::string key = ReadKey(GetDirectoryName(path), GetFileName(path));
     if (!words.HasFile(key)) {
         words.AddFile(key);
-        CollectHeaderWords(text, GetDirectoryName(path), folders, 0, words);
+        CollectHeaderWords(text, GetDirectoryName(path), folders, 0, words, looked);
     }
     return true;
 }

@@ -16,6 +16,8 @@
 #include <unordered_set>
 #include <vector>
 
+class CZoltKeptReading;
+
 class CZoltCSeenNames {
 public:
     enum class Kind : uint8_t {
@@ -106,6 +108,10 @@ public:
     // The files whose words are in, by a key of their own.
     bool HasFile(const std::string& key) const;
     void AddFile(std::string key) { m_files.push_back(std::move(key)); }
+    const std::vector<std::string>& Files() const { return m_files; }
+    // Every word, one space after each, in byte order: what AddWordsOf
+    // takes back into a set of the same words.
+    std::string Joined() const;
     void Clear();
 
 private:
@@ -119,7 +125,9 @@ private:
 // where ReadFile looks), whichever conditional group the line lies in, and
 // the implementation's names of the standard headers included. A name not
 // among them is none the reading would give. False when path cannot be read.
-bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words);
+// Each file read or looked for is told to looked first, when given.
+bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words,
+                      CZoltKeptReading* looked = nullptr);
 
 // "<origin> が定義する名前です。" / "a name <origin> defines.", or the
 // compiler's for an empty origin, in the plug-in's UI language.

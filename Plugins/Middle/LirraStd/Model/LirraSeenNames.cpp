@@ -139,18 +139,40 @@ bool LirraMatchesNamePattern(std::string_view name, std::string_view pattern) {
            LirraMatchesNamePattern(name.substr(1), pattern.substr(1));
 }
 
-void CLirraSeenNames::Read(const std::string& templates, const std::string& kernelTemplates,
-                           const std::string& scripts) {
+void CLirraSeenNames::Clear() {
     m_headers.Clear();
     m_headerSteps.clear();
     m_headerWords.Clear();
-    m_headerFolders = {kernelTemplates};
     m_own.clear();
     m_exact.clear();
     m_placeholders.clear();
     m_patterns.clear();
     m_parameters.Clear();
+    m_parameterList.clear();
+}
+
+void CLirraSeenNames::Read(const std::string& templates, const std::string& kernelTemplates,
+                           const std::string& scripts) {
+    Clear();
+    m_headerFolders = {kernelTemplates};
+    // What the installation's files give, whatever the project: kept from
+    // an earlier run while none of them changed.
+    CZoltKeptReading kept("lirra-names", {ToNativePath(templates), ToNativePath(kernelTemplates),
+                                          ToNativePath(scripts)});
+    std::string payload;
+    if (kept.Find(payload)) {
+        if (Restore(payload))
+            return;
+        Clear();
+    }
+    ReadFiles(templates, scripts, kept);
+    kept.Keep(Kept());
+}
+
+void CLirraSeenNames::ReadFiles(const std::string& templates, const std::string& scripts,
+                                CZoltKeptReading& kept) {
     std::vector<std::string> paths;
+    kept.Listed(ToNativePath(scripts));
     for (const FolderEntry& entry : ListFolder(ToNativePath(scripts)))
         if (entry.name.size() > 4 && entry.name.compare(entry.name.size() - 4, 4, ".lua") == 0)
             paths.push_back(JoinPath(scripts, FromNativePath(entry.name)));
@@ -163,6 +185,7 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
     std::vector<std::vector<std::string_view>> literals;
     literals.reserve(paths.size());
     for (const std::string& path : paths) {
+        kept.Looked(ToNativePath(path));
         literals.push_back(LuaLiterals(texts.emplace_back(ReadText(path))->view(), decoded));
         ReadScript(path, literals.back());
     }
@@ -184,12 +207,86 @@ void CLirraSeenNames::Read(const std::string& templates, const std::string& kern
             }
     for (const std::string& header : headers) {
         const std::string path = JoinPath(templates, header);
-        const bool read = ZoltCHeaderWords(path, m_headerFolders, m_headerWords);
+        const bool read = ZoltCHeaderWords(path, m_headerFolders, m_headerWords, &kept);
         std::string guard = GuardOf(header);
         if (!read)
             m_headerWords.Add(guard);
         m_headerSteps.push_back({read ? path : std::string(), std::move(guard), CZoltCSeenNames::Kind::kEmpty, header});
     }
+}
+
+std::string CLirraSeenNames::Kept() const {
+    CZoltKeptWriter out;
+    out.Number(m_own.size());
+    for (const Own& own : m_own) {
+        out.Text(own.pattern);
+        out.Text(own.origin);
+    }
+    out.Number(m_parameterList.size());
+    for (const auto& [name, origin] : m_parameterList) {
+        out.Text(name);
+        out.Text(origin);
+    }
+    out.Text(m_headerWords.Joined());
+    out.Number(m_headerWords.Files().size());
+    for (const std::string& file : m_headerWords.Files())
+        out.Text(file);
+    out.Number(m_headerSteps.size());
+    for (const HeaderStep& step : m_headerSteps) {
+        out.Text(step.path);
+        out.Text(step.name);
+        out.Number(std::uint64_t(step.kind));
+        out.Text(step.origin);
+    }
+    return out.Bytes();
+}
+
+bool CLirraSeenNames::Restore(std::string_view kept) {
+    CZoltKeptReader in(kept);
+    std::uint64_t count = 0;
+    std::string_view first;
+    std::string_view second;
+    if (!in.Number(count))
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (!in.Text(first) || !in.Text(second))
+            return false;
+        AddOwn(std::string(first), std::string(second));
+    }
+    if (!in.Number(count))
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (!in.Text(first) || !in.Text(second))
+            return false;
+        AddParameter(std::string(first), std::string(second));
+    }
+    if (!in.Text(first))
+        return false;
+    m_headerWords.AddWordsOf(std::string(first));
+    if (!in.Number(count))
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (!in.Text(first))
+            return false;
+        m_headerWords.AddFile(std::string(first));
+    }
+    if (!in.Number(count))
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::string_view path;
+        std::uint64_t kind = 0;
+        if (!in.Text(path) || !in.Text(first) || !in.Number(kind) || !in.Text(second) ||
+            kind > std::uint64_t(CZoltCSeenNames::Kind::kWord))
+            return false;
+        m_headerSteps.push_back(
+            {std::string(path), std::string(first), CZoltCSeenNames::Kind(kind), std::string(second)});
+    }
+    return in.Done();
+}
+
+void CLirraSeenNames::AddParameter(std::string name, std::string origin) {
+    m_parameters.Add(name, CZoltCSeenNames::Kind::kWord, origin);
+    m_parameterList.emplace_back(std::move(name), std::move(origin));
 }
 
 void CLirraSeenNames::AddDeclared(const std::string& name, const std::string& origin) {
@@ -234,8 +331,8 @@ void CLirraSeenNames::ReadScript(const std::string& path, const std::vector<std:
     for (const std::string_view literal : literals) {
         // A prototype: "ER %s(UINT netif, VP arg)".
         if (literal.find("%s(") != std::string_view::npos)
-            for (const std::string& parameter : ZoltCPrototypeParameters(literal))
-                m_parameters.Add(parameter, CZoltCSeenNames::Kind::kWord, origin);
+            for (std::string& parameter : ZoltCPrototypeParameters(literal))
+                AddParameter(std::move(parameter), origin);
         // The stack's tables and functions; a file's name is none.
         ForEachLiteralWord(literal, [&](std::string_view word, char after) {
             if (!StartsWith(word, "lirra_") || after == '.')

@@ -10,19 +10,25 @@
 // first, so an ID of either is a macro over all of them.
 
 #include "PluginFramework/ZoltCSeenNames.h"
+#include "PluginFramework/ZoltKeptReading.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CLirraSeenNames {
 public:
     // Reads the headers the generated files include from templates (the
     // stack's), looking for the kernel's in kernelTemplates, and the scripts
-    // of the scripts folder. A file that cannot be read adds nothing.
+    // of the scripts folder. A file that cannot be read adds nothing. What
+    // it finds is kept in the user's cache, and taken from there while every
+    // file it looked at is as it was.
     void Read(const std::string& templates, const std::string& kernelTemplates, const std::string& scripts);
+    // What Read found, as it is kept; for tests.
+    std::string Kept() const;
     // A function a generated file declares that the scripts take from
     // elsewhere (the drivers' operations of lirra_cfg.c).
     void AddDeclared(const std::string& name, const std::string& origin);
@@ -58,8 +64,13 @@ private:
         std::string origin;  // the generated file
     };
     const Own* FindOwn(const std::string& name) const;
+    void Clear();
+    void ReadFiles(const std::string& templates, const std::string& scripts, CZoltKeptReading& kept);
+    // Takes back what Kept wrote; false (some of it taken) when it cannot.
+    bool Restore(std::string_view kept);
     void ReadScript(const std::string& path, const std::vector<std::string_view>& literals);
     void AddOwn(std::string pattern, const std::string& origin);
+    void AddParameter(std::string name, std::string origin);
 
     mutable CZoltCSeenNames m_headers;
     mutable std::vector<HeaderStep> m_headerSteps; // not yet taken into m_headers
@@ -72,6 +83,7 @@ private:
     std::vector<size_t> m_placeholders;
     std::unordered_set<std::string> m_patterns; // every pattern of m_own
     CZoltCSeenNames m_parameters; // words of the files, with their file
+    std::vector<std::pair<std::string, std::string>> m_parameterList; // as added: name, file
 };
 
 // Whether name matches pattern, where "%d" stands for one or more digits and

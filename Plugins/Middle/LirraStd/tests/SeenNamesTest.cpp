@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -163,6 +166,69 @@ TEST(StackSeenNamesMissing, FoldersThatCannotBeReadAddNothing) {
     EXPECT_EQ(seen.MacroProblem("mtu"), "");
     EXPECT_EQ(seen.DeclarationProblem("my_callback"), "");
     EXPECT_NE(seen.DeclarationProblem("printf"), "");
+}
+
+// What a reading found is kept between runs and taken back whole while
+// none of the files it looked at changed: a script edited, a script added
+// to the folder, or a header put where an include looks first makes the
+// next reading read the files again.
+TEST(StackSeenNamesKept, AKeptReadingAnswersAsTheFilesDoUntilOneChanges) {
+    const std::string work = testsupport::TestWorkFolder("kept");
+    ASSERT_EQ(setenv("XDG_CACHE_HOME", (work + "/cache").c_str(), 1), 0);
+    testsupport::WriteFile(work + "/Scripts/net_cfg.c.lua", kScript);
+    testsupport::WriteFile(work + "/Scripts/NetGen.lua", kHelper);
+    testsupport::WriteFile(work + "/Templates/lirra_net_types.h", kStackHeader);
+    testsupport::WriteFile(work + "/Kernel/kernel_types.h", kKernelHeader);
+    const auto read = [&] {
+        CLirraSeenNames seen;
+        seen.Read(work + "/Templates", work + "/Kernel", work + "/Scripts");
+        return seen;
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(work + "/cache/kuvo-configurator/readings"))
+            files.push_back(entry.path());
+        return files;
+    };
+
+    // Files changed within the last tenth of a second are not kept from.
+    EXPECT_NE(read().DeclarationProblem("lirra_netif7_ops"), "");
+    EXPECT_FALSE(std::filesystem::exists(work + "/cache/kuvo-configurator/readings"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const CLirraSeenNames fresh = read();
+    ASSERT_EQ(keptFiles().size(), 1u);
+    const CLirraSeenNames taken = read();
+    EXPECT_EQ(taken.Kept(), fresh.Kept());
+    for (const char* name : {"mtu", "LIRRA_OPS", "lirra_net_cfg", "lirra_netif7_ops", "netif", "client", "UINT",
+                             "T_CTSK", "KERNEL_ID_H", "net_cfg_c_unused", "my_callback", "printf"}) {
+        EXPECT_EQ(taken.MacroProblem(name), fresh.MacroProblem(name)) << name;
+        EXPECT_EQ(taken.MacroProblem(name, true), fresh.MacroProblem(name, true)) << name;
+        EXPECT_EQ(taken.DeclarationProblem(name), fresh.DeclarationProblem(name)) << name;
+    }
+    EXPECT_NE(taken.DeclarationProblem("lirra_netif7_ops"), "");
+
+    struct Change {
+        const char* what;
+        std::string file;
+        std::string text;
+        const char* name; // a name only the changed files give
+    };
+    const Change changes[] = {
+        {"a script edited", work + "/Scripts/NetGen.lua",
+         std::string(kHelper) + "M.table = \"lirra_edited_table\"\n", "lirra_edited_table"},
+        {"a script added", work + "/Scripts/dhcp_cfg.c.lua", "w.line(\"int lirra_added_table;\")\n",
+         "lirra_added_table"},
+        {"a header where an include looks first", work + "/Templates/kernel_types.h",
+         "typedef int SHADOW_T;\n", "SHADOW_T"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        EXPECT_EQ(read().DeclarationProblem(change.name), "");
+        testsupport::WriteFile(change.file, change.text);
+        EXPECT_NE(read().DeclarationProblem(change.name), "");
+        EXPECT_NE(read().DeclarationProblem(change.name), ""); // and kept so
+        EXPECT_EQ(keptFiles().size(), 1u);
+    }
 }
 
 // The words of every file of a folder, in the order first met.
