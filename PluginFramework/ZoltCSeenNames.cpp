@@ -467,12 +467,114 @@ bool CZoltCSeenNames::AddStandardHeader(const std::string& header) {
     return true;
 }
 
-bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::string>& folders) {
+bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::string>& folders,
+                               CZoltKeptReading* looked) {
+    struct Looking {
+        CZoltKeptReading*& by;
+        CZoltKeptReading* const before;
+        ~Looking() { by = before; }
+    } looking{m_lookedBy, m_lookedBy};
+    m_lookedBy = looked;
     bool read = false;
+    if (m_lookedBy)
+        m_lookedBy->Looked(ToNativePath(path));
     const std::string text = ReadAll(path, read);
     if (read)
         Read(text, GetFileName(path), GetDirectoryName(path), folders, 0);
     return read;
+}
+
+std::string CZoltCSeenNames::Kept() const {
+    CZoltKeptWriter out;
+    std::vector<const std::pair<const std::string, Name>*> names;
+    names.reserve(m_names.size());
+    for (const auto& entry : m_names)
+        names.push_back(&entry);
+    std::sort(names.begin(), names.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    out.Number(names.size());
+    for (const auto* entry : names) {
+        out.Text(entry->first);
+        out.Number(std::uint64_t(entry->second.kind));
+        out.Number(std::uint64_t(std::int64_t(entry->second.parameters)));
+        out.Text(entry->second.origin);
+        out.Text(entry->second.type);
+    }
+    std::vector<const std::pair<const std::string, std::string>*> bodies;
+    for (const auto& entry : m_bodies)
+        bodies.push_back(&entry);
+    std::sort(bodies.begin(), bodies.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    out.Number(bodies.size());
+    for (const auto* entry : bodies) {
+        out.Text(entry->first);
+        out.Text(entry->second);
+    }
+    std::vector<std::string_view> defined(m_defined.begin(), m_defined.end());
+    std::sort(defined.begin(), defined.end());
+    out.Number(defined.size());
+    for (const std::string_view tagged : defined)
+        out.Text(tagged);
+    out.Number(m_includesRead ? 1 : 0);
+    for (const std::vector<std::string>* list : {&m_read, &m_provided}) {
+        out.Number(list->size());
+        for (const std::string& item : *list)
+            out.Text(item);
+    }
+    return out.Bytes();
+}
+
+bool CZoltCSeenNames::Restore(std::string_view kept) {
+    Clear();
+    CZoltKeptReader in(kept);
+    std::uint64_t count = 0;
+    std::string_view first;
+    std::string_view second;
+    const auto fail = [this] {
+        Clear();
+        return false;
+    };
+    if (!in.Number(count))
+        return fail();
+    m_names.reserve(std::size_t(std::min<std::uint64_t>(count, kept.size())));
+    for (std::uint64_t i = 0; i < count; ++i) {
+        std::uint64_t kind = 0;
+        std::uint64_t parameters = 0;
+        if (!in.Text(first) || !in.Number(kind) || !in.Number(parameters) || !in.Text(second) ||
+            kind > std::uint64_t(Kind::kWord))
+            return fail();
+        std::string_view type;
+        if (!in.Text(type))
+            return fail();
+        m_names[std::string(first)] =
+            Name{Kind(kind), int(std::int64_t(parameters)), std::string(second), std::string(type)};
+    }
+    if (!in.Number(count))
+        return fail();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (!in.Text(first) || !in.Text(second))
+            return fail();
+        m_bodies[std::string(first)] = std::string(second);
+    }
+    if (!in.Number(count))
+        return fail();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (!in.Text(first))
+            return fail();
+        m_defined.insert(std::string(first));
+    }
+    std::uint64_t includesRead = 0;
+    if (!in.Number(includesRead) || includesRead > 1)
+        return fail();
+    m_includesRead = includesRead == 1;
+    for (std::vector<std::string>* list : {&m_read, &m_provided}) {
+        if (!in.Number(count))
+            return fail();
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (!in.Text(first))
+                return fail();
+            list->emplace_back(first);
+        }
+    }
+    return in.Done() ? true : fail();
 }
 
 void CZoltCSeenNames::ReadText(const std::string& text, const std::string& origin,
@@ -498,6 +600,8 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
         if (std::find(m_read.begin(), m_read.end(), ReadKey(GetDirectoryName(path), GetFileName(path))) !=
             m_read.end())
             return true;
+        if (m_lookedBy)
+            m_lookedBy->Looked(ToNativePath(path));
         const std::string included = ReadAll(path, read);
         if (read) {
             Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);

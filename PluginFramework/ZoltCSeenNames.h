@@ -45,7 +45,9 @@ public:
     // Takes in a header and those it includes: "name" beside it, else in
     // folders in turn; <name> from the implementation's table. False when
     // the file cannot be read (nothing taken).
-    bool ReadFile(const std::string& path, const std::vector<std::string>& folders = {});
+    // Each file read or looked for is told to looked first, when given.
+    bool ReadFile(const std::string& path, const std::vector<std::string>& folders = {},
+                  CZoltKeptReading* looked = nullptr);
     // The same for text held in memory, named origin, whose "name" includes
     // are looked for in folders.
     void ReadText(const std::string& text, const std::string& origin,
@@ -78,6 +80,13 @@ public:
     bool IncludesRead() const { return m_includesRead; }
     const std::unordered_map<std::string, Name>& All() const { return m_names; }
 
+    // Everything taken in, as it can be kept (the same text for the same
+    // names, in whatever order they came), and taken back in place of what
+    // the reader holds; false when the text is not one Kept wrote (the
+    // reader is then cleared).
+    std::string Kept() const;
+    bool Restore(std::string_view kept);
+
 private:
     void Read(const std::string& text, const std::string& origin, const std::string& folder,
               const std::vector<std::string>& folders, int depth);
@@ -93,6 +102,7 @@ private:
     bool m_includesRead = true;
     std::vector<std::string> m_read; // the files read, each once
     std::vector<std::string> m_provided;
+    CZoltKeptReading* m_lookedBy = nullptr; // while ReadFile is given one
 };
 
 // A set of words: those of texts (each run of letters, digits and '_'),

@@ -321,6 +321,48 @@ TEST(SeenNamesWords, EveryNameAReadingTakesInIsAmongTheHeadersWords) {
     EXPECT_FALSE(ZoltCHeaderWords(work + "/headers", {}, words));
 }
 
+// What the installed headers give, kept and taken back: the same names
+// with the same entries, bodies and tags; a text cut short is refused and
+// leaves nothing.
+TEST(SeenNamesKept, TakenBackWholeOrNotAtAll) {
+    const std::string source = KUVO_SOURCE_DIR;
+    const std::string kernel = source + "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates";
+    CZoltCSeenNames read;
+    ASSERT_TRUE(read.ReadFile(kernel + "/kernel_types.h"));
+    ASSERT_TRUE(read.ReadFile(source + "/Plugins/Middle/LirraStd/data/Templates/lirra_cfg_types.h", {kernel}));
+    read.Provide("kernel_id.h");
+    const std::string kept = read.Kept();
+    CZoltCSeenNames taken;
+    taken.ReadText("#define STALE 1\n", "stale.h");
+    ASSERT_TRUE(taken.Restore(kept));
+    EXPECT_EQ(taken.Kept(), kept);
+    EXPECT_EQ(taken.Find("STALE"), nullptr);
+    ASSERT_EQ(taken.All().size(), read.All().size());
+    for (const auto& [name, entry] : read.All()) {
+        const CZoltCSeenNames::Name* found = taken.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(int(found->kind), int(entry.kind)) << name;
+        EXPECT_EQ(found->parameters, entry.parameters) << name;
+        EXPECT_EQ(found->origin, entry.origin) << name;
+        EXPECT_EQ(found->type, entry.type) << name;
+    }
+    EXPECT_EQ(taken.IncludesRead(), read.IncludesRead());
+    for (const std::string tagged : {"struct t_msg", "struct t_ctsk", "struct none"}) {
+        EXPECT_EQ(taken.Defined(tagged), read.Defined(tagged)) << tagged;
+        EXPECT_EQ(taken.Body(tagged) == nullptr, read.Body(tagged) == nullptr) << tagged;
+    }
+    // Read again, a file taken before is not read twice.
+    const size_t before = taken.All().size();
+    EXPECT_TRUE(taken.ReadFile(kernel + "/kernel_types.h"));
+    EXPECT_EQ(taken.All().size(), before);
+    for (const size_t cut : {size_t(0), size_t(1), kept.size() / 2, kept.size() - 1}) {
+        CZoltCSeenNames damaged;
+        EXPECT_FALSE(damaged.Restore(std::string_view(kept).substr(0, cut))) << cut;
+        EXPECT_TRUE(damaged.All().empty()) << cut;
+    }
+    EXPECT_FALSE(CZoltCSeenNames().Restore(kept + "x"));
+}
+
 // The same on texts made at random of the pieces that decide what a reading
 // takes in: comments and their ends, line continuations and CRLF, quotes,
 // directives and groups, includes of a file beside it and of a standard

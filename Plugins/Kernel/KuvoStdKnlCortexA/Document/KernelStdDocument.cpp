@@ -51,12 +51,13 @@ bool CKernelStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors
     if (m_configs)
         m_configs->ApplyDescription(m_settings.get());
     // The headers the generated files include are those copied beside them.
-    m_names.Clear();
+    std::vector<std::string> headers;
     for (const auto& copied : m_settings->GetCopyFiles()) {
         const std::string& file = copied.second;
         if (file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0)
-            m_names.ReadHeader(ExpandPathMacros(file));
+            headers.push_back(ExpandPathMacros(file));
     }
+    m_names.ReadInstalledHeaders(headers);
     m_modified = false;
     return true;
 }

@@ -1,7 +1,9 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
 
+#include "Common/NativePath.h"
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltCImplementationNames.h"
+#include "PluginFramework/ZoltKeptReading.h"
 
 #include <cstdint>
 #include <iterator>
@@ -179,15 +181,51 @@ const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) co
 }
 
 bool CKernelStdNames::ReadHeader(const std::string& path) {
-    if (!m_seen.ReadFile(path))
+    return ReadHeader(path, nullptr);
+}
+
+bool CKernelStdNames::ReadHeader(const std::string& path, CZoltKeptReading* looked) {
+    if (!m_seen.ReadFile(path, {}, looked))
         return false;
     m_headersRead = true;
     // Copied beside the generated files, where the project's header finds it.
     m_seen.Provide(GetFileName(path));
+    AddSeen();
+    return true;
+}
+
+void CKernelStdNames::AddSeen() {
     // What it defines and declares: what an expression can make of it.
     m_names.reserve(m_names.size() + m_seen.All().size());
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())
             Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
-    return true;
+}
+
+void CKernelStdNames::ReadInstalledHeaders(const std::vector<std::string>& paths) {
+    Clear();
+    std::vector<std::string> native;
+    for (const std::string& path : paths)
+        native.push_back(ToNativePath(path));
+    CZoltKeptReading kept("kernel-names", native);
+    std::string payload;
+    if (kept.Find(payload)) {
+        // The headers' names after the generated files' own, as reading
+        // them in turn leaves them: the first definition stands.
+        CZoltKeptReader in(payload);
+        std::string_view seen;
+        std::uint64_t read = 0;
+        if (in.Number(read) && read <= 1 && in.Text(seen) && in.Done() && m_seen.Restore(seen)) {
+            m_headersRead = read == 1;
+            AddSeen();
+            return;
+        }
+        Clear();
+    }
+    for (const std::string& path : paths)
+        ReadHeader(path, &kept);
+    CZoltKeptWriter out;
+    out.Number(m_headersRead ? 1 : 0);
+    out.Text(m_seen.Kept());
+    kept.Keep(out.Bytes());
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // What a defined name is, as far as C around it is concerned.
 enum class KernelStdNameKind {
@@ -44,6 +45,11 @@ public:
     // those of the standard headers and of the headers beside it that it
     // includes. False when the file cannot be read (nothing taken).
     bool ReadHeader(const std::string& path);
+    // Back to the generated files' names alone, then ReadHeader of each of
+    // the installation's headers in turn. What they give is kept in the
+    // user's cache, and taken from there while every file the reading
+    // looked at is as it was.
+    void ReadInstalledHeaders(const std::vector<std::string>& paths);
     // Back to the generated files' names alone.
     void Clear();
 
@@ -69,6 +75,9 @@ public:
     const CZoltCSeenNames::Name* FindSeen(std::string_view name) const;
 
 private:
+    bool ReadHeader(const std::string& path, CZoltKeptReading* looked);
+    // The header's ordinary names, beneath those already defined.
+    void AddSeen();
     void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
              std::string type = {});
 

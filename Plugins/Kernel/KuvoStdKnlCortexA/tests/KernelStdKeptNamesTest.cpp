@@ -1,0 +1,110 @@
+// The names of the installed headers are kept in the user's cache between
+// runs: taken back, they answer every question as the headers read do, and
+// a header changed since is read again.
+
+#include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
+
+#include "PluginFramework/testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kInstalledHeader =
+    std::string(KUVO_SOURCE_DIR) + "/Plugins/Kernel/KuvoStdKnlCortexA/data/Templates/kernel_types.h";
+
+// Every identifier of a text, once.
+std::set<std::string> WordsOf(const std::string& text) {
+    std::set<std::string> words;
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (end > i)
+            words.insert(text.substr(i, end - i));
+        i = end > i ? end : i + 1;
+    }
+    return words;
+}
+
+// The inode of the kept file: a reading that reads the headers again writes
+// it anew, one that takes it back leaves it.
+ino_t KeptInode(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder + "/kuvo-configurator/readings")) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) == 0)
+            return info.st_ino;
+    }
+    return 0;
+}
+
+TEST(KernelKeptNames, TheInstalledHeadersTakenBackAnswerAsTheyReadUntilOneChanges) {
+    const std::string work = testsupport::TestWorkFolder("kept");
+    const std::string cache = work + "/cache";
+    ASSERT_EQ(setenv("XDG_CACHE_HOME", cache.c_str(), 1), 0);
+    const std::string header = work + "/Templates/kernel_types.h";
+    const std::string text = testsupport::ReadFile(kInstalledHeader);
+    testsupport::WriteFile(header, text);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+
+    CKernelStdNames read;
+    read.ReadInstalledHeaders({header});
+    const ino_t written = KeptInode(cache);
+    ASSERT_NE(written, 0u);
+    CKernelStdNames taken;
+    taken.ReadInstalledHeaders({header});
+    EXPECT_EQ(KeptInode(cache), written);
+
+    EXPECT_TRUE(taken.HeadersRead());
+    EXPECT_EQ(taken.IncludesRead(), read.IncludesRead());
+    std::set<std::string> names = WordsOf(text);
+    for (const char* name : {"kernel_cfg_c", "NULL", "int32_t", "size_t", "my_task", "printf", "ID_TASK1"})
+        names.insert(name);
+    size_t defined = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const KernelStdDefinedName* a = read.Find(name);
+        const KernelStdDefinedName* b = taken.Find(name);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (a) {
+            ++defined;
+            EXPECT_EQ(int(a->kind), int(b->kind));
+            EXPECT_EQ(a->parameters, b->parameters);
+            EXPECT_EQ(a->origin, b->origin);
+            EXPECT_EQ(a->type, b->type);
+        }
+        const CZoltCSeenNames::Name* c = read.FindSeen(name);
+        const CZoltCSeenNames::Name* d = taken.FindSeen(name);
+        ASSERT_EQ(c == nullptr, d == nullptr);
+        if (c) {
+            EXPECT_EQ(int(c->kind), int(d->kind));
+            EXPECT_EQ(c->origin, d->origin);
+        }
+        EXPECT_EQ(taken.TypeOf(name), read.TypeOf(name));
+        EXPECT_EQ(taken.TypeOf("struct " + name), read.TypeOf("struct " + name));
+        EXPECT_EQ(taken.IsIncomplete("struct " + name), read.IsIncomplete("struct " + name));
+    }
+    EXPECT_GT(defined, 50u);
+
+    // A header changed since is read again, and what it now defines is seen.
+    testsupport::WriteFile(header, text + "#define KEPT_ADDED_MACRO 1\n");
+    CKernelStdNames changed;
+    changed.ReadInstalledHeaders({header});
+    ASSERT_NE(changed.Find("KEPT_ADDED_MACRO"), nullptr);
+    EXPECT_EQ(changed.Find("KEPT_ADDED_MACRO")->origin, "kernel_types.h");
+}
+
+} // namespace
