@@ -85,7 +85,10 @@ TEST_F(KeptReading, AnyChangeToWhatItLookedAtSetsItAside) {
 }
 
 TEST_F(KeptReading, NothingIsKeptOfFilesChangedJustNow) {
+    // Its time ahead of the clock: changed no earlier than now, however
+    // slowly the test runs.
     testsupport::WriteFile(work + "/read.h", "typedef int A_T;\n");
+    fs::last_write_time(work + "/read.h", fs::file_time_type::clock::now() + std::chrono::seconds(30));
     CZoltKeptReading kept("test", {work});
     kept.Looked(work + "/read.h");
     EXPECT_FALSE(kept.Keep("the names"));
