@@ -253,9 +253,13 @@ std::string ReadKey(const std::string& folder, const std::string& origin) {
 // process's store of whole files: a header several readings include (the
 // kernel's types, through the stack's) is read from disk once while the
 // store keeps files.
-std::string ReadAll(const std::string& path, bool& read) {
+// A reading kept between runs is told of the file first, when given.
+std::string ReadAll(const std::string& path, bool& read, CZoltKeptReading* looked) {
+    const std::string native = ToNativePath(path);
+    if (looked)
+        looked->Looked(native);
     Platform::SharedFileBytes bytes;
-    read = Platform::ReadWholeFile(ToNativePath(path), bytes) == Platform::FileReadResult::Read;
+    read = Platform::ReadWholeFile(native, bytes) == Platform::FileReadResult::Read;
     return read ? std::string(bytes->view()) : std::string();
 }
 
@@ -348,9 +352,7 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
             if (words.HasFile(key))
                 break;
             bool wasRead = false;
-            if (looked)
-                looked->Looked(ToNativePath(path));
-            const std::string included = ReadAll(path, wasRead);
+            const std::string included = ReadAll(path, wasRead, looked);
             if (wasRead) {
                 words.AddFile(key);
                 CollectHeaderWords(included, GetDirectoryName(path), folders, depth + 1, words, looked);
@@ -404,9 +406,7 @@ void CZoltCWords::Clear() {
 bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& folders, CZoltCWords& words,
                       CZoltKeptReading* looked) {
     bool read = false;
-    if (looked)
-        looked->Looked(ToNativePath(path));
-    const std::string text = ReadAll(path, read);
+    const std::string text = ReadAll(path, read, looked);
     if (!read)
         return false;
     // A file read before (another header included it) has its words in.
@@ -476,21 +476,30 @@ bool CZoltCSeenNames::ReadFile(const std::string& path, const std::vector<std::s
     } looking{m_lookedBy, m_lookedBy};
     m_lookedBy = looked;
     bool read = false;
-    if (m_lookedBy)
-        m_lookedBy->Looked(ToNativePath(path));
-    const std::string text = ReadAll(path, read);
+    const std::string text = ReadAll(path, read, m_lookedBy);
     if (read)
         Read(text, GetFileName(path), GetDirectoryName(path), folders, 0);
     return read;
 }
 
+namespace {
+
+// A map's entries in the order of their keys: a kept text that is the same
+// for the same entries, in whatever order they came.
+template <class Map> std::vector<const typename Map::value_type*> ByKey(const Map& map) {
+    std::vector<const typename Map::value_type*> entries;
+    entries.reserve(map.size());
+    for (const auto& entry : map)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    return entries;
+}
+
+} // namespace
+
 std::string CZoltCSeenNames::Kept() const {
     CZoltKeptWriter out;
-    std::vector<const std::pair<const std::string, Name>*> names;
-    names.reserve(m_names.size());
-    for (const auto& entry : m_names)
-        names.push_back(&entry);
-    std::sort(names.begin(), names.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    const auto names = ByKey(m_names);
     out.Number(names.size());
     for (const auto* entry : names) {
         out.Text(entry->first);
@@ -499,10 +508,7 @@ std::string CZoltCSeenNames::Kept() const {
         out.Text(entry->second.origin);
         out.Text(entry->second.type);
     }
-    std::vector<const std::pair<const std::string, std::string>*> bodies;
-    for (const auto& entry : m_bodies)
-        bodies.push_back(&entry);
-    std::sort(bodies.begin(), bodies.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    const auto bodies = ByKey(m_bodies);
     out.Number(bodies.size());
     for (const auto* entry : bodies) {
         out.Text(entry->first);
@@ -538,11 +544,9 @@ bool CZoltCSeenNames::Restore(std::string_view kept) {
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t kind = 0;
         std::uint64_t parameters = 0;
-        if (!in.Text(first) || !in.Number(kind) || !in.Number(parameters) || !in.Text(second) ||
-            kind > std::uint64_t(Kind::kWord))
-            return fail();
         std::string_view type;
-        if (!in.Text(type))
+        if (!in.Text(first) || !in.Number(kind) || !in.Number(parameters) || !in.Text(second) ||
+            !in.Text(type) || kind > std::uint64_t(Kind::kWord))
             return fail();
         m_names[std::string(first)] =
             Name{Kind(kind), int(std::int64_t(parameters)), std::string(second), std::string(type)};
@@ -600,9 +604,7 @@ bool CZoltCSeenNames::Include(std::string_view named, const std::string& folder,
         if (std::find(m_read.begin(), m_read.end(), ReadKey(GetDirectoryName(path), GetFileName(path))) !=
             m_read.end())
             return true;
-        if (m_lookedBy)
-            m_lookedBy->Looked(ToNativePath(path));
-        const std::string included = ReadAll(path, read);
+        const std::string included = ReadAll(path, read, m_lookedBy);
         if (read) {
             Read(included, GetFileName(path), GetDirectoryName(path), folders, depth + 1);
             return true;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'K', 'Z', 'K', 'E', 'P', 'T', '0', '1'};
+constexpr char kMagic[8] = {'K', 'Z', 'K', 'E', 'P', 'T', '0', '2'};
 constexpr std::size_t kDigestSize = sizeof(std::uint64_t);
 
 // A file or folder as it was when looked at; absent when there was none.
@@ -124,38 +124,29 @@ bool CZoltKeptReader::Text(std::string_view& text) {
 }
 
 CZoltKeptReading::CZoltKeptReading(std::string_view kind, const std::vector<std::string>& parts) {
+    const std::string module = OwnModule();
     CZoltKeptWriter key;
     key.Text(kind);
-    key.Text(OwnModule());
+    key.Text(module);
     for (const std::string& part : parts)
         key.Text(part);
     m_parts = key.Bytes();
-    CZoltKeptWriter module;
-    const Seen own = SeenNow(OwnModule());
-    WriteSeen(module, own);
-    m_module = module.Bytes();
-    Note(std::string(), own.present, LastChange(own.stamp), InWholeSeconds(own.stamp));
     const std::string folder = UserCacheFolder();
     if (!folder.empty())
         m_file = folder + "/readings/" + std::string(kind) + "-" +
                  Hex(XXH64(m_parts.data(), m_parts.size(), 0)) + ".kept";
+    // The library is looked at first, as the reading begins: another build
+    // of it sets the kept reading aside.
+    Looked(module);
 }
 
 void CZoltKeptReading::Looked(const std::string& path) {
-    CZoltKeptWriter bytes;
     const Seen seen = SeenNow(path);
-    WriteSeen(bytes, seen);
-    Note(bytes.Bytes(), seen.present, LastChange(seen.stamp), InWholeSeconds(seen.stamp));
-}
-
-void CZoltKeptReading::Note(const std::string& bytes, bool present, std::int64_t changed, bool wholeSeconds) {
-    if (!bytes.empty()) {
-        m_looked += bytes;
-        ++m_lookedCount;
-    }
-    if (present) {
-        m_lastChange = std::max(m_lastChange, changed);
-        m_wholeSeconds = m_wholeSeconds || wholeSeconds;
+    WriteSeen(m_looked, seen);
+    ++m_lookedCount;
+    if (seen.present) {
+        m_lastChange = std::max(m_lastChange, LastChange(seen.stamp));
+        m_wholeSeconds = m_wholeSeconds || InWholeSeconds(seen.stamp);
     }
 }
 
@@ -182,11 +173,8 @@ bool CZoltKeptReading::Find(std::string& payload) const {
         return false;
     CZoltKeptReader in(body.substr(sizeof kMagic));
     std::string_view parts;
-    Seen module;
-    if (!in.Text(parts) || parts != m_parts || !ReadSeen(in, module) || !SameAsNow(module))
-        return false;
     std::uint64_t count = 0;
-    if (!in.Number(count))
+    if (!in.Text(parts) || parts != m_parts || !in.Number(count))
         return false;
     for (std::uint64_t i = 0; i < count; ++i) {
         Seen seen;
@@ -213,15 +201,12 @@ bool CZoltKeptReading::Keep(std::string_view payload) const {
         return false;
     CZoltKeptWriter head;
     head.Text(m_parts);
-    CZoltKeptWriter count;
-    count.Number(m_lookedCount);
+    head.Number(m_lookedCount);
     CZoltKeptWriter tail;
     tail.Text(payload);
     std::string bytes(kMagic, sizeof kMagic);
     bytes += head.Bytes();
-    bytes += m_module;
-    bytes += count.Bytes();
-    bytes += m_looked;
+    bytes += m_looked.Bytes();
     bytes += tail.Bytes();
     CZoltKeptWriter digest;
     digest.Number(XXH64(bytes.data(), bytes.size(), 0));

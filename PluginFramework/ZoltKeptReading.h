@@ -22,6 +22,33 @@
 #include <string_view>
 #include <vector>
 
+// The pieces of a payload: counts and texts, written in order and read back
+// in the same order. A reader that meets the end early, or a length past
+// it, fails and stays failed.
+class CZoltKeptWriter {
+public:
+    void Number(std::uint64_t value);
+    void Text(std::string_view text);
+    const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+class CZoltKeptReader {
+public:
+    explicit CZoltKeptReader(std::string_view bytes) : m_rest(bytes) {}
+    bool Number(std::uint64_t& value);
+    bool Text(std::string_view& text);
+    // Whether every piece read so far was whole and nothing is left over.
+    bool Done() const { return m_good && m_rest.empty(); }
+    bool Good() const { return m_good; }
+
+private:
+    std::string_view m_rest;
+    bool m_good = true;
+};
+
 class CZoltKeptReading {
 public:
     // kind names what is kept; the parts (paths, folders, options) tell one
@@ -51,41 +78,11 @@ public:
 
 private:
     std::string m_file;
-    std::string m_parts;  // as written into the file, to be found again
-    std::string m_module; // the library's own status, as the reading began
-    std::string m_looked; // each file's and folder's status, in turn
+    std::string m_parts;      // as written into the file, to be found again
+    CZoltKeptWriter m_looked; // the library's status, then each file's and folder's
     std::uint64_t m_lookedCount = 0;
-    // When the last of them (or the library) changed, to the nanosecond;
-    // and whether some file system gave its times in whole seconds.
+    // When the last of them changed, to the nanosecond; and whether some
+    // file system gave its times in whole seconds.
     std::int64_t m_lastChange = 0;
     bool m_wholeSeconds = false;
-
-    void Note(const std::string& bytes, bool present, std::int64_t changed, bool wholeSeconds);
-};
-
-// The pieces of a payload: counts and texts, written in order and read back
-// in the same order. A reader that meets the end early, or a length past
-// it, fails and stays failed.
-class CZoltKeptWriter {
-public:
-    void Number(std::uint64_t value);
-    void Text(std::string_view text);
-    const std::string& Bytes() const { return m_bytes; }
-
-private:
-    std::string m_bytes;
-};
-
-class CZoltKeptReader {
-public:
-    explicit CZoltKeptReader(std::string_view bytes) : m_rest(bytes) {}
-    bool Number(std::uint64_t& value);
-    bool Text(std::string_view& text);
-    // Whether every piece read so far was whole and nothing is left over.
-    bool Done() const { return m_good && m_rest.empty(); }
-    bool Good() const { return m_good; }
-
-private:
-    std::string_view m_rest;
-    bool m_good = true;
 };

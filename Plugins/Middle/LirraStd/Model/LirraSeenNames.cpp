@@ -246,20 +246,20 @@ bool CLirraSeenNames::Restore(std::string_view kept) {
     std::uint64_t count = 0;
     std::string_view first;
     std::string_view second;
-    if (!in.Number(count))
-        return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (!in.Text(first) || !in.Text(second))
+    // A count of pairs of texts, each pair handed to add in turn.
+    const auto pairs = [&](auto add) {
+        if (!in.Number(count))
             return false;
-        AddOwn(std::string(first), std::string(second));
-    }
-    if (!in.Number(count))
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (!in.Text(first) || !in.Text(second))
+                return false;
+            add(std::string(first), std::string(second));
+        }
+        return true;
+    };
+    if (!pairs([this](std::string pattern, std::string origin) { AddOwn(std::move(pattern), origin); }) ||
+        !pairs([this](std::string name, std::string origin) { AddParameter(std::move(name), std::move(origin)); }))
         return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (!in.Text(first) || !in.Text(second))
-            return false;
-        AddParameter(std::string(first), std::string(second));
-    }
     if (!in.Text(first))
         return false;
     m_headerWords.AddWordsOf(std::string(first));
