@@ -56,8 +56,9 @@ public:
     bool IsForwardingAvailable() const;
     bool IsIGMPv3Available() const;
 
-    // While one lives, each of the four answers above is found once and kept:
-    // a generation or a validation asks them for every record, and the
+    // While one lives, each of the four answers above is found once and kept,
+    // and so is whether each version and application is installed: a
+    // generation or a validation asks them for every record, and the
     // installation is taken as it stands when they start. Outside one every
     // answer looks at the files again (they may be installed meanwhile).
     class AvailabilityHold {
@@ -69,6 +70,7 @@ public:
 
     private:
         const CLirraDescription& m_description;
+        DEXML::CInstalledFilesHold m_files;
     };
 
     // A file of the installation the project needs and cannot use: true with the file and the cause.

@@ -68,6 +68,9 @@ int CLirraStd::OpenProject(const char* projectFile) {
     bool opened = false;
     if (document) {
         document->Reset();
+        // Whether the versions and applications the description names are
+        // installed is found once for the whole opening.
+        const DEXML::CInstalledFilesHold installed;
         ZoltErrors errors;
         // Read: the chip of the CPU section and the stack's own section, from
         // one parse of the file. A file that does not read so is read section

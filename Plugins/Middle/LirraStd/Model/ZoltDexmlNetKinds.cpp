@@ -5,6 +5,9 @@
 #include "Common/PathUtils.h"
 #include "PluginFramework/ZoltpPluginFile.h"
 
+#include <map>
+#include <utility>
+
 namespace DEXML {
 
 namespace {
@@ -50,9 +53,48 @@ std::string ExpandElementPath(const CZoltDexmlElement& element, const std::strin
     return ::ExpandPathMacros(path, std::string(), std::string());
 }
 
+namespace {
+
+// The answers kept while a CInstalledFilesHold lives, by element and the
+// files it names: an element expands a name the same way while it lives,
+// and one made anew in its place is known by its own list.
+struct InstalledAnswers {
+    int holds = 0;
+    std::map<std::pair<const CZoltDexmlElement*, FileNames>, bool> kept;
+};
+
+InstalledAnswers& Installed() {
+    static InstalledAnswers installed;
+    return installed;
+}
+
+} // namespace
+
+CInstalledFilesHold::CInstalledFilesHold() {
+    ++Installed().holds;
+}
+
+CInstalledFilesHold::~CInstalledFilesHold() {
+    InstalledAnswers& installed = Installed();
+    if (--installed.holds == 0)
+        installed.kept.clear();
+}
+
 bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlElement& element) {
-    return AllFilesExist(files, emptyAnswer,
-                         [&element](const std::string& path) { return ExpandElementPath(element, path); });
+    const auto find = [&] {
+        return AllFilesExist(files, emptyAnswer,
+                             [&element](const std::string& path) { return ExpandElementPath(element, path); });
+    };
+    InstalledAnswers& installed = Installed();
+    if (installed.holds == 0 || files.empty())
+        return find();
+    auto key = std::make_pair(&element, files);
+    const auto found = installed.kept.find(key);
+    if (found != installed.kept.end())
+        return found->second;
+    const bool answer = find();
+    installed.kept.emplace(std::move(key), answer);
+    return answer;
 }
 
 bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander& expand) {

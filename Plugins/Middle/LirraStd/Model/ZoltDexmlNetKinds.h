@@ -47,6 +47,18 @@ bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander&
 // The same with the files named by an element of a description.
 bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlElement& element);
 
+// While one lives, the answer of AllFilesExist for an element's list is
+// found once and kept: a validation or a generation asks which versions and
+// applications are installed again and again, and takes the installation
+// as it stands when it starts. Outside one every answer looks at the files.
+class CInstalledFilesHold {
+public:
+    CInstalledFilesHold();
+    ~CInstalledFilesHold();
+    CInstalledFilesHold(const CInstalledFilesHold&) = delete;
+    CInstalledFilesHold& operator=(const CInstalledFilesHold&) = delete;
+};
+
 // A template kernel object read from a description: its texts are UTF-8 in
 // the file and code page 932 in memory, as every other text of the project.
 template <class T> T LoadTemplateObject(const DexmlNode& node) {

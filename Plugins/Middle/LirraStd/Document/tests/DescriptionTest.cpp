@@ -300,6 +300,33 @@ TEST(Description, InstalledFeaturesKeptWhileHeld) {
     EXPECT_FALSE(document->IsForwardingAvailable());
 }
 
+// Which version is installed is found once while held, as the features are.
+TEST(Description, InstalledVersionsKeptWhileHeld) {
+    CLirraPlugin lirra(
+        WithVersions(VersionElement("300", "$(KUVO_CFG)/core.c") + VersionElement("310", "$(KUVO_CFG)/v310.c")));
+    lirra.New();
+    const CLirraStdDocument* document = lirra.Document();
+    const auto latest = [document] {
+        const DEXML::CZoltDexmlVersion* version = document->GetLatestVersion();
+        return version ? version->GetName() : std::string("none");
+    };
+    EXPECT_EQ(latest(), "300");
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_EQ(latest(), "300");
+        lirra.InstallFile("v310.c");
+        EXPECT_EQ(latest(), "300") << "the first answer is kept";
+    }
+    EXPECT_EQ(latest(), "310") << "found again once released";
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_EQ(latest(), "310");
+        std::filesystem::remove(lirra.folder + "/v310.c");
+        EXPECT_EQ(latest(), "310");
+    }
+    EXPECT_EQ(latest(), "300");
+}
+
 TEST(Description, MissingCategoriesAnswerNotInstalled) {
     Description d;
     d.general.clear();
