@@ -257,6 +257,17 @@ bool CZoltDexmlSettings::Load(const char* path) {
     return true;
 }
 
+bool CZoltDexmlSettings::LoadRead(const CTalXmlDocument& document) {
+    m_readError.clear();
+    std::string error;
+    if (!CheckDataFileSize(document.GetFileName(), error)) {
+        m_readError = XmlErrorText(document.GetFileName(), 0, error);
+        return false;
+    }
+    LoadDocument(document);
+    return true;
+}
+
 void CZoltDexmlSettings::LoadDocument(const CTalXmlDocument& document) {
     Clear();
     m_name = ReadFileVersion(document, "");

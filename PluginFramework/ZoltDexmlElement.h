@@ -292,6 +292,9 @@ public:
     // What Load does once the file is read: for a reader that has read the
     // file itself.
     void LoadDocument(const CTalXmlDocument& document);
+    // Load of a file the caller has read already (document.Read succeeded):
+    // the same checks, answer and error, without reading it again.
+    bool LoadRead(const CTalXmlDocument& document);
     // The fileversion of the file's Settings.Identity.
     static std::string ReadFileVersion(const CTalXmlDocument& document, const std::string& defaultValue);
 

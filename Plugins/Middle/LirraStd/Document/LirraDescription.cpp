@@ -153,15 +153,22 @@ void CLirraDescription::LoadExtensions(const std::string& pluginFolder, ZoltErro
     const std::string ppp = PlainValue(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP");
     if (PlainChild(m_settings.FindChild("Interface"), "CFG_EXTENSION_PPP")) {
         const std::string path = m_owner.ExpandPathMacros(pluginFolder + "/" + ppp);
-        if (FileExists(path) && Readable(path, kExtensionPpp)) {
-            pppLoaded = m_ppp.Load(path.c_str());
-            ZoltAddError(errors, m_ppp.GetDefinitionError());
+        if (FileExists(path)) {
+            CTalXmlDocument document(path);
+            if (Readable(document, kExtensionPpp)) {
+                pppLoaded = m_ppp.LoadRead(document);
+                ZoltAddError(errors, m_ppp.GetDefinitionError());
+            }
         }
     }
     m_ppp.SetAvailable(pppLoaded);
 
     const std::string ssl = JoinPath(GetDirectoryName(m_file), "ssl/LirraSsl.dexml");
-    m_sslLoaded = FileExists(ssl) && Readable(ssl, kExtensionSsl) && m_ssl.Load(ssl.c_str());
+    m_sslLoaded = false;
+    if (FileExists(ssl)) {
+        CTalXmlDocument document(ssl);
+        m_sslLoaded = Readable(document, kExtensionSsl) && m_ssl.LoadRead(document);
+    }
 }
 
 void CLirraDescription::Clear() {
@@ -172,13 +179,12 @@ void CLirraDescription::Clear() {
     m_sslLoaded = false;
 }
 
-bool CLirraDescription::Readable(const std::string& path, ExtensionKind kind) {
-    CTalXmlDocument document(path);
+bool CLirraDescription::Readable(CTalXmlDocument& document, ExtensionKind kind) {
     TalXml::Node root;
     std::string cause;
     if (ReadInstalledXml(document, nullptr, root, cause))
         return true;
-    m_extensionProblems[kind] = {path, cause};
+    m_extensionProblems[kind] = {document.GetFileName(), cause};
     return false;
 }
 

@@ -87,8 +87,9 @@ private:
     bool FindAvailable(Feature feature) const;
 
     enum ExtensionKind { kExtensionPpp, kExtensionSsl };
-    // Whether an extension's description file reads as XML; its problem kept when not.
-    bool Readable(const std::string& path, ExtensionKind kind);
+    // Whether an extension's description file reads as XML (read into the
+    // document, for the extension's settings to take); its problem kept when not.
+    bool Readable(CTalXmlDocument& document, ExtensionKind kind);
 
     // The document whose plug-in object names the folders and the plug-in file.
     const CZoltpDocument& m_owner;
