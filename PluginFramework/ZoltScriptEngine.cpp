@@ -80,10 +80,13 @@ int AskDocument(CZoltScriptEngine* engine, const char* key, int valueType, int i
         CZoltpDocument* document = engine->GetDocument();
         if (!document)
             return 0;
-        ZoltRecordKeyRead(key);
+        const bool recording = ZoltKeyRecording();
+        if (recording)
+            ZoltRecordKeyRead(key);
         const int answered =
             ZoltpAskDocument(*document, key, valueType, index, ZOLTP_MODE_QUERY, value, nullptr);
-        ZoltRecordKeyDone(key);
+        if (recording)
+            ZoltRecordKeyDone(key);
         return answered ? 1 : 0;
     } catch (const std::exception& e) {
         CopyText(failure, failureSize, e.what());
@@ -199,10 +202,12 @@ int ZoltGetParamInteger(lua_State* L) {
     }
     // Room for a text answer as well: a query relayed to another plug-in may
     // be answered by one that does not heed the value type.
+    // Only the number is read back: its bytes start zero, the rest as they come.
     union {
         int number;
         char text[ZOLTP_PARAM_TEXT_SIZE];
-    } value{};
+    } value;
+    value.number = 0;
     char failure[256];
     const int answered =
         AskDocument(EngineOf(L), key, ZOLTP_VALUE_INT, index, &value, failure, sizeof failure);

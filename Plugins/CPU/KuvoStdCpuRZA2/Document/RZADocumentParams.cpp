@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -35,32 +37,93 @@ bool Is(const char* key, const RZAKeys::Answer& answer) {
 // What a key of the ports asks for.
 enum class PortKey { kNone, kCount, kFunctions, kFunction, kInterrupt, kNumber };
 
-PortKey PortKeyOf(const char* key, int CPort::Pin::** field) {
-    struct Entry {
-        const char* key;
-        PortKey kind;
-        int CPort::Pin::*field;
-    };
-    // The pins' keys first: the scripts ask them for every pin of every port.
-    static const std::vector<Entry> entries = [] {
-        std::vector<Entry> made = {{RZAKeys::kPinFunction.QueryKey(), PortKey::kFunction, nullptr}};
+struct PortEntry {
+    PortKey kind = PortKey::kNone;
+    int CPort::Pin::*field = nullptr;
+};
+
+// The ports' keys by name: the scripts ask the pins' for every pin of every port.
+const std::unordered_map<std::string_view, PortEntry>& PortKeys() {
+    static const std::unordered_map<std::string_view, PortEntry> keys = [] {
+        std::unordered_map<std::string_view, PortEntry> made;
+        // A name listed twice is the first entry's.
+        made.emplace(RZAKeys::kPinFunction.QueryKey(), PortEntry{PortKey::kFunction, nullptr});
         for (const CPort::Number& number : CPort::Numbers())
-            made.push_back({number.setting->QueryKey(), PortKey::kNumber, number.field});
-        made.push_back({RZAKeys::kPinInterrupt.QueryKey(), PortKey::kInterrupt, nullptr});
-        made.push_back({RZAKeys::kPortCount.key, PortKey::kCount, nullptr});
-        made.push_back({RZAKeys::kFunctionCount.key, PortKey::kFunctions, nullptr});
+            made.emplace(number.setting->QueryKey(), PortEntry{PortKey::kNumber, number.field});
+        made.emplace(RZAKeys::kPinInterrupt.QueryKey(), PortEntry{PortKey::kInterrupt, nullptr});
+        made.emplace(RZAKeys::kPortCount.key, PortEntry{PortKey::kCount, nullptr});
+        made.emplace(RZAKeys::kFunctionCount.key, PortEntry{PortKey::kFunctions, nullptr});
         return made;
     }();
-    for (const Entry& entry : entries)
-        if (Is(key, entry.key)) {
-            *field = entry.field;
-            return entry.kind;
-        }
-    return PortKey::kNone;
+    return keys;
+}
+
+PortEntry PortKeyOf(const char* key) {
+    const auto found = PortKeys().find(key);
+    return found == PortKeys().end() ? PortEntry{} : found->second;
+}
+
+// Every name each provider of the document may answer, more than it does at
+// times (its base's first, then its own).
+std::vector<const char*> CpuKeys() {
+    using namespace RZAKeys;
+    return {kIntNoMin.key,         kIntNoMax.key,          kIntNoStep.key,     kLevelMin.key,
+            kLevelMax.key,         kLevelStep.key,         kLowPowerSleep.QueryKey(),
+            kExceptionCount.key,   kExceptionNumber.key,   kExceptionType.key, kExceptionRoutine.key,
+            kCpuId.key,            kTarget.key,            kCoreCount.key,     kCoreId.key,
+            kCoreName.key,         kCore.key,              kCoreDirectory.key};
+}
+
+std::vector<const char*> IntcKeys() {
+    return {RZAKeys::kIntcInit.key};
+}
+
+std::vector<const char*> ClockKeys() {
+    std::vector<const char*> keys = {RZAKeys::kRatioText};
+    for (const auto* numbers : {&CClock::Numbers(), &CClock::Clocks()})
+        for (const RZANumber<CClock>& number : *numbers)
+            keys.push_back(number.QueryKey());
+    return keys;
+}
+
+std::vector<const char*> TimerKeys() {
+    std::vector<const char*> keys = {RZAKeys::kTimerUse.QueryKey(), RZAKeys::kTimerInit.key};
+    for (const RZANumber<CTimer>& number : CTimer::Numbers())
+        keys.push_back(number.QueryKey());
+    return keys;
+}
+
+std::vector<const char*> PortNames() {
+    std::vector<const char*> keys;
+    for (const auto& entry : PortKeys())
+        keys.push_back(entry.first.data());
+    return keys;
+}
+
+std::vector<const char*> UartKeys() {
+    using namespace RZAKeys;
+    std::vector<const char*> keys = {kUartChannels.key,     kUartCount.key,  kUartInit.key,
+                                     kUartInUse.key,        kUartUse.QueryKey(), kUartDeviceAnswer.key,
+                                     kUartDevice.QueryKey(), kUartRegister};
+    for (const RZANumber<CUart>& number : CUart::Numbers())
+        keys.push_back(number.QueryKey());
+    return keys;
+}
+
+std::vector<const char*> EtherKeys() {
+    using namespace RZAKeys;
+    std::vector<const char*> keys = {kNetBufferSize.key, kEtherChannels.key, kEtherOperationCount.key,
+                                     kEtherOperation.key, kEtherVlan.key, kEtherHardwareOs.key,
+                                     kEtherSetUse.key, kEtherInUse.key, kEtherName.key,
+                                     kEtherReceiveBuffers.key};
+    for (const RZANumber<CEther>& number : CEther::Numbers())
+        keys.push_back(number.QueryKey());
+    return keys;
 }
 
 // The answer to a key of the ports; 0 for none.
-int AnswerPort(const CRZADocument& document, PortKey kind, int CPort::Pin::*field, int index, void* value) {
+int AnswerPort(const CRZADocument& document, PortEntry key, int index, void* value) {
+    const PortKey kind = key.kind;
     if (kind == PortKey::kNone)
         return 0;
     const CRZAConfigs* configs = document.GetRZAConfigs();
@@ -82,7 +145,7 @@ int AnswerPort(const CRZADocument& document, PortKey kind, int CPort::Pin::*fiel
         return AnswerInteger(value, record.func & 0x07);
     if (kind == PortKey::kInterrupt)
         return AnswerInteger(value, (record.func >> 6) & 1);
-    return AnswerInteger(value, record.*field & 0xFF);
+    return AnswerInteger(value, record.*key.field & 0xFF);
 }
 
 } // namespace
@@ -114,19 +177,46 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
         &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
         &CRZADocument::GetEtherParam,
     };
-    static const size_t kPorts =
-        size_t(std::find(std::begin(providers), std::end(providers), &CRZADocument::GetPortParam) -
-               std::begin(providers));
-    // The pins' keys are asked once for every pin: answered at once, as the
-    // ports' provider answers them; no provider before it answers them.
-    int CPort::Pin::*field = nullptr;
-    const PortKey kind = PortKeyOf(key, &field);
-    if (const int answer = AnswerPort(*this, kind, field, index, value))
-        return answer;
-    const size_t first = kind == PortKey::kNone ? 0 : kPorts + 1;
-    for (size_t i = first; i < std::size(providers); ++i)
-        if (const int answer = (this->*providers[i])(key, valueType, index, mode, value))
-            return answer;
+    // Each name the providers answer with those that may answer it (one bit
+    // each), so that a query tries only them, in the list's order, and what
+    // it asks of the ports; a name it lacks is tried by every provider.
+    struct Known {
+        uint32_t tried = 0;
+        PortEntry port;
+    };
+    static const std::unordered_map<std::string_view, Known> known = [] {
+        std::unordered_map<std::string_view, Known> made;
+        made.reserve(256);
+        const std::vector<const char*> keys[] = {CpuKeys(),  IntcKeys(),  ClockKeys(), TimerKeys(),
+                                                 PortNames(), UartKeys(), EtherKeys()};
+        static_assert(sizeof keys / sizeof keys[0] == sizeof providers / sizeof providers[0],
+                      "the names of each provider");
+        for (size_t i = 0; i < std::size(keys); ++i)
+            for (const char* key : keys[i])
+                made[key].tried |= uint32_t(1) << i;
+        for (const auto& [key, port] : PortKeys())
+            made[key].port = port;
+        return made;
+    }();
+    static const uint32_t kPorts = uint32_t(1) << size_t(std::find(std::begin(providers), std::end(providers),
+                                                                   &CRZADocument::GetPortParam) -
+                                                         std::begin(providers));
+    const auto found = known.find(key);
+    uint32_t tried = ~uint32_t(0);
+    if (found != known.end()) {
+        tried = found->second.tried;
+        // The pins' keys are asked once for every pin: answered at once, as
+        // the ports' provider answers them; no provider before it answers them.
+        if (found->second.port.kind != PortKey::kNone) {
+            if (const int answer = AnswerPort(*this, found->second.port, index, value))
+                return answer;
+            tried &= ~(kPorts | (kPorts - 1));
+        }
+    }
+    for (size_t i = 0; i < std::size(providers); ++i)
+        if ((tried >> i) & 1)
+            if (const int answer = (this->*providers[i])(key, valueType, index, mode, value))
+                return answer;
     // Not a key of the CPU: the kernel plug-in's answer lands in the caller's value.
     ZoltpParamRequest forwarded{key, valueType, index, 0, value, self};
     return int(SendToHost(UM_GET_PLUGIN_VALUE, ZOLTP_KIND_KERNEL, reinterpret_cast<LPARAM>(&forwarded)));
@@ -242,9 +332,7 @@ int CRZADocument::GetTimerParam(const char* key, int, int, int, void* value) {
 }
 
 int CRZADocument::GetPortParam(const char* key, int, int index, int, void* value) {
-    int CPort::Pin::*field = nullptr;
-    const PortKey kind = PortKeyOf(key, &field);
-    return AnswerPort(*this, kind, field, index, value);
+    return AnswerPort(*this, PortKeyOf(key), index, value);
 }
 
 int CRZADocument::GetUartParam(const char* key, int, int index, int, void* value) {

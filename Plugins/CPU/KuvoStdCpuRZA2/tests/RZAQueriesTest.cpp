@@ -442,3 +442,67 @@ TEST_F(RZAQueries, TheRoleOfEveryKeyTheScriptsRead) {
          {"CFG_ETHER_INTILVL", "CFG_RZ_CLK_RATIO0", "CFG_TSK_COUNT", "CFG_PERIPH_ETHER_SET_USE"})
         EXPECT_EQ(document.RoleOf(key), nullptr) << key;
 }
+
+// The document tries only the providers of a key's name: each answer is what
+// asking them all in turn gives (the first that answers, else the kernel's),
+// for every key the chip's tables name, the ports' and a few no provider has.
+TEST_F(RZAQueries, EveryKeyIsAnsweredAsTryingEveryProviderInTurn) {
+    Configs().gpio.ports[2].pins[3] = {0x45, 0x1FF, 1, 1, 0};
+    std::vector<std::string> keys = {"",
+                                     "CFG_TSK_COUNT",
+                                     "CFG_RZ_UNKNOWN",
+                                     RZAKeys::kRatioText,
+                                     RZAKeys::kUartRegister,
+                                     RZAKeys::kNetBufferSize.key,
+                                     RZAKeys::kIntNoMin.key,
+                                     RZAKeys::kIntNoMax.key,
+                                     RZAKeys::kIntNoStep.key,
+                                     RZAKeys::kLevelMin.key,
+                                     RZAKeys::kLevelMax.key,
+                                     RZAKeys::kLevelStep.key,
+                                     RZAKeys::kExceptionCount.key,
+                                     RZAKeys::kExceptionNumber.key,
+                                     RZAKeys::kExceptionType.key,
+                                     RZAKeys::kExceptionRoutine.key};
+    for (const RZAKeys::Setting* setting : RZAKeys::kAnsweredSettings)
+        keys.push_back(setting->QueryKey());
+    for (const RZAKeys::Setting* setting : RZAKeys::kOtherSettings)
+        keys.push_back(setting->QueryKey());
+    for (const RZAKeys::Answer* answer : RZAKeys::kAnswers)
+        keys.push_back(answer->key);
+    for (const CPort::Number& number : CPort::Numbers())
+        keys.push_back(number.setting->QueryKey());
+
+    using Provider = int (CRZADocument::*)(const char*, int, int, int, void*);
+    const Provider providers[] = {
+        &CRZADocument::GetCpuParam,   &CRZADocument::GetIntcParam, &CRZADocument::GetClockParam,
+        &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
+        &CRZADocument::GetEtherParam,
+    };
+    CRZADocument& document = *project->Document();
+    for (const std::string& key : keys) {
+        if (key == RZAKeys::kEtherSetUse.key)
+            continue; // a command
+        for (int index : {-1, 0, 1, 0x10000, 0x20003}) {
+            for (int valueType : {ZOLTP_VALUE_INT, ZOLTP_VALUE_TEXT}) {
+                char asked[ZOLTP_PARAM_TEXT_SIZE];
+                char tried[ZOLTP_PARAM_TEXT_SIZE];
+                std::memset(asked, 'x', sizeof asked);
+                std::memset(tried, 'x', sizeof tried);
+                forwarded.clear();
+                const int answer = Ask(key.c_str(), index, asked, valueType);
+                const size_t askedKernel = forwarded.size();
+                int expected = 0;
+                for (Provider provider : providers)
+                    if ((expected = (document.*provider)(key.c_str(), valueType, index, 0, tried)) != 0)
+                        break;
+                SCOPED_TRACE(key + " at " + std::to_string(index));
+                EXPECT_EQ(askedKernel, expected ? 0u : 1u);
+                if (expected) {
+                    EXPECT_EQ(answer, expected);
+                    EXPECT_EQ(std::memcmp(asked, tried, sizeof tried), 0);
+                }
+            }
+        }
+    }
+}

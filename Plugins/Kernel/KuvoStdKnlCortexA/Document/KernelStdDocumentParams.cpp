@@ -385,6 +385,7 @@ template <class T> void AddKeys(std::unordered_map<std::string_view, Provider>& 
 const std::unordered_map<std::string_view, Provider>& KeyOwners() {
     static const std::unordered_map<std::string_view, Provider> owners = [] {
         std::unordered_map<std::string_view, Provider> all;
+        all.reserve(256);
         // Answered among the overrun handler's keys, though listed with the general ones.
         all.emplace(kOvrEna.key, &CKernelStdDocument::GetOverrunHandlerParam);
         AddKeys<D>(all, &CKernelStdDocument::GetGeneralParam);
@@ -432,10 +433,11 @@ int CKernelStdDocument::GetParam(const char* key, int valueType, int index, int 
 }
 
 int CKernelStdDocument::GetGeneralParam(const char* key, int valueType, int, int, void* value) {
-    if (!key || !m_configs)
+    // The overrun handler's flag, though listed here, is answered among its keys.
+    if (!key || !m_configs || std::strcmp(key, kOvrEna.key) == 0)
         return 0;
     for (const Row<D>& row : Keys<D>::Get()) {
-        if (std::strcmp(row.key, key) != 0 || std::strcmp(key, kOvrEna.key) == 0)
+        if (std::strcmp(row.key, key) != 0)
             continue;
         if (row.form == Form::kInt)
             return WriteInt(valueType, value, row.number(*this)) ? 1 : 0;

@@ -189,8 +189,8 @@ int CLirraStdDocument::GetParam(const char* key, int, int index, int mode, void*
     return CLirraParams(*this).Answer(key, index, mode, value);
 }
 
-int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
-    static const Provider providers[] = {
+const std::array<CLirraParams::Provider, 27>& CLirraParams::Providers() {
+    static const std::array<Provider, 27> providers = {
         &CLirraParams::General,     &CLirraParams::Interface, &CLirraParams::PPP,
         &CLirraParams::SocketBasic, &CLirraParams::Socket,    &CLirraParams::DHCPClient,
         &CLirraParams::FTPd,        &CLirraParams::FTPc,      &CLirraParams::TFTPd,
@@ -201,31 +201,85 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
         &CLirraParams::BOOTPc,      &CLirraParams::BSDwrp,    &CLirraParams::SNMP,
         &CLirraParams::Forwarding,  &CLirraParams::MQTTc,     &CLirraParams::RSTP,
     };
-    static_assert(std::size(providers) <= 32, "one bit per provider");
-    // The applications' providers answer only the keys of their tables: each
-    // key of those tables with the providers that have it, so that a query
-    // tries only them and the providers of the other parts, in the same order.
-    struct KeyIndex {
-        std::uint32_t tables = 0; // the providers that answer only their tables' keys
-        std::unordered_map<std::string_view, std::uint32_t> providersOf;
-    };
+    static_assert(std::tuple_size_v<std::array<Provider, 27>> <= 32, "one bit per provider");
+    return providers;
+}
+
+namespace {
+
+// Each name the providers answer with the providers that may answer it (one
+// bit each), so that a query tries only those, in the list's order. A name
+// it lacks is tried as before the index: by every provider but those that
+// answer only their tables' keys (the applications').
+struct KeyIndex {
+    std::uint32_t tables = 0;
+    std::unordered_map<std::string_view, std::uint32_t> providersOf;
+};
+
+} // namespace
+
+int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
     static const KeyIndex known = [] {
-        KeyIndex index;
-        const KeySink add = [&](Provider provider, const char* key) {
-            const std::size_t at = std::size_t(std::find(std::begin(providers), std::end(providers), provider) -
-                                               std::begin(providers));
-            if (at == std::size(providers))
-                return; // not tried at all
-            index.tables |= std::uint32_t(1) << at;
-            index.providersOf[key] |= std::uint32_t(1) << at;
+        KeyIndex made;
+        made.providersOf.reserve(2048);
+        const auto& providers = Providers();
+        const auto bitOf = [&](Provider provider) {
+            const std::size_t at = std::size_t(std::find(providers.begin(), providers.end(), provider) -
+                                               providers.begin());
+            return at == providers.size() ? 0 : std::uint32_t(1) << at;
         };
-        ForEachClientAppKey(add);
-        ForEachServerAppKey(add);
-        return index;
+        // The names come in runs of one provider's.
+        Provider last = nullptr;
+        std::uint32_t bit = 0;
+        const auto sink = [&](bool table) -> KeySink {
+            return [&, table](Provider provider, const char* key) {
+                if (provider != last) {
+                    last = provider;
+                    bit = bitOf(provider);
+                }
+                if (!key || !bit)
+                    return; // not tried at all
+                if (table)
+                    made.tables |= bit;
+                made.providersOf[key] |= bit;
+            };
+        };
+        ForEachClientAppKey(sink(true));
+        ForEachServerAppKey(sink(true));
+        ForEachStackKey(sink(false));
+        ForEachSslKey(sink(false));
+        // A name that looks like the key of a socket's numbered Ethernet type
+        // may be one.
+        const std::uint32_t socket = bitOf(&CLirraParams::Socket);
+        for (auto& [name, tried] : made.providersOf)
+            if (name.compare(0, std::strlen(CZoltSocket::kEtherTypeKeyPrefix),
+                             CZoltSocket::kEtherTypeKeyPrefix) == 0)
+                tried |= socket;
+        return made;
     }();
     const auto found = known.providersOf.find(std::string_view(key));
-    const std::uint32_t tried = ~known.tables | (found == known.providersOf.end() ? 0 : found->second);
-    for (std::size_t i = 0; i < std::size(providers); ++i)
+    return AnswerTrying(found == known.providersOf.end() ? ~known.tables : found->second, key, index, mode,
+                        value);
+}
+
+void CLirraParams::ForEachIndexedKey(const std::function<void(const char* key)>& f) {
+    const KeySink each = [&](Provider, const char* key) {
+        if (key)
+            f(key);
+    };
+    ForEachClientAppKey(each);
+    ForEachServerAppKey(each);
+    ForEachStackKey(each);
+    ForEachSslKey(each);
+}
+
+int CLirraParams::AnswerTryingEvery(const char* key, int index, int mode, void* value) {
+    return AnswerTrying(~std::uint32_t(0), key, index, mode, value);
+}
+
+int CLirraParams::AnswerTrying(std::uint32_t tried, const char* key, int index, int mode, void* value) {
+    const auto& providers = Providers();
+    for (std::size_t i = 0; i < providers.size(); ++i)
         if ((tried >> i) & 1)
             if (const int answer = (this->*providers[i])(key, index, mode, value))
                 return answer;
@@ -234,7 +288,6 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
 
 int CLirraParams::General(const char* key, int, int mode, void* value) {
     const StackOptions& options = m_document.GetLirraConfigs().GetStackOptions();
-    const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
 
     if (Is(key, "CFG_LIRRA_AVAILABLE"))
         return AnswerIntValue(value, 1);
@@ -256,18 +309,21 @@ int CLirraParams::General(const char* key, int, int mode, void* value) {
     if (Is(key, "CFG_LIRRA_FEATURE_UNUSED"))
         return AnswerIntValue(value, m_document.RunsUnusedScripts() ? 1 : 0);
     if (Is(key, "CFG_LIRRA_KNL_TSKID")) {
+        const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
         if (!general)
             return AnswerTextValue(value, "");
         return AnswerTemplate(value,
                               TemplateId(general->GetTemplates().Get<CZoltTask>(), 0, &CZoltTask::tskid));
     }
     if (Is(key, "CFG_LIRRA_KNL_SEMID")) {
+        const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
         if (!general)
             return AnswerTextValue(value, "");
         return AnswerTemplate(
             value, TemplateId(general->GetTemplates().Get<CZoltSemaphore>(), 0, &CZoltSemaphore::semid));
     }
     if (Is(key, "CFG_LIRRA_KNL_MPFID")) {
+        const DEXML::CZoltDexmlNetGeneral* general = m_document.GetGeneral();
         if (!general)
             return AnswerTextValue(value, "");
         return AnswerTemplate(value, TemplateId(general->GetTemplates().Get<CZoltFixedMemPool>(), 0,
@@ -498,4 +554,65 @@ int CLirraParams::Socket(const char* key, int index, int, void* value) {
     if (size_t(n) > types.size())
         return 0;
     return AnswerIntValue(value, types[size_t(n) - 1]);
+}
+
+namespace {
+
+// Every name an entry of M's table is stored or asked under: those the
+// providers that answer from the table may be asked.
+template <class M, class Add> void AddTableNames(const Add& add) {
+    for (const NetAppKey<M>& entry : NetAppKeysOf<M>()) {
+        if (entry.key)
+            add(entry.key);
+        if (entry.key && NetAppKeyName(entry.key) != entry.key)
+            add(NetAppKeyName(entry.key));
+        if (entry.parameter)
+            add(entry.parameter);
+    }
+}
+
+} // namespace
+
+void CLirraParams::ForEachStackKey(const KeySink& add) {
+    const auto general = [&](const char* key) { add(&CLirraParams::General, key); };
+    for (const char* key :
+         {"CFG_LIRRA_AVAILABLE", "CFG_LIRRA_VERSION", "CFG_LIRRA_INITTSK_NAME", "CFG_LIRRA_FEATURE_UNUSED",
+          "CFG_LIRRA_KNL_TSKID", "CFG_LIRRA_KNL_SEMID", "CFG_LIRRA_KNL_MPFID", "CFG_LIRRA_KNL_SEMID_STS",
+          "CFG_LIRRA_NETBUF_CNT_ADD", "CFG_LIRRA_NETBUF_SIZE", "CFG_LIRRA_IPV6_USE", "CFG_LIRRA_RAW_USE",
+          "CFG_LIRRA_RXBUFFER_CNT", "CFG_LIRRA_ETHER_NET_HW_OS", "CFG_LIRRA_IGMPV3_USE"})
+        general(key);
+    general(NetAppKeyNameOf(&CLirraConfigs::pppVersion));
+    general(FindStackOption(&StackOptions::CFG_LIRRA_TCP_ROSQ_MAX)->key);
+    AddTableNames<CLirraConfigs>(general);
+    for (const StackOptionEntry& entry : kStackOptionEntries)
+        general(entry.key);
+
+    const auto netIf = [&](const char* key) { add(&CLirraParams::Interface, key); };
+    for (const char* key :
+         {"CFG_LIRRA_IF_COUNT", "CFG_LIRRA_IFMTU_MAX", "CFG_LIRRA_IF_DHCP_USE_COUNT", "CFG_LIRRA_IF_DHCP_SOCID",
+          "CFG_LIRRA_IFDEV_PHYHAL", "CFG_LIRRA_IF_CHECKDUP_CALLBACK", "CFG_LIRRA_IFMAC_0", "CFG_LIRRA_IFMAC_1",
+          "CFG_LIRRA_IFMAC_2", "CFG_LIRRA_IFMAC_3", "CFG_LIRRA_IFMAC_4", "CFG_LIRRA_IFMAC_5",
+          "CFG_LIRRA_IF_IP6_ADDR_0", "CFG_LIRRA_IF_IP6_ADDR_1", "CFG_LIRRA_IF_IP6_ADDR_2",
+          "CFG_LIRRA_IF_IP6_ADDR_3", "CFG_LIRRA_IF_IP6_ROUTER_0", "CFG_LIRRA_IF_IP6_ROUTER_1",
+          "CFG_LIRRA_IF_IP6_ROUTER_2", "CFG_LIRRA_IF_IP6_ROUTER_3"})
+        netIf(key);
+    AddTableNames<CZoltNetIf>(netIf);
+    AddTableNames<CZoltNetDeviceEther>(netIf);
+    AddTableNames<CZoltNetIpVer4>(netIf);
+    AddTableNames<CZoltNetIpVer6>(netIf);
+
+    const auto ppp = [&](const char* key) { add(&CLirraParams::PPP, key); };
+    for (const char* key : {"CFG_LIRRA_PPP_TIM_TSKID", "CFG_LIRRA_PPP_RCV_TSKID", "CFG_LIRRA_PPP_SND_TSKID",
+                            "CFG_LIRRA_PPP_CTL_TSKID", "CFG_LIRRA_PPP_SEMID", "CFG_LIRRA_PPP_FLGID",
+                            "CFG_LIRRA_PPP_SND_MBXID", "CFG_LIRRA_PPP_RCV_MBXID"})
+        ppp(key);
+    AddTableNames<CZoltNetDevicePPP>(ppp);
+
+    AddTableNames<CLirraSocketBasic>([&](const char* key) { add(&CLirraParams::SocketBasic, key); });
+
+    const auto socket = [&](const char* key) { add(&CLirraParams::Socket, key); };
+    for (const char* key : {"CFG_LIRRA_SOC_COUNT", "CFG_LIRRA_SOC_TCP_COUNT", "CFG_LIRRA_SOC_TCP_SNDBUF_TOTAL",
+                            "CFG_LIRRA_SOC_UDP_COUNT", CZoltSocket::kEtherTypeCountKey})
+        socket(key);
+    AddTableNames<CZoltSocket>(socket);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 class CLirraStdDocument;
@@ -20,15 +22,30 @@ public:
     // The first provider's answer: non-zero when the key is one of its own
     // and it answered into value, else 0 (no provider has the key).
     int Answer(const char* key, int index, int mode, void* value);
+    // The same, trying every provider in turn: what Answer must answer for
+    // any key, though it tries only the providers of the key's names.
+    int AnswerTryingEvery(const char* key, int index, int mode, void* value);
+    // Calls f(key) for every name Answer looks up among the providers' own.
+    static void ForEachIndexedKey(const std::function<void(const char* key)>& f);
 
 private:
     using Provider = int (CLirraParams::*)(const char*, int, int, void*);
     using KeySink = std::function<void(Provider provider, const char* key)>;
+    // The providers in the order they are tried.
+    static const std::array<Provider, 27>& Providers();
     // Calls add(provider, key) for every key of the applications' tables
     // (LirraClientAppKeys.cpp, LirraServerAppKeys.cpp): those providers
     // answer no other key, whatever the project holds.
     static void ForEachClientAppKey(const KeySink& add);
     static void ForEachServerAppKey(const KeySink& add);
+    // Every name the other providers may answer (LirraParams.cpp,
+    // LirraSslKeys.cpp), more than they do at times; the sockets' numbered
+    // Ethernet types are the only keys of theirs left out.
+    static void ForEachStackKey(const KeySink& add);
+    static void ForEachSslKey(const KeySink& add);
+    // The answer of the first of the providers in tried (one bit each, in
+    // the order of the list) that answers.
+    int AnswerTrying(std::uint32_t tried, const char* key, int index, int mode, void* value);
     template <class Keys> static void AddKnownKeys(const KeySink& add, Provider provider, const Keys& keys) {
         keys.ForEachKnownKey([&](const char* key) { add(provider, key); });
     }

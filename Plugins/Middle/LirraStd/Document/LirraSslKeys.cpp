@@ -217,6 +217,13 @@ void LirraApp::AddSslRoles(RoleMap& roles) {
         AddRole(roles, row.key, row.role);
 }
 
+void CLirraParams::ForEachSslKey(const KeySink& add) {
+    for (const KeyRow& row : SslAnswers())
+        add(&CLirraParams::SSL, row.key);
+    for (const KeyRow& row : ForwardingRows())
+        add(&CLirraParams::Forwarding, row.key);
+}
+
 int CLirraParams::SSL(const char* key, int index, int, void* value) {
     static const CLirraNameIndex keys = KeyIndex(SslAnswers());
     return Respond(SslAnswers(), keys, &CLirraStdDocument::IsSSLAvailable, m_document, key, index, value);

@@ -5,6 +5,7 @@
 // the host computer's network, fixture descriptions, and the plug-in object
 // started as the host starts it.
 
+#include "LirraParams.h"
 #include "LirraStd.h"
 #include "LirraStdDocument.h"
 
@@ -368,6 +369,42 @@ inline std::string TextParam(CLirraStdDocument* document, const char* key, int i
 inline int IntParam(CLirraStdDocument* document, const char* key, int index = 0) {
     int value = -9999;
     return document->GetParam(key, ZOLTP_VALUE_INT, index, 0, &value, nullptr) ? value : -9999;
+}
+
+// Each key the stack's dispatch looks up, some it does not know and
+// positions around the lists' are answered as trying every provider in turn
+// answers them: the same result and the same bytes written. The keys two
+// providers answer get the first one's answer, an unknown key none.
+inline void ExpectAnsweredAsTryingEveryProvider(CLirraStdDocument& document) {
+    std::vector<std::string> keys;
+    CLirraParams::ForEachIndexedKey([&](const char* key) { keys.push_back(key); });
+    ASSERT_GT(keys.size(), 500u);
+    for (const char* key : {"", "CFG_LIRRA_UNKNOWN", "CFG_LIRRA_ETYPE_NO", "CFG_LIRRA_ETYPE_NO0",
+                            "CFG_LIRRA_ETYPE_NO1", "CFG_LIRRA_ETYPE_NO02", "CFG_LIRRA_ETYPE_NO3",
+                            "CFG_LIRRA_IFMAC_6", "CFG_LIRRA_IF_IP6_ADDR_4", "CFG_LIRRA_PPP_", "CFG_LIRRA_IF"})
+        keys.push_back(key);
+    CLirraParams params(document);
+    size_t answered = 0;
+    for (const std::string& key : keys) {
+        for (int index : {-1, 0, 1, 2, 0x10000}) {
+            char dispatched[ZOLTP_PARAM_TEXT_SIZE];
+            char tried[ZOLTP_PARAM_TEXT_SIZE];
+            char again[ZOLTP_PARAM_TEXT_SIZE];
+            std::memset(dispatched, 'x', sizeof dispatched);
+            std::memset(tried, 'x', sizeof tried);
+            std::memset(again, 'x', sizeof again);
+            const int expected = params.AnswerTryingEvery(key.c_str(), index, ZOLTP_MODE_QUERY, tried);
+            ASSERT_EQ(params.Answer(key.c_str(), index, ZOLTP_MODE_QUERY, dispatched), expected)
+                << key << " at " << index;
+            // A file written for the answer has a new name each time.
+            params.AnswerTryingEvery(key.c_str(), index, ZOLTP_MODE_QUERY, again);
+            if (std::memcmp(tried, again, sizeof again) == 0) {
+                ASSERT_EQ(std::memcmp(dispatched, tried, sizeof tried), 0) << key << " at " << index;
+            }
+            answered += expected != 0;
+        }
+    }
+    EXPECT_GT(answered, keys.size());
 }
 
 } // namespace lirradoc

@@ -3,6 +3,8 @@
 
 #include "LirraDocTestSupport.h"
 
+#include <functional>
+
 using namespace lirradoc;
 using namespace Lirra::Standard;
 
@@ -473,4 +475,52 @@ TEST(Params, TextAnswersStopAt254Characters) {
     ASSERT_EQ(lirra.Document()->GetParam("CFG_LIRRA_INITTSK", ZOLTP_VALUE_TEXT, 0, 0, text, nullptr), 1);
     EXPECT_EQ(std::string(text), std::string(254, 'T'));
     EXPECT_EQ(text[255], 'x');
+}
+
+// The dispatch tries only the providers of a key: what it answers is what
+// trying them all in turn answers, for projects that give the interfaces',
+// links' and sockets' providers something to answer.
+TEST(Params, DispatchAnswersAsTryingEveryProvider) {
+    struct Case {
+        const char* name;
+        Description description;
+        std::function<void(CLirraPlugin&)> make;
+    } cases[] = {
+        {"Ethernet and sockets",
+         [] {
+             Description raw;
+             raw.others =
+                 R"(<Category name="ExSocket"><Category name="RAW"><Install><file>$(KUVO_CFG)/raw.c</file></Install></Category></Category>)";
+             return raw;
+         }(),
+         [](CLirraPlugin& lirra) {
+             lirra.New();
+             CZoltNetIf fixed = MakeInterface("ID_NETIF_DEV1", "Ethernet0");
+             fixed.ether()->set_mac("12-34-56-78-9A-BC");
+             fixed.ether()->ipv4().set_dhcp(false);
+             fixed.ether()->ipv4().set_ipaddr("192.168.1.2");
+             fixed.ether()->ipv6().set_ip6addr("fe80::1");
+             lirra.Configs().interfaces = {fixed, MakeInterface("ID_NETIF_DEV2", "Ethernet1")};
+             CZoltSocket raw = Socket("ID_SOC3", 255, "ID_NETIF_DEV2");
+             raw.set_ethertypes({0x0800, 0x86DD});
+             lirra.Configs().sockets = {Socket("ID_SOC1", 6, "Ethernet0"), Socket("ID_SOC2", 17), raw};
+         }},
+        {"PPP link", PppStack(),
+         [](CLirraPlugin& lirra) {
+             NewWithPpp(lirra);
+             CZoltNetIf link = MakeInterface("ID_PPP", "PPP1");
+             link.ppp()->connection().username = "user";
+             PppNetworkingRecord networking;
+             networking.autoIp = 1;
+             networking.ipLocal = "10.1.2.3";
+             link.ppp()->SetNetworking(networking);
+             lirra.Configs().interfaces = {MakeInterface("E", "Ethernet0"), link};
+         }},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLirraPlugin lirra(c.description);
+        c.make(lirra);
+        ExpectAnsweredAsTryingEveryProvider(*lirra.Document());
+    }
 }

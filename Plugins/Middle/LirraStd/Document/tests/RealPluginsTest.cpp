@@ -439,6 +439,21 @@ TEST(RealPlugins, TheNetworkSampleWithEveryApplicationIsWhatTheEditingMakes) {
     EXPECT_TRUE(plugins.boxes.texts.empty());
 }
 
+// With every application on, each of their keys (and the stack's, SSL's
+// and forwarding's) is answered as trying every provider in turn answers it.
+TEST(RealPlugins, TheNetworkSampleWithEveryApplicationAnswersAsTryingEveryProvider) {
+    CRealPlugins plugins;
+    ASSERT_TRUE(plugins.Started());
+    plugins.Open(std::string(KUVO_SOURCE_DIR) + "/samples/RZA2M-Net/KuvoProject.tvc", true);
+    CLirraStdDocument* document = plugins.Document();
+    AppModel<CLirraFfsys>(*document, "FFSYS").set_enable(true);
+    for (const AppPage& page : AppPages())
+        if (!document->GetLirraConfigs().apps.Find(page.name)->enable())
+            page.enable(*document);
+    document->GetLirraConfigs().forwarding.enable = true;
+    ExpectAnsweredAsTryingEveryProvider(*document);
+}
+
 TEST(RealPlugins, ASavedProjectOpensAndSavesAgainTheSameBytes) {
     CRealPlugins plugins;
     ASSERT_TRUE(plugins.Started());
