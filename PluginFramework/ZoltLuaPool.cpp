@@ -49,10 +49,13 @@ bool CZoltLuaPool::Holds(const void* block) const {
 }
 
 void* CZoltLuaPool::Resize(void* block, std::size_t oldSize, std::size_t newSize) {
-    const bool pooled = oldSize <= kLargest && Holds(block);
+    const bool pooled = oldSize <= kLargest && Pooled(block);
     if (!pooled) {
         // The C library's block stays its own, whatever its new size.
-        return std::realloc(block, newSize);
+        void* resized = std::realloc(block, newSize);
+        if (resized)
+            m_shrunk = m_shrunk + (newSize <= kLargest) - (oldSize <= kLargest);
+        return resized;
     }
     if (ClassOf(newSize) <= ClassOf(oldSize)) {
         // Smaller or the same: in place (Lua counts on a shrink never
@@ -71,10 +74,14 @@ void* CZoltLuaPool::Allocate(void* pool, void* block, std::size_t oldSize, std::
     CZoltLuaPool& self = *static_cast<CZoltLuaPool*>(pool);
     if (newSize == 0) {
         if (block) {
-            if (oldSize <= kLargest && self.Holds(block))
-                self.Give(block, oldSize);
-            else
+            if (oldSize > kLargest) {
                 std::free(block);
+            } else if (self.Pooled(block)) {
+                self.Give(block, oldSize);
+            } else {
+                std::free(block);
+                --self.m_shrunk;
+            }
         }
         return nullptr;
     }

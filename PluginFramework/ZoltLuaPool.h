@@ -35,6 +35,10 @@ private:
     // Whether block lies in one of the chunks (a block that became small by
     // shrinking stays the C library's).
     bool Holds(const void* block) const;
+    // Whether a block of at most kLargest bytes is one of the pool's: it is
+    // unless the C library holds blocks shrunk that small, which are rare
+    // (only then are the chunks searched).
+    bool Pooled(const void* block) const { return m_shrunk == 0 || Holds(block); }
     void* Resize(void* block, std::size_t oldSize, std::size_t newSize);
 
     struct FreeBlock {
@@ -45,4 +49,6 @@ private:
     std::vector<char*> m_chunks;
     char* m_next = nullptr;
     char* m_end = nullptr;
+    // How many blocks of the C library are of kLargest bytes or fewer.
+    std::size_t m_shrunk = 0;
 };

@@ -908,8 +908,32 @@ int ZoltFormatWhole(lua_State* L) {
     return lua_pcall(L, top - 1, 1, 0) == 0 ? 1 : 0;
 }
 
+// What a state holds before its first collection. The scripts of most
+// generations run in a state that stays well below this all along (a few
+// hundred KiB, garbage and all), where collecting costs the scripts' steps
+// more than the memory it gives back is worth. A state that grows past it
+// collects from then on as Lua does by default (the next cycle once the
+// memory in use has doubled since the last), so a large output's peak stays
+// where it was.
+constexpr std::size_t kFirstCollectionAt = 512 << 10;
+
+// Sets the state's first collection to begin once it holds about bytes: a
+// full collection of the new state (a few KiB, all in use) under a pause
+// that puts the next at bytes, then Lua's own pause again for every later
+// cycle. In a protected call (the collection may resize the state's tables).
+void PutOffFirstCollection(lua_State* L, std::size_t bytes) {
+    const std::size_t held = std::size_t(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 + std::size_t(lua_gc(L, LUA_GCCOUNTB, 0));
+    const std::size_t pause = held > 0 ? bytes / (held / 100 + 1) : 0;
+    if (pause <= 200 || pause > std::size_t(INT_MAX))
+        return;
+    const int own = lua_gc(L, LUA_GCSETPAUSE, int(pause));
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    lua_gc(L, LUA_GCSETPAUSE, own);
+}
+
 int OpenState(lua_State* L) {
     InitContext* context = static_cast<InitContext*>(lua_touserdata(L, 1));
+    PutOffFirstCollection(L, kFirstCollectionAt);
     luaL_openlibs(L);
     WrapIoFunction(L, "open", &IoOpen);
     WrapIoFunction(L, "output", &IoOutput);

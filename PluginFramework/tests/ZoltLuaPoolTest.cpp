@@ -71,6 +71,72 @@ TEST(LuaPool, AFreedSmallBlockIsTakenAgainAndALargeOneNever) {
     Alloc(pool, small, 48, 0);
 }
 
+// Blocks of the C library shrunk to a small size, freed or grown again in
+// any order among the pool's own: each goes back to whoever made it, so a
+// small block handed out later is never one of them.
+TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
+    enum Step { kShrinkA, kShrinkB, kGrowA, kFreeA, kFreeB, kFreeOwn };
+    const std::vector<std::vector<Step>> orders = {
+        {kShrinkA, kFreeA, kFreeOwn},
+        {kShrinkA, kShrinkB, kFreeA, kFreeOwn, kFreeB},
+        {kShrinkA, kShrinkB, kGrowA, kFreeB, kFreeOwn, kFreeA},
+        {kShrinkA, kGrowA, kShrinkB, kFreeOwn, kFreeB, kFreeA},
+        {kShrinkA, kShrinkB, kFreeB, kGrowA, kFreeA, kFreeOwn},
+    };
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        SCOPED_TRACE("order " + std::to_string(o));
+        CZoltLuaPool pool;
+        void* own = Alloc(pool, nullptr, 0, 32);
+        void* a = Alloc(pool, nullptr, 0, 1000);
+        void* b = Alloc(pool, nullptr, 0, 2000);
+        std::size_t sizeA = 1000;
+        std::size_t sizeB = 2000;
+        std::vector<void*> foreign; // small blocks of the C library freed so far
+        for (Step step : orders[o]) {
+            switch (step) {
+            case kShrinkA:
+                a = Alloc(pool, a, sizeA, 32);
+                sizeA = 32;
+                break;
+            case kShrinkB:
+                b = Alloc(pool, b, sizeB, 48);
+                sizeB = 48;
+                break;
+            case kGrowA:
+                a = Alloc(pool, a, sizeA, 600);
+                sizeA = 600;
+                break;
+            case kFreeA:
+                if (sizeA <= CZoltLuaPool::kLargest)
+                    foreign.push_back(a);
+                Alloc(pool, a, sizeA, 0);
+                break;
+            case kFreeB:
+                if (sizeB <= CZoltLuaPool::kLargest)
+                    foreign.push_back(b);
+                Alloc(pool, b, sizeB, 0);
+                break;
+            case kFreeOwn:
+                Alloc(pool, own, 32, 0);
+                break;
+            }
+            ASSERT_TRUE(a && b);
+        }
+        // The pool's own freed block comes back; the C library's never do.
+        std::vector<void*> taken;
+        for (int i = 0; i < 8; ++i) {
+            taken.push_back(Alloc(pool, nullptr, 0, 32));
+            taken.push_back(Alloc(pool, nullptr, 0, 48));
+        }
+        EXPECT_EQ(taken[0], own);
+        for (void* block : taken)
+            for (void* freed : foreign)
+                EXPECT_NE(block, freed);
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            Alloc(pool, taken[i], i % 2 ? 48 : 32, 0);
+    }
+}
+
 TEST(LuaPool, AStateThatMakesAndDropsMuchKeepsItsMemoryBounded) {
     CZoltLuaPool pool;
     lua_State* L = lua_newstate(&CZoltLuaPool::Allocate, &pool);

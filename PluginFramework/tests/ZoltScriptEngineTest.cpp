@@ -354,6 +354,32 @@ TEST(ScriptEngineTest, StandardLibrariesAndLfsAreOpen) {
     EXPECT_TRUE(fs::is_directory(folder / "made"));
 }
 
+// A state put off collecting while it is small still collects once it has
+// grown: a loop that drops all it makes (tens of MiB over the run) keeps the
+// state within a few MiB throughout, whatever it makes.
+TEST(ScriptEngineTest, ALongLoopKeepsNoMoreThanAFewMiBOfItsGarbage) {
+    const struct {
+        const char* what;
+        const char* body;
+    } loops[] = {
+        {"strings", "local s = ('x'):rep(100) .. i"},
+        {"tables", "local t = { i, i + 1, name = 'n' .. i, { i } }"},
+        {"closures", "local f = function() return i end"},
+    };
+    for (const auto& loop : loops) {
+        CZoltScriptEngine engine; // a new state each: the first collection is what is tested
+        ASSERT_TRUE(engine.Initialize(nullptr));
+        const std::string text = std::string("most = 0\n"
+                                             "for i = 1, 200000 do\n  ") +
+                                 loop.body +
+                                 "\n  local now = collectgarbage('count')\n"
+                                 "  if now > most then most = now end\n"
+                                 "end\n";
+        ASSERT_EQ(scripttest::Run(engine, text, "loop.lua"), "") << loop.what;
+        EXPECT_LT(scripttest::GlobalNumber(engine.GetLuaState(), "most"), 2048) << loop.what << " (KiB)";
+    }
+}
+
 TEST(ScriptEngineTest, WithoutInitializeEveryScriptFails) {
     CZoltScriptEngine engine;
     std::string error;
