@@ -114,7 +114,7 @@ class CTalXmlDocument::Builder : public TalXml::ScanSink {
 public:
     explicit Builder(CTalXmlDocument& document) : m_document(document) {}
 
-    void StartElement(std::string_view name) override {
+    bool StartElement(std::string_view name) override {
         const auto index = std::uint32_t(m_document.m_elements.size());
         Element element;
         element.name = name;
@@ -127,6 +127,7 @@ public:
             m_document.m_elements[m_open.back().index].firstChild = index;
         previous = index;
         m_open.push_back({index, kNone});
+        return true;
     }
 
     void Attribute(std::string_view name, std::string_view value) override {
@@ -149,7 +150,7 @@ public:
         element.lastPiece = index;
     }
 
-    void EndElement() override { m_open.pop_back(); }
+    void EndElement(std::string_view) override { m_open.pop_back(); }
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;

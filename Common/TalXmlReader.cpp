@@ -23,6 +23,25 @@ std::string Decoded(std::string_view raw) {
     return text;
 }
 
+// A tree holds its children by copy, and a tree made has room allocated
+// already: each child is copied from this one rather than from one made for it.
+const ptree& EmptyTree() {
+    static const ptree empty;
+    return empty;
+}
+
+ptree& AppendChild(ptree& parent, std::string_view name) {
+    return parent.push_back(ptree::value_type(std::string(name), EmptyTree()))->second;
+}
+
+// An attribute of the element, under its "<xmlattr>" child (found on the
+// first attribute and kept in attributes).
+void AppendAttribute(ptree& element, ptree*& attributes, std::string_view name, std::string_view value) {
+    if (!attributes)
+        attributes = &AppendChild(element, "<xmlattr>");
+    TalXml::AppendDecoded(value, AppendChild(*attributes, name).data());
+}
+
 // Builds from what the scan reports the tree the property-tree library's
 // reader builds (read_xml, comments kept): each element a child of its
 // parent, its attributes under "<xmlattr>", its text and CDATA joined as its
@@ -31,15 +50,13 @@ class TreeSink : public TalXml::ScanSink {
 public:
     explicit TreeSink(ptree& target) : m_open{&target} {}
 
-    void StartElement(std::string_view name) override {
-        ptree& parent = *m_open.back();
-        m_open.push_back(&parent.push_back(ptree::value_type(std::string(name), ptree()))->second);
+    bool StartElement(std::string_view name) override {
+        m_open.push_back(&AppendChild(*m_open.back(), name));
         m_attributes = nullptr;
+        return true;
     }
     void Attribute(std::string_view name, std::string_view value) override {
-        if (!m_attributes)
-            m_attributes = &m_open.back()->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
-        m_attributes->push_back(ptree::value_type(std::string(name), ptree(Decoded(value))));
+        AppendAttribute(*m_open.back(), m_attributes, name, value);
     }
     void Text(std::string_view text, bool cdata) override {
         std::string& data = m_open.back()->data();
@@ -49,9 +66,9 @@ public:
             TalXml::AppendDecoded(text, data);
     }
     void Comment(std::string_view text) override {
-        m_open.back()->push_back(ptree::value_type("<xmlcomment>", ptree(std::string(text))));
+        AppendChild(*m_open.back(), "<xmlcomment>").data().assign(text);
     }
-    void EndElement() override { m_open.pop_back(); }
+    void EndElement(std::string_view) override { m_open.pop_back(); }
 
 private:
     std::vector<ptree*> m_open; // the target, then the elements being built
@@ -72,13 +89,15 @@ public:
         flat.comments = 0;
     }
 
-    void StartElement(std::string_view name) override {
+    // What the children hold is no part of a flat element.
+    bool StartElement(std::string_view name) override {
         if (++m_depth == 1) {
             m_flat.name = name;
         } else if (m_depth == 2) {
             m_flat.children.emplace_back(name, std::string_view());
             m_joined = nullptr;
         }
+        return m_depth <= 2;
     }
     void Attribute(std::string_view name, std::string_view value) override {
         if (m_depth == 1)
@@ -104,7 +123,7 @@ public:
         if (m_depth == 1)
             ++m_flat.comments;
     }
-    void EndElement() override { --m_depth; }
+    void EndElement(std::string_view) override { --m_depth; }
 
 private:
     // The text itself, or its references replaced in a text of the element's.
@@ -119,6 +138,11 @@ private:
     std::string* m_joined = nullptr;
 };
 
+// The line of an offset of the text, from 1.
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+    return 1 + std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(offset), '\n'));
+}
+
 // Reads pieces of a file (an element, from its '<' to the end of its end
 // tag) one at a time, each copied and scanned alone with a sink: the whole
 // file was found well-formed, and so is an element of it. A fault the scan
@@ -129,40 +153,23 @@ public:
     PieceReader(const std::string& fileName, std::string_view text) : m_fileName(fileName), m_text(text) {}
 
     // Appends the nodes of a piece to the target.
-    void Append(std::size_t begin, std::size_t end, std::size_t line, ptree& target) {
+    void Append(std::size_t begin, std::size_t end, ptree& target) {
         TreeSink sink(target);
-        Scan(begin, end, line, sink);
-    }
-
-    // Appends an element made of the start tag of the piece alone (its
-    // attributes without its children) and returns it.
-    ptree& AppendStartTag(std::size_t begin, std::size_t startEnd, std::size_t line, ptree& target) {
-        m_buffer.assign(m_text.data() + begin, startEnd - begin);
-        if (m_buffer.size() < 2 || m_buffer[m_buffer.size() - 2] != '/') {
-            m_buffer.back() = '/';
-            m_buffer.push_back('>');
-        }
-        TreeSink sink(target);
-        ScanBuffer(line, sink);
-        return target.back().second;
+        Scan(begin, end, sink);
     }
 
     // The element of a piece, flat; its views live until the next piece is read.
-    void Flat(std::size_t begin, std::size_t end, std::size_t line, TalXmlFlatElement& flat) {
+    void Flat(std::size_t begin, std::size_t end, TalXmlFlatElement& flat) {
         FlatSink sink(flat);
-        Scan(begin, end, line, sink);
+        Scan(begin, end, sink);
     }
 
 private:
-    void Scan(std::size_t begin, std::size_t end, std::size_t line, TalXml::ScanSink& sink) {
+    void Scan(std::size_t begin, std::size_t end, TalXml::ScanSink& sink) {
         m_buffer.assign(m_text.data() + begin, end - begin);
-        ScanBuffer(line, sink);
-    }
-
-    void ScanBuffer(std::size_t line, TalXml::ScanSink& sink) {
         TalXml::ScanError error;
         if (!TalXml::ScanXml(TalXml::TextRef(m_buffer), error, sink))
-            throw xml::xml_parser_error(error.message, m_fileName, line + error.line - 1);
+            throw xml::xml_parser_error(error.message, m_fileName, LineAt(m_text, begin) + error.line - 1);
     }
 
     const std::string& m_fileName;
@@ -309,74 +316,6 @@ bool ScanOnce(const Platform::FileBytes& bytes, std::vector<TalXml::ElementSpan>
     return true;
 }
 
-// Leaves what a whole scan that found the bytes well-formed reported (the
-// top level with all its children, and more) for the next reader.
-void NoteCleanScan(const Platform::FileBytes& bytes, const std::vector<TalXml::ElementSpan>& spans) {
-    std::vector<std::uint64_t> note;
-    if (!bytes.Note(kCleanScanNote, note))
-        bytes.SetNote(kCleanScanNote, NoteOf(spans));
-}
-
-// The spans a scan of the whole bytes with opens reports, when another reader
-// found them well-formed and left where their elements lie: only the kept
-// sections (children of the top level named in sections) are scanned, each
-// alone from a copy that ends with it, as they lie in the file. False when
-// there is no note, or when the kept sections make most of the file (one
-// scan of the whole is then as quick). A section that fails alone (it cannot
-// in a well-formed file) leaves its fault in error, at its line in the file.
-bool SpansOfKeptSections(const Platform::FileBytes& bytes, const std::vector<std::string>& sections,
-                         const std::function<bool(const TalXml::ElementSpan&)>& opens,
-                         std::vector<TalXml::ElementSpan>& spans, TalXml::ScanError& error) {
-    std::vector<std::uint64_t> note;
-    if (!bytes.Note(kCleanScanNote, note))
-        return false;
-    const std::string_view text(bytes.data(), bytes.size());
-    const auto kept = [&](const TalXml::ElementSpan& span) {
-        return span.depth == 2 && span.end != span.startEnd &&
-               Contains(sections, text.substr(span.nameBegin, span.nameLength));
-    };
-    std::vector<TalXml::ElementSpan> top = SpansOf(note);
-    std::size_t keptBytes = 0;
-    for (const TalXml::ElementSpan& span : top)
-        if (kept(span))
-            keptBytes += span.end - span.begin;
-    if (2 * keptBytes > text.size())
-        return false;
-    spans.clear();
-    std::string section;
-    std::vector<TalXml::ElementSpan> inner;
-    for (const TalXml::ElementSpan& span : top) {
-        if (span.depth > 2)
-            continue;
-        spans.push_back(span);
-        if (!kept(span))
-            continue;
-        // A span of the copy as it lies in the file, one level deeper.
-        const auto placed = [&span](TalXml::ElementSpan s) {
-            s.begin += span.begin;
-            s.startEnd += span.begin;
-            s.end += span.begin;
-            s.nameBegin += span.begin;
-            s.line += span.line - 1;
-            s.depth += 1;
-            return s;
-        };
-        section.assign(text.substr(span.begin, span.end - span.begin));
-        inner.clear();
-        const bool scanned = TalXml::ScanXml(TalXml::TextRef(section), error, inner,
-                                             [&](const TalXml::ElementSpan& s) { return opens(placed(s)); });
-        if (!scanned) {
-            error.line += span.line - 1;
-            return true;
-        }
-        for (const TalXml::ElementSpan& s : inner)
-            if (s.depth > 1)
-                spans.push_back(placed(s));
-    }
-    error = TalXml::ScanError();
-    return true;
-}
-
 } // namespace
 
 bool CTalXmlReader::Read(std::string& errorText) {
@@ -405,209 +344,101 @@ bool CTalXmlReader::Check(std::string& errorText) {
     return true;
 }
 
-bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::string& errorText,
-                                 const std::vector<std::string>& deferred) {
-    m_deferred.clear();
-    ReleaseText();
-    if (!ReadText(m_bytes, errorText))
-        return false;
-    m_text = m_bytes->view();
-    const std::vector<NamePath> paths = SplitPaths(deferred);
-    TalXml::ScanError error;
-    std::vector<TalXml::ElementSpan> spans;
-    const auto nameOf = [&](const TalXml::ElementSpan& span) {
-        return std::string_view(m_text.data() + span.nameBegin, span.nameLength);
-    };
-    // The names from a kept section's child down to the element at hand.
-    std::vector<std::string_view> names;
-    const auto placeOf = [&](const TalXml::ElementSpan& span) {
-        names.resize(std::size_t(span.depth - 3));
-        names.push_back(nameOf(span));
-        return PlaceOf(paths, names);
-    };
-    // Below the top level, only kept sections with deferred elements and the
-    // elements on the way to them have their children reported.
-    const auto opens = [&](const TalXml::ElementSpan& span) {
-        if (span.depth <= 2)
-            return span.depth == 1 || Contains(sections, nameOf(span));
-        return placeOf(span) == Place::Opened;
-    };
-    if (!paths.empty() && SpansOfKeptSections(*m_bytes, sections, opens, spans, error)) {
-        if (!error.message.empty()) {
-            ReleaseText();
-            return Fail(error.line, error.message, errorText);
-        }
-    } else if (!(paths.empty() ? ScanOnce(*m_bytes, &spans, error)
-                               : TalXml::ScanXml(TextOf(*m_bytes), error, spans, opens))) {
-        ReleaseText();
-        return Fail(error.line, error.message, errorText);
-    }
-    if (!paths.empty())
-        NoteCleanScan(*m_bytes, spans);
-    bool anyDeferred = false;
-    try {
-        ptree tree;
-        PieceReader parser(m_fileName, m_text);
-        // The element being built at each depth from 1, and its entry in
-        // m_deferred (none for the top level).
-        struct Open {
-            ptree* element;
-            std::size_t entry;
-        };
-        std::vector<Open> open;
-        const auto openElement = [&](const TalXml::ElementSpan& span, ptree& parent) {
-            ptree& element = parser.AppendStartTag(span.begin, span.startEnd, span.line, parent);
-            open.push_back({&element, m_deferred.size()});
-            m_deferred.push_back({&element, {}, {}});
-        };
-        for (const TalXml::ElementSpan& span : spans) {
-            if (span.depth == 1) {
-                open.clear();
-                open.push_back({&parser.AppendStartTag(span.begin, span.startEnd, span.line, tree), 0});
-                continue;
-            }
-            open.resize(std::size_t(span.depth - 1));
-            ptree& parent = *open.back().element;
-            const bool hasContent = span.end != span.startEnd;
-            if (span.depth == 2) {
-                if (!Contains(sections, nameOf(span)))
-                    parent.push_back(ptree::value_type(std::string(nameOf(span)), ptree()));
-                else if (paths.empty() || !hasContent)
-                    parser.Append(span.begin, span.end, span.line, parent);
-                else
-                    openElement(span, parent);
-                continue;
-            }
-            const Place place = placeOf(span);
-            if (place == Place::Deferred) {
-                m_deferred[open.back().entry].children.push_back({span.begin, span.end, span.line});
-                anyDeferred = true;
-            } else if (place == Place::Opened && hasContent) {
-                openElement(span, parent);
-            } else {
-                parser.Append(span.begin, span.end, span.line, parent);
-            }
-        }
-        m_tree.swap(tree);
-    } catch (const xml::xml_parser_error& e) {
-        m_deferred.clear();
-        ReleaseText();
-        return Fail(e.line(), e.message(), errorText);
-    }
-    if (!anyDeferred) {
-        m_deferred.clear();
-        ReleaseText();
-    }
-    return true;
-}
-
-// Builds, as one scan of the whole file goes, the tree ReadSections builds
-// with deferred elements, and hands each element left out to the reader
-// flat, as FlatSink reads it: the elements kept whole are built by a
-// TreeSink and those left out read by a FlatSink, each told what the scan
-// finds inside them.
-class CTalXmlReader::FlatSectionSink : public TalXml::ScanSink {
+// Builds, as a scan goes, the tree ReadSections builds: the top-level
+// elements with their attributes, their children not kept by name only, the
+// kept sections whole (without elements to leave out) or opened down the
+// paths to the elements left out, which the reader keeps where they lie or,
+// read flat, what a FlatSink reads of each.
+class CTalXmlReader::SectionSink : public TalXml::ScanSink {
 public:
-    FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
-                    const std::vector<NamePath>& paths, ptree& tree)
+    SectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
+                const std::vector<NamePath>& paths, ptree& tree)
         : m_reader(reader), m_sections(sections), m_paths(paths), m_tree(tree) {}
-    // For a scan of one child of a top-level element already built.
-    FlatSectionSink(CTalXmlReader& reader, const std::vector<std::string>& sections,
-                    const std::vector<NamePath>& paths, ptree& tree, ptree& top)
-        : FlatSectionSink(reader, sections, paths, tree) {
-        m_open.push_back({&top, 0});
+
+    // The top-level element being built ends: a scan of its start tag alone
+    // does not tell its end.
+    void EndTop() {
+        m_open.clear();
+        m_attributes = nullptr;
     }
 
-    void StartElement(std::string_view name) override {
-        if (m_flatSink) {
+    // Of an element not kept and of one kept where it lies, only the end is told.
+    bool StartElement(std::string_view name) override {
+        if (m_inner != Inner::None) {
             ++m_innerDepth;
-            m_flatSink->StartElement(name);
-            return;
-        }
-        if (m_wholeSink) {
-            ++m_innerDepth;
-            m_wholeSink->StartElement(name);
-            return;
-        }
-        if (m_skipped > 0) {
-            ++m_skipped;
-            return;
+            return m_inner == Inner::Whole ? m_wholeSink->StartElement(name) : m_flatSink->StartElement(name);
         }
         const std::size_t depth = m_open.size() + 1;
         if (depth == 1) {
             Open(name, m_tree, false);
-            return;
+            return true;
         }
         Opened& parent = m_open.back();
         if (depth == 2) {
             // Any other child of the top level is there by name only.
-            if (Contains(m_sections, name))
-                Open(name, *parent.element, true);
-            else {
-                parent.element->push_back(ptree::value_type(std::string(name), ptree()));
-                m_skipped = 1;
+            if (!Contains(m_sections, name)) {
+                AppendChild(*parent.element, name);
+                return Enter(Inner::Skipped, name, parent);
             }
-            return;
+            if (m_paths.empty())
+                return Enter(Inner::Whole, name, parent);
+            Open(name, *parent.element, true);
+            return true;
         }
         m_names.resize(depth - 3);
         m_names.push_back(name);
-        m_innerDepth = 1;
         switch (PlaceOf(m_paths, m_names)) {
         case Place::Deferred:
-            m_flatParent = parent.entry;
-            m_flatSink.emplace(m_flat);
-            m_flatSink->StartElement(name);
-            break;
+            return Enter(m_reader.m_readFlat ? Inner::Flat : Inner::Piece, name, parent);
         case Place::Opened:
             Open(name, *parent.element, true);
-            break;
+            return true;
         case Place::Whole:
-            m_wholeSink.emplace(*parent.element);
-            m_wholeSink->StartElement(name);
             break;
         }
+        return Enter(Inner::Whole, name, parent);
     }
     void Attribute(std::string_view name, std::string_view value) override {
-        if (m_flatSink) {
-            m_flatSink->Attribute(name, value);
-        } else if (m_wholeSink) {
+        if (m_inner == Inner::Whole)
             m_wholeSink->Attribute(name, value);
-        } else if (m_skipped == 0 && !m_open.empty()) {
-            if (!m_attributes)
-                m_attributes =
-                    &m_open.back().element->push_back(ptree::value_type("<xmlattr>", ptree()))->second;
-            m_attributes->push_back(ptree::value_type(std::string(name), ptree(Decoded(value))));
-        }
+        else if (m_inner == Inner::Flat)
+            m_flatSink->Attribute(name, value);
+        else
+            AppendAttribute(*m_open.back().element, m_attributes, name, value);
     }
     // The text and comments of the elements opened are left out.
     void Text(std::string_view text, bool cdata) override {
-        if (m_flatSink)
-            m_flatSink->Text(text, cdata);
-        else if (m_wholeSink)
+        if (m_inner == Inner::Whole)
             m_wholeSink->Text(text, cdata);
+        else if (m_inner == Inner::Flat)
+            m_flatSink->Text(text, cdata);
     }
     void Comment(std::string_view text) override {
-        if (m_flatSink)
-            m_flatSink->Comment(text);
-        else if (m_wholeSink)
+        if (m_inner == Inner::Whole)
             m_wholeSink->Comment(text);
+        else if (m_inner == Inner::Flat)
+            m_flatSink->Comment(text);
     }
-    void EndElement() override {
-        if (m_flatSink) {
-            m_flatSink->EndElement();
-            if (--m_innerDepth == 0) {
-                m_flatSink.reset();
-                m_reader.KeepFlat(m_flatParent, m_flat);
-            }
-        } else if (m_wholeSink) {
-            m_wholeSink->EndElement();
-            if (--m_innerDepth == 0)
-                m_wholeSink.reset();
-        } else if (m_skipped > 0) {
-            --m_skipped;
-        } else {
+    void EndElement(std::string_view element) override {
+        if (m_inner == Inner::None) {
             m_open.pop_back();
+            return;
         }
+        if (m_inner == Inner::Whole)
+            m_wholeSink->EndElement(element);
+        else if (m_inner == Inner::Flat)
+            m_flatSink->EndElement(element);
+        if (--m_innerDepth > 0)
+            return;
+        if (m_inner == Inner::Flat) {
+            m_flatSink.reset();
+            m_reader.KeepFlat(m_innerParent, m_flat);
+        } else if (m_inner == Inner::Piece) {
+            const std::size_t begin = std::size_t(element.data() - m_reader.m_text.data());
+            m_reader.m_deferred[m_innerParent].children.push_back({begin, begin + element.size()});
+        }
+        m_wholeSink.reset();
+        m_inner = Inner::None;
     }
 
 private:
@@ -615,10 +446,13 @@ private:
         ptree* element;
         std::size_t entry; // in the reader's m_deferred
     };
+    // What becomes of what the scan finds inside an element not opened:
+    // nothing (not kept), a tree (kept whole), a flat element, or where it lies.
+    enum class Inner { None, Skipped, Whole, Flat, Piece };
 
     // An element of its start tag alone so far, whose children are told one by one.
     void Open(std::string_view name, ptree& parent, bool deferring) {
-        ptree& element = parent.push_back(ptree::value_type(std::string(name), ptree()))->second;
+        ptree& element = AppendChild(parent, name);
         std::size_t entry = 0;
         if (deferring) {
             entry = m_reader.m_deferred.size();
@@ -628,6 +462,22 @@ private:
         m_attributes = nullptr;
     }
 
+    // Whether what the element holds is to be told.
+    bool Enter(Inner inner, std::string_view name, const Opened& parent) {
+        m_inner = inner;
+        m_innerDepth = 1;
+        m_innerParent = parent.entry;
+        if (inner == Inner::Whole) {
+            m_wholeSink.emplace(*parent.element);
+            return m_wholeSink->StartElement(name);
+        }
+        if (inner == Inner::Flat) {
+            m_flatSink.emplace(m_flat);
+            return m_flatSink->StartElement(name);
+        }
+        return false;
+    }
+
     CTalXmlReader& m_reader;
     const std::vector<std::string>& m_sections;
     const std::vector<NamePath>& m_paths;
@@ -635,86 +485,78 @@ private:
     std::vector<Opened> m_open;            // from the top level down
     std::vector<std::string_view> m_names; // from a kept section's child down
     ptree* m_attributes = nullptr;
-    std::size_t m_skipped = 0;    // depth inside a child of the top level that is not kept
-    std::size_t m_innerDepth = 0; // depth inside an element kept whole or left out
+    Inner m_inner = Inner::None;
+    std::size_t m_innerDepth = 0;  // depth inside an element kept whole or left out
+    std::size_t m_innerParent = 0; // the entry in m_deferred of the element left out
     std::optional<TreeSink> m_wholeSink;
     std::optional<FlatSink> m_flatSink;
     TalXmlFlatElement m_flat;
-    std::size_t m_flatParent = 0;
 };
+
+bool CTalXmlReader::ReadSections(const std::vector<std::string>& sections, std::string& errorText,
+                                 const std::vector<std::string>& deferred) {
+    return ReadSectionsOnce(sections, deferred, false, errorText);
+}
 
 bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
                                      const std::vector<std::string>& deferred, std::string& errorText) {
-    if (deferred.empty())
-        return ReadSections(sections, errorText);
+    return ReadSectionsOnce(sections, deferred, true, errorText);
+}
+
+bool CTalXmlReader::ReadSectionsOnce(const std::vector<std::string>& sections,
+                                     const std::vector<std::string>& deferred, bool flat, std::string& errorText) {
     m_deferred.clear();
     ReleaseText();
     if (!ReadText(m_bytes, errorText))
         return false;
     m_text = m_bytes->view();
-    // What is kept flat is placed in the text by 32-bit offsets.
-    if (m_text.size() >= FlatText::kNone)
-        return ReadSections(sections, errorText, deferred);
-    m_readFlat = true;
+    // What is kept flat is placed in the text by 32-bit offsets; a larger
+    // text keeps where its elements lie, read again when handed over.
+    m_readFlat = flat && m_text.size() < FlatText::kNone;
     const std::vector<NamePath> paths = SplitPaths(deferred);
     ptree tree;
+    SectionSink sink(*this, sections, paths, tree);
     TalXml::ScanError error;
+    bool scanned = true;
     std::vector<std::uint64_t> note;
-    std::vector<TalXml::ElementSpan> spans;
     if (m_bytes->Note(kCleanScanNote, note)) {
-        spans = SpansOf(note);
-        // Sections that make most of the file are scanned in place, not copied.
-        std::size_t kept = 0;
-        for (const TalXml::ElementSpan& span : spans)
-            if (span.depth == 2 &&
-                Contains(sections, std::string_view(m_text.data() + span.nameBegin, span.nameLength)))
-                kept += span.end - span.begin;
-        if (2 * kept > m_text.size())
-            spans.clear();
-    }
-    if (spans.empty()) {
-        // The one scan checks the file and reads it.
-        FlatSectionSink sink(*this, sections, paths, tree);
-        if (!TalXml::ScanXml(TextOf(*m_bytes), error, sink)) {
-            m_deferred.clear();
-            ReleaseText();
-            return Fail(error.line, error.message, errorText);
+        // Another reader found the bytes well-formed and left where their
+        // elements lie: only the start tags of the top level and the
+        // sections kept are scanned, each in place.
+        for (const TalXml::ElementSpan& span : SpansOf(note)) {
+            const TalXml::TextRef at(m_text.data() + span.begin, m_text.size() - span.begin);
+            const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
+            if (span.depth == 1) {
+                sink.EndTop();
+                scanned = TalXml::ScanStartTag(at, error, sink);
+            } else if (Contains(sections, name)) {
+                scanned = TalXml::ScanElement(at, error, sink);
+            } else {
+                sink.StartElement(name);
+                sink.EndElement(m_text.substr(span.begin, span.end - span.begin));
+            }
+            if (!scanned) {
+                error.line += span.line - 1;
+                break;
+            }
         }
     } else {
-        // Another reader found the file well-formed and left where its
-        // elements lie: only the sections kept are scanned, each alone, from
-        // a copy that ends with it.
-        try {
-            PieceReader parser(m_fileName, m_text);
-            ptree* top = nullptr;
-            std::string section;
-            for (const TalXml::ElementSpan& span : spans) {
-                if (span.depth == 1) {
-                    top = &parser.AppendStartTag(span.begin, span.startEnd, span.line, tree);
-                    continue;
-                }
-                const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
-                if (!Contains(sections, name)) {
-                    top->push_back(ptree::value_type(std::string(name), ptree()));
-                    continue;
-                }
-                section.assign(m_text.data() + span.begin, span.end - span.begin);
-                m_scanned = {&section, span.begin};
-                FlatSectionSink sink(*this, sections, paths, tree, *top);
-                const bool scanned = TalXml::ScanXml(TalXml::TextRef(section), error, sink);
-                m_scanned = {};
-                if (!scanned)
-                    throw xml::xml_parser_error(error.message, m_fileName, span.line + error.line - 1);
-            }
-        } catch (const xml::xml_parser_error& e) {
-            m_deferred.clear();
-            ReleaseText();
-            return Fail(e.line(), e.message(), errorText);
-        }
+        // The one scan checks the bytes, reads them and leaves where their
+        // elements lie for the next reader.
+        std::vector<TalXml::ElementSpan> spans;
+        scanned = TalXml::ScanXml(TextOf(*m_bytes), error, sink, spans, 2);
+        if (scanned)
+            m_bytes->SetNote(kCleanScanNote, NoteOf(spans));
+    }
+    if (!scanned) {
+        m_deferred.clear();
+        ReleaseText();
+        return Fail(error.line, error.message, errorText);
     }
     m_tree.swap(tree);
-    const bool anyDeferred = std::any_of(m_deferred.begin(), m_deferred.end(),
-                                         [](const DeferredChildren& entry) { return !entry.flat.empty(); });
+    const bool anyDeferred = std::any_of(m_deferred.begin(), m_deferred.end(), [](const DeferredChildren& entry) {
+        return !entry.children.empty() || !entry.flat.empty();
+    });
     if (!anyDeferred) {
         m_deferred.clear();
         ReleaseText();
@@ -725,11 +567,8 @@ bool CTalXmlReader::ReadSectionsFlat(const std::vector<std::string>& sections,
 CTalXmlReader::FlatText CTalXmlReader::Keep(std::string_view text) {
     if (text.data() == nullptr)
         return {FlatText::kNone, 0};
-    // A part of a copy of the text scanned alone is the same part of the text.
-    const std::string_view scanned = m_scanned.copy ? std::string_view(*m_scanned.copy) : m_text;
-    const std::size_t at = m_scanned.copy ? m_scanned.at : 0;
-    if (text.data() >= scanned.data() && text.data() + text.size() <= scanned.data() + scanned.size())
-        return {std::uint32_t(at + std::size_t(text.data() - scanned.data())), std::uint32_t(text.size())};
+    if (text.data() >= m_text.data() && text.data() + text.size() <= m_text.data() + m_text.size())
+        return {std::uint32_t(text.data() - m_text.data()), std::uint32_t(text.size())};
     m_flatTexts.emplace_back(text);
     return {std::uint32_t(m_flatTexts.size() - 1), FlatText::kStored};
 }
@@ -835,7 +674,7 @@ bool CTalXmlReader::ForEachDeferred(const ptree& element, std::string_view name,
         element, name,
         [&](PieceReader& parser, const Piece& piece) {
             holder.clear();
-            parser.Append(piece.begin, piece.end, piece.line, holder);
+            parser.Append(piece.begin, piece.end, holder);
             visit(holder.front());
         },
         errorText);
@@ -875,7 +714,7 @@ bool CTalXmlReader::ForEachDeferredFlat(const ptree& element, std::string_view n
     return ForEachDeferredPiece(
         element, name,
         [&](PieceReader& parser, const Piece& piece) {
-            parser.Flat(piece.begin, piece.end, piece.line, flat);
+            parser.Flat(piece.begin, piece.end, flat);
             visit(flat);
         },
         errorText);

@@ -65,7 +65,10 @@ public:
     // file: every top-level element with its attributes and, of its child
     // elements, those named in `sections`, whole. The other children are in
     // the tree by name only, empty, so their order and number stay visible.
-    // The file is checked whole all the same, and fails as Read fails.
+    // The file is checked whole all the same, and fails as Read fails: by
+    // the scan that reads it, or, for bytes of the store of files that
+    // another reader found well-formed already, not again (then only the
+    // sections kept are scanned).
     // Elements of a kept section named by `deferred` are left out of the
     // tree, to be handed over one at a time by ForEachDeferred: a name is a
     // child of the section, a path "a/b/c" the elements c of the elements b
@@ -76,9 +79,9 @@ public:
                       const std::vector<std::string>& deferred = {});
 
     // The same read for a reader that takes the elements left out flat only
-    // (ForEachDeferredFlat, never ForEachDeferred): the file is checked and
-    // read in one scan, which keeps what each element left out holds, so
-    // that no element is scanned a second time when it is handed over.
+    // (ForEachDeferredFlat, never ForEachDeferred): the scan that reads
+    // keeps what each element left out holds, so that no element is scanned
+    // a second time when it is handed over.
     bool ReadSectionsFlat(const std::vector<std::string>& sections, const std::vector<std::string>& deferred,
                           std::string& errorText);
 
@@ -122,7 +125,6 @@ private:
     struct Piece {
         std::size_t begin;
         std::size_t end;
-        std::size_t line;
     };
     // What ReadSectionsFlat keeps of a text: a part of m_text, a text of
     // m_flatTexts (kStored length) or none (kNone offset).
@@ -150,7 +152,13 @@ private:
         std::vector<Piece> children;
         std::deque<FlatChild> flat; // after ReadSectionsFlat, in place of the pieces
     };
-    class FlatSectionSink;
+    class SectionSink;
+
+    // ReadSections and ReadSectionsFlat: the file checked and the sections
+    // read in one scan, or only the sections scanned when another reader
+    // found the same bytes well-formed.
+    bool ReadSectionsOnce(const std::vector<std::string>& sections, const std::vector<std::string>& deferred,
+                          bool flat, std::string& errorText);
 
     std::string_view FlatView(FlatText text) const;
     FlatText Keep(std::string_view text);
@@ -172,9 +180,4 @@ private:
     // In blocks: a large section's entries never wait in twice the room they need.
     std::deque<FlatEntry> m_flatEntries;
     std::deque<std::string> m_flatTexts; // texts of flat children that are no part of m_text
-    // While a copy of a part of m_text is scanned: the copy and where the part lies.
-    struct ScannedCopy {
-        const std::string* copy = nullptr;
-        std::size_t at = 0;
-    } m_scanned;
 };

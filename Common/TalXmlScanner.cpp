@@ -143,12 +143,15 @@ const char* PastReference(const char* p, std::string* decoded, ReferenceFault& f
     return digits + 1;
 }
 
+// Where a scan stops before the end of its text.
+enum class Stop { AtEnd, AfterStartTag, AfterElement };
+
 class Scanner {
 public:
     Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
             const std::function<bool(const ElementSpan&)>* opens = nullptr, ScanSink* sink = nullptr)
         : m_text(text.data), m_end(FirstNul(text)), m_error(error), m_spans(spans),
-          m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_sink(sink),
+          m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_sink(sink), m_told(sink),
           m_lineCursor(m_text) {}
 
     // Scans the whole text.
@@ -181,7 +184,16 @@ public:
     bool RunToFirstStartTag(std::string& name, std::vector<Attribute>& attributes) {
         m_firstName = &name;
         m_firstAttributes = &attributes;
+        m_stop = Stop::AfterStartTag;
         return Run() && m_stopped;
+    }
+
+    // Scans up to the end of the first start tag, or of the first element,
+    // of a text found well-formed before.
+    bool RunTo(Stop stop) {
+        m_stop = stop;
+        m_wellFormed = true;
+        return Run();
     }
 
     bool FailedAtEnd() const { return m_failedAt == m_end; }
@@ -247,8 +259,8 @@ private:
             const char* content = m_p;
             if (!SkipPast("-->"))
                 return false;
-            if (m_sink)
-                m_sink->Comment(std::string_view(content, std::size_t(m_p - 3 - content)));
+            if (m_told)
+                m_told->Comment(std::string_view(content, std::size_t(m_p - 3 - content)));
             return true;
         }
         if (std::strncmp(m_p, "![CDATA[", 8) == 0) {
@@ -256,8 +268,8 @@ private:
             const char* content = m_p;
             if (!SkipPast("]]>"))
                 return false;
-            if (m_sink)
-                m_sink->Text(std::string_view(content, std::size_t(m_p - 3 - content)), true);
+            if (m_told)
+                m_told->Text(std::string_view(content, std::size_t(m_p - 3 - content)), true);
             return true;
         }
         if (std::strncmp(m_p, "!DOCTYPE", 8) == 0 && IsSpace(m_p[8])) {
@@ -343,8 +355,8 @@ private:
             if (!Reference(nullptr))
                 return false;
         }
-        if (m_sink && m_p != run)
-            m_sink->Text(std::string_view(run, std::size_t(m_p - run)), false);
+        if (m_told && m_p != run)
+            m_told->Text(std::string_view(run, std::size_t(m_p - run)), false);
         return true;
     }
 
@@ -379,8 +391,10 @@ private:
         const int depth = int(m_open.size()) + 1;
         if (depth > kMaxDepth)
             return Fail(lt, "elements nested more than 256 levels deep", true);
-        if (m_sink)
-            m_sink->StartElement(std::string_view(name, nameLength));
+        if (m_told && !m_told->StartElement(std::string_view(name, nameLength))) {
+            m_told = nullptr;
+            m_mutedAt = depth;
+        }
         SkipSpace();
         m_attributeNames.clear();
         if (m_firstAttributes)
@@ -414,8 +428,8 @@ private:
             const char* value = m_p;
             if (!Value(quote, decoded))
                 return false;
-            if (m_sink)
-                m_sink->Attribute(std::string_view(attribute, attributeLength),
+            if (m_told)
+                m_told->Attribute(std::string_view(attribute, attributeLength),
                                   std::string_view(value, std::size_t(m_p - 1 - value)));
             SkipSpace();
         }
@@ -430,13 +444,24 @@ private:
         }
         ++m_p;
 
-        if (m_firstName) {
-            m_firstName->assign(name, nameLength);
+        if (m_stop == Stop::AfterStartTag) {
+            if (m_firstName)
+                m_firstName->assign(name, nameLength);
             m_stopped = true;
             return true;
         }
-        if (m_sink && empty)
-            m_sink->EndElement();
+        if (empty) {
+            Ended(depth, lt);
+            m_stopped = depth == 1 && m_stop == Stop::AfterElement;
+        }
+        // In a text found well-formed, what the sink declined is passed over unchecked.
+        if (!empty && m_wellFormed && m_mutedAt == depth && !m_spans) {
+            if (!PassContent())
+                return false;
+            Ended(depth, lt);
+            m_stopped = depth == 1 && m_stop == Stop::AfterElement;
+            return true;
+        }
         std::size_t span = kNoSpan;
         bool opened = false;
         const bool reported =
@@ -459,6 +484,59 @@ private:
         return true;
     }
 
+    // After the start tag of an element with content, in a text found
+    // well-formed: past its end tag, finding only where markup begins and ends.
+    bool PassContent() {
+        for (int depth = 1; depth > 0;) {
+            const void* lt = std::memchr(m_p, '<', std::size_t(m_end - m_p));
+            if (!lt)
+                return Fail(m_end, "unexpected end of data");
+            m_p = static_cast<const char*>(lt) + 1;
+            bool passed = true;
+            if (*m_p == '/') {
+                --depth;
+                passed = PastByte('>');
+            } else if (*m_p == '?') {
+                passed = SkipPast("?>");
+            } else if (*m_p != '!') {
+                // A start tag, up to its '>' outside the quoted values.
+                while (*m_p != '>' && *m_p != '\0') {
+                    if (*m_p == '"' || *m_p == '\'') {
+                        ++m_p;
+                        if (!PastByte(m_p[-1]))
+                            return false;
+                    } else {
+                        ++m_p;
+                    }
+                }
+                if (m_p[-1] != '/')
+                    ++depth;
+                passed = PastByte('>');
+            } else if (m_p[1] == '-' && m_p[2] == '-') {
+                passed = SkipPast("-->");
+            } else if (std::strncmp(m_p, "![CDATA[", 8) == 0) {
+                passed = SkipPast("]]>");
+            } else if (std::strncmp(m_p, "!DOCTYPE", 8) == 0 && IsSpace(m_p[8])) {
+                m_p += 9;
+                passed = Doctype();
+            } else {
+                passed = PastByte('>');
+            }
+            if (!passed)
+                return false;
+        }
+        return true;
+    }
+
+    // Past the next byte c, or fails at the end.
+    bool PastByte(char c) {
+        const void* found = std::memchr(m_p, c, std::size_t(m_end - m_p));
+        if (!found)
+            return Fail(m_end, "unexpected end of data");
+        m_p = static_cast<const char*>(found) + 1;
+        return true;
+    }
+
     // At the '<' of "</".
     bool EndTag() {
         m_p += 2;
@@ -474,10 +552,22 @@ private:
         ++m_p;
         if (open.span != kNoSpan)
             (*m_spans)[open.span].end = std::size_t(m_p - m_text);
+        const int depth = int(m_open.size());
+        const char* lt = m_text + open.nameBegin - 1;
         m_open.pop_back();
-        if (m_sink)
-            m_sink->EndElement();
+        Ended(depth, lt);
+        m_stopped = m_open.empty() && m_stop == Stop::AfterElement;
         return true;
+    }
+
+    // Tells the end of the element of that depth from lt, read up to here.
+    void Ended(int depth, const char* lt) {
+        if (m_mutedAt == depth) {
+            m_mutedAt = 0;
+            m_told = m_sink;
+        }
+        if (m_told)
+            m_told->EndElement(std::string_view(lt, std::size_t(m_p - lt)));
     }
 
     static constexpr std::size_t kNoSpan = std::size_t(-1);
@@ -497,6 +587,8 @@ private:
     int m_reportDepth;
     const std::function<bool(const ElementSpan&)>* m_opens;
     ScanSink* m_sink;
+    ScanSink* m_told; // the sink, unless it asked not to be told what an element holds
+    int m_mutedAt = 0; // the depth of that element
     std::vector<Open> m_open;
     std::vector<std::pair<const char*, std::size_t>> m_attributeNames;
     const char* m_lineCursor;
@@ -504,6 +596,8 @@ private:
     const char* m_failedAt = nullptr;
     std::string* m_firstName = nullptr;
     std::vector<Attribute>* m_firstAttributes = nullptr;
+    Stop m_stop = Stop::AtEnd;
+    bool m_wellFormed = false; // the text was found well-formed before: what is declined is not checked
     bool m_stopped = false;
 };
 
@@ -520,6 +614,18 @@ bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
 
 bool ScanXml(TextRef text, ScanError& error, ScanSink& sink) {
     return Scanner(text, error, nullptr, 0, nullptr, &sink).Run();
+}
+
+bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<ElementSpan>& spans, int reportDepth) {
+    return Scanner(text, error, &spans, reportDepth, nullptr, &sink).Run();
+}
+
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterElement);
+}
+
+bool ScanStartTag(TextRef text, ScanError& error, ScanSink& sink) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterStartTag);
 }
 
 void AppendDecoded(std::string_view text, std::string& out) {

@@ -72,20 +72,38 @@ bool ScanXml(TextRef text, ScanError& error, std::vector<ElementSpan>& spans,
 // text between markup, blanks included, and the content of each CDATA
 // section: outside every element, only a CDATA section) and each comment.
 // Values and texts are as written: their references are replaced by
-// AppendDecoded. The views live for the call.
+// AppendDecoded. The views live for the call and lie in the scanned text.
+// A sink that has no use for what an element holds (its attributes, texts,
+// comments and children) answers false when told of its start: it is then
+// told of that element's end only.
 class ScanSink {
 public:
     virtual ~ScanSink() = default;
-    virtual void StartElement(std::string_view name) = 0;
+    virtual bool StartElement(std::string_view name) = 0;
     virtual void Attribute(std::string_view name, std::string_view value) = 0;
     virtual void Text(std::string_view text, bool cdata) = 0;
     virtual void Comment(std::string_view) {}
-    virtual void EndElement() = 0;
+    // The element ended: all of it, from its '<' to just past its end.
+    virtual void EndElement(std::string_view element) = 0;
 };
 
 // The same scan, telling the sink what it reads. What it was told of a text
 // found malformed is no document.
 bool ScanXml(TextRef text, ScanError& error, ScanSink& sink);
+
+// The same scan, also reporting the elements down to reportDepth as the scan
+// with spans does: one pass that builds and leaves where elements lie.
+bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<ElementSpan>& spans, int reportDepth);
+
+// Scans only the element the text begins with, and stops at its end: for an
+// element of a text a whole scan found well-formed, read again in place.
+// What follows it is not read, and what the sink declines is passed over
+// without being checked again.
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink);
+
+// The same up to the end of the start tag of that element: the sink is told
+// of its start and its attributes, and of nothing more (not of its end).
+bool ScanStartTag(TextRef text, ScanError& error, ScanSink& sink);
 
 // Appends a value or text the scan found well-formed with its references
 // replaced, as the readers replace them.

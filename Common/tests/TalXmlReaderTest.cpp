@@ -511,6 +511,17 @@ const std::vector<SectionCase>& SectionCases() {
          "</KuvoProject>\n",
          {"Net", "Propertys"},
          {"Socket", "Apps/HTTPd/Content", "Apps/Telnetd/User", "Apps/Telnetd/Command"}},
+        // Markup-like bytes inside the elements left out and those not kept.
+        {"<KuvoProject>\n"
+         "  <Other v=\"</Other>\"><!-- </Other> --><![CDATA[</Other>]]><Other/></Other>\n"
+         "  <Net>\n"
+         "    <Socket id=\"a>b\" v='/'><n>1<!-- </Socket> --></n><?pi </Socket ?>"
+         "<Socket><![CDATA[</Socket>]]></Socket><!DOCTYPE x [y]></Socket>\n"
+         "    <Socket/><Other><Socket id='in'/></Other>\n"
+         "  </Net>\n"
+         "</KuvoProject>\n",
+         {"Net"},
+         {"Socket"}},
     };
     return cases;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 std::string Nested(int levels) {
@@ -198,6 +201,127 @@ TEST(TalXmlScanner, FirstStartTag) {
         for (const auto& a : attributes)
             got.emplace_back(a.name, a.value);
         EXPECT_EQ(got, c.attributes) << c.text;
+    }
+}
+
+// Writes down what a scan tells, each element's events as a range of them.
+class Recorder : public TalXml::ScanSink {
+public:
+    explicit Recorder(const std::string& text) : m_text(text) {}
+
+    bool StartElement(std::string_view name) override {
+        if (open.empty())
+            tops.push_back(ranges.size());
+        open.push_back(ranges.size());
+        ranges.push_back({events.size(), 0});
+        events.push_back("start " + std::string(name));
+        return name != declined;
+    }
+    void Attribute(std::string_view name, std::string_view value) override {
+        events.push_back("attribute " + std::string(name) + "=" + std::string(value));
+    }
+    void Text(std::string_view text, bool cdata) override {
+        events.push_back((cdata ? "cdata " : "text ") + std::string(text));
+    }
+    void Comment(std::string_view text) override { events.push_back("comment " + std::string(text)); }
+    // The element by where it lies in the text.
+    void EndElement(std::string_view element) override {
+        events.push_back("end " + std::to_string(element.data() - m_text.data()) + "+" +
+                         std::to_string(element.size()));
+        ranges[open.back()].second = events.size();
+        open.pop_back();
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges; // of events, per element in document order
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> tops; // the ranges of the top-level elements
+    std::string declined; // the name of elements whose content it is not told
+
+private:
+    const std::string& m_text;
+};
+
+// Each element scanned in place tells what the scan of the whole text told
+// of it, and stops at its end whatever follows; its start tag alone tells
+// its start and attributes. The scan that builds and reports spans too
+// reports what the scan with spans alone reports. A sink that declines an
+// element is told of its start and end, and of nothing between, also when
+// the element is scanned in place and its content passed over unchecked.
+TEST(TalXmlScanner, AnElementScannedInPlaceTellsWhatTheWholeScanTold) {
+    const std::string texts[] = {
+        "<?xml version='1.0'?>\n<!-- c --><r a='1' b=\"&amp;\">t&lt;<![CDATA[<x>]]>\n"
+        " <s><s/><!-- inner -->x<i k='v'/></s><t/>\n<u>&#65;</u></r>\n<v/>",
+        "<r>\n<a>1</a>\n<a\n>2</a >\n<b/></r>",
+        "<s a='1'>x<s/><t>y</t><s><u/></s></s><t><s/>z</t>",
+        "<r><s a='>' b=\"/\"><!-- </s> --><![CDATA[</s>]]><?pi ?><!DOCTYPE x [a]><!x>\n<s/></s>"
+        "<t><s x='1'>1<s>2</s></s></t></r><s/><s></s>",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Recorder whole(text);
+        TalXml::ScanError error;
+        std::vector<TalXml::ElementSpan> spans;
+        ASSERT_TRUE(TalXml::ScanXml(text, error, whole, spans, TalXml::kMaxDepth));
+        ASSERT_EQ(spans.size(), whole.ranges.size());
+        std::vector<TalXml::ElementSpan> alone;
+        ASSERT_TRUE(TalXml::ScanXml(text, error, &alone, 2));
+        std::vector<TalXml::ElementSpan> built;
+        Recorder ignored(text);
+        ASSERT_TRUE(TalXml::ScanXml(text, error, ignored, built, 2));
+        ASSERT_EQ(built.size(), alone.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            const TalXml::ElementSpan& a = alone[i];
+            const TalXml::ElementSpan& b = built[i];
+            EXPECT_EQ(std::tie(b.begin, b.startEnd, b.end, b.line, b.nameBegin, b.nameLength, b.depth),
+                      std::tie(a.begin, a.startEnd, a.end, a.line, a.nameBegin, a.nameLength, a.depth));
+        }
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const TalXml::ElementSpan& span = spans[i];
+            const std::vector<std::string> told(whole.events.begin() + std::ptrdiff_t(whole.ranges[i].first),
+                                                whole.events.begin() + std::ptrdiff_t(whole.ranges[i].second));
+            EXPECT_EQ(told.back(), "end " + std::to_string(span.begin) + "+" + std::to_string(span.end - span.begin));
+            // Broken bytes after the element are never read.
+            const std::string followed = text.substr(0, span.end) + "</broken" + text.substr(span.end);
+            Recorder element(followed);
+            const TalXml::TextRef at(followed.c_str() + span.begin, followed.size() - span.begin);
+            ASSERT_TRUE(TalXml::ScanElement(at, error, element)) << error.message;
+            EXPECT_EQ(element.events, told);
+            Recorder startTag(followed);
+            ASSERT_TRUE(TalXml::ScanStartTag(at, error, startTag)) << error.message;
+            std::vector<std::string> head = {told.front()};
+            for (std::size_t e = 1; e < told.size() && told[e].rfind("attribute ", 0) == 0; ++e)
+                head.push_back(told[e]);
+            EXPECT_EQ(startTag.events, head);
+        }
+        Recorder declining(text);
+        declining.declined = "s";
+        ASSERT_TRUE(TalXml::ScanXml(text, error, declining));
+        std::vector<std::string> expected;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const auto [first, last] = whole.ranges[i];
+            if (first < next || text.compare(spans[i].nameBegin, spans[i].nameLength, "s") != 0)
+                continue;
+            expected.insert(expected.end(), whole.events.begin() + std::ptrdiff_t(next),
+                            whole.events.begin() + std::ptrdiff_t(first + 1));
+            next = last - 1;
+        }
+        expected.insert(expected.end(), whole.events.begin() + std::ptrdiff_t(next), whole.events.end());
+        EXPECT_EQ(declining.events, expected);
+        std::size_t top = 0;
+        for (const TalXml::ElementSpan& span : spans) {
+            if (span.depth != 1)
+                continue;
+            Recorder element(text);
+            element.declined = "s";
+            ASSERT_TRUE(TalXml::ScanElement(TalXml::TextRef(text.c_str() + span.begin, text.size() - span.begin),
+                                            error, element))
+                << error.message;
+            const auto [first, last] = declining.ranges[declining.tops[top++]];
+            EXPECT_EQ(element.events, std::vector<std::string>(declining.events.begin() + std::ptrdiff_t(first),
+                                                               declining.events.begin() + std::ptrdiff_t(last)));
+        }
     }
 }
 

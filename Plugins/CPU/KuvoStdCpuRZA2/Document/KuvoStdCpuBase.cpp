@@ -117,7 +117,7 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
     // tree, the GPIO pins one at a time from the reader.
     CTalXmlReader reader(text(projectFile));
     std::string errorText;
-    const bool read = reader.ReadSections({"CPU"}, errorText, {kCpuDeferredPins});
+    const bool read = reader.ReadSectionsFlat({"CPU"}, {kCpuDeferredPins}, errorText);
     ZoltErrors errors;
     if (!read)
         ZoltAddError(errors, errorText);

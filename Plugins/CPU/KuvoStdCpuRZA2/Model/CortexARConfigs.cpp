@@ -13,7 +13,7 @@ namespace pt = boost::property_tree;
 bool CCortexARConfigs::Load(const char* projectFile, ConfigsVersionInfo*, ZoltErrors& errors) {
     CTalXmlReader reader(projectFile ? projectFile : "");
     std::string errorText;
-    if (!reader.ReadSections({"CPU"}, errorText, {kCpuDeferredPins})) {
+    if (!reader.ReadSectionsFlat({"CPU"}, {kCpuDeferredPins}, errorText)) {
         ZoltAddError(errors, errorText);
         return false;
     }
