@@ -1,5 +1,6 @@
 #include "PluginFramework/ZoltKeptReading.h"
 
+#include "Platform/testsupport/SettledFiles.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         fs::remove(work + "/absent.h");
         fs::remove_all(work + "/listed");
         testsupport::WriteFile(work + "/listed/one.lua", "-- one\n");
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        testsupport::WaitUntilSettled(work);
         CZoltKeptReading kept("test", {work});
         Look(kept);
         ASSERT_TRUE(kept.Keep("the names"));

@@ -4,6 +4,7 @@
 
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
 
+#include "Platform/testsupport/SettledFiles.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ std::set<std::string> WordsOf(const std::string& text) {
 // The inode of the kept file: a reading that reads the headers again writes
 // it anew, one that takes it back leaves it.
 ino_t KeptInode(const std::string& folder) {
-    for (const auto& entry : fs::directory_iterator(folder + "/kuvo-configurator/readings")) {
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(folder + "/kuvo-configurator/readings", none)) {
         struct stat info {};
         if (::stat(entry.path().c_str(), &info) == 0)
             return info.st_ino;
@@ -58,7 +60,8 @@ TEST(KernelKeptNames, TheInstalledHeadersTakenBackAnswerAsTheyReadUntilOneChange
     const std::string header = work + "/Templates/kernel_types.h";
     const std::string text = testsupport::ReadFile(kInstalledHeader);
     testsupport::WriteFile(header, text);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // Nothing is kept of a header changed just now.
+    testsupport::WaitUntilSettled(work);
 
     CKernelStdNames read;
     read.ReadInstalledHeaders({header});

@@ -6,6 +6,7 @@
 
 #include "LirraSeenNames.h"
 
+#include "Platform/testsupport/SettledFiles.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include "Encoding/Babel.h"
@@ -192,7 +193,7 @@ TEST(StackSeenNamesKept, AKeptReadingAnswersAsTheFilesDoUntilOneChanges) {
     };
 
     // Files changed within the last tenth of a second are not kept from.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    testsupport::WaitUntilSettled(work);
     const CLirraSeenNames fresh = read();
     ASSERT_EQ(keptFiles().size(), 1u);
     const CLirraSeenNames taken = read();
