@@ -92,6 +92,8 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
         std::size_t sizeA = 1000;
         std::size_t sizeB = 2000;
         std::vector<void*> foreign; // small blocks of the C library freed so far
+        bool freedA = false;
+        bool freedB = false;
         for (Step step : orders[o]) {
             switch (step) {
             case kShrinkA:
@@ -110,11 +112,13 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
                 if (sizeA <= CZoltLuaPool::kLargest)
                     foreign.push_back(a);
                 Alloc(pool, a, sizeA, 0);
+                freedA = true;
                 break;
             case kFreeB:
                 if (sizeB <= CZoltLuaPool::kLargest)
                     foreign.push_back(b);
                 Alloc(pool, b, sizeB, 0);
+                freedB = true;
                 break;
             case kFreeOwn:
                 Alloc(pool, own, 32, 0);
@@ -134,6 +138,11 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
                 EXPECT_NE(block, freed);
         for (std::size_t i = 0; i < taken.size(); ++i)
             Alloc(pool, taken[i], i % 2 ? 48 : 32, 0);
+        // What the order left alive goes too.
+        if (!freedA)
+            Alloc(pool, a, sizeA, 0);
+        if (!freedB)
+            Alloc(pool, b, sizeB, 0);
     }
 }
 
