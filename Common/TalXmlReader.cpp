@@ -296,23 +296,17 @@ TalXml::TextRef TextOf(const Platform::FileBytes& bytes) {
     return TalXml::TextRef(bytes.data(), bytes.size());
 }
 
-// Scans the bytes whole (see ScanXml), with the spans of their elements down
-// to depth 2 when asked. Bytes another reader found well-formed are not
-// scanned again.
-bool ScanOnce(const Platform::FileBytes& bytes, std::vector<TalXml::ElementSpan>* spans,
-              TalXml::ScanError& error) {
+// Scans the bytes whole (see ScanXml) and leaves where their elements lie
+// down to depth 2 for the next reader. Bytes another reader found
+// well-formed are not scanned again.
+bool ScanOnce(const Platform::FileBytes& bytes, TalXml::ScanError& error) {
     std::vector<std::uint64_t> note;
-    if (bytes.Note(kCleanScanNote, note)) {
-        if (spans)
-            *spans = SpansOf(note);
+    if (bytes.Note(kCleanScanNote, note))
         return true;
-    }
     std::vector<TalXml::ElementSpan> found;
     if (!TalXml::ScanXml(TextOf(bytes), error, &found, 2))
         return false;
     bytes.SetNote(kCleanScanNote, NoteOf(found));
-    if (spans)
-        *spans = std::move(found);
     return true;
 }
 
@@ -339,7 +333,7 @@ bool CTalXmlReader::Check(std::string& errorText) {
     if (!ReadText(bytes, errorText))
         return false;
     TalXml::ScanError error;
-    if (!ScanOnce(*bytes, nullptr, error))
+    if (!ScanOnce(*bytes, error))
         return Fail(error.line, error.message, errorText);
     return true;
 }

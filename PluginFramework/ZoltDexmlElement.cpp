@@ -243,15 +243,24 @@ void CZoltDexmlSettings::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
     CZoltDexmlElement::Read(node, owner);
 }
 
+namespace {
+
+// Whether a description file is of a size the reader takes; the positioned
+// text in readError when not.
+bool SizeFits(const std::string& file, std::string& readError) {
+    std::string error;
+    if (CheckDataFileSize(file, error))
+        return true;
+    readError = XmlErrorText(file, 0, error);
+    return false;
+}
+
+} // namespace
+
 bool CZoltDexmlSettings::Load(const char* path) {
     m_readError.clear();
     CTalXmlDocument document(path ? path : "");
-    std::string error;
-    if (!CheckDataFileSize(document.GetFileName(), error)) {
-        m_readError = XmlErrorText(document.GetFileName(), 0, error);
-        return false;
-    }
-    if (!document.Read(m_readError))
+    if (!SizeFits(document.GetFileName(), m_readError) || !document.Read(m_readError))
         return false;
     LoadDocument(document);
     return true;
@@ -259,11 +268,8 @@ bool CZoltDexmlSettings::Load(const char* path) {
 
 bool CZoltDexmlSettings::LoadRead(const CTalXmlDocument& document) {
     m_readError.clear();
-    std::string error;
-    if (!CheckDataFileSize(document.GetFileName(), error)) {
-        m_readError = XmlErrorText(document.GetFileName(), 0, error);
+    if (!SizeFits(document.GetFileName(), m_readError))
         return false;
-    }
     LoadDocument(document);
     return true;
 }

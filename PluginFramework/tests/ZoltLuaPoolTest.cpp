@@ -87,44 +87,47 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
         SCOPED_TRACE("order " + std::to_string(o));
         CZoltLuaPool pool;
         void* own = Alloc(pool, nullptr, 0, 32);
-        void* a = Alloc(pool, nullptr, 0, 1000);
-        void* b = Alloc(pool, nullptr, 0, 2000);
-        std::size_t sizeA = 1000;
-        std::size_t sizeB = 2000;
-        std::vector<void*> foreign; // small blocks of the C library freed so far
-        bool freedA = false;
-        bool freedB = false;
+        // Two blocks of the C library, and the small ones of them freed so far.
+        struct Block {
+            void* at;
+            std::size_t size;
+            bool freed = false;
+        };
+        Block a{Alloc(pool, nullptr, 0, 1000), 1000};
+        Block b{Alloc(pool, nullptr, 0, 2000), 2000};
+        std::vector<void*> foreign;
+        const auto resize = [&pool](Block& block, std::size_t size) {
+            block.at = Alloc(pool, block.at, block.size, size);
+            block.size = size;
+        };
+        const auto release = [&pool, &foreign](Block& block) {
+            if (block.size <= CZoltLuaPool::kLargest)
+                foreign.push_back(block.at);
+            Alloc(pool, block.at, block.size, 0);
+            block.freed = true;
+        };
         for (Step step : orders[o]) {
             switch (step) {
             case kShrinkA:
-                a = Alloc(pool, a, sizeA, 32);
-                sizeA = 32;
+                resize(a, 32);
                 break;
             case kShrinkB:
-                b = Alloc(pool, b, sizeB, 48);
-                sizeB = 48;
+                resize(b, 48);
                 break;
             case kGrowA:
-                a = Alloc(pool, a, sizeA, 600);
-                sizeA = 600;
+                resize(a, 600);
                 break;
             case kFreeA:
-                if (sizeA <= CZoltLuaPool::kLargest)
-                    foreign.push_back(a);
-                Alloc(pool, a, sizeA, 0);
-                freedA = true;
+                release(a);
                 break;
             case kFreeB:
-                if (sizeB <= CZoltLuaPool::kLargest)
-                    foreign.push_back(b);
-                Alloc(pool, b, sizeB, 0);
-                freedB = true;
+                release(b);
                 break;
             case kFreeOwn:
                 Alloc(pool, own, 32, 0);
                 break;
             }
-            ASSERT_TRUE(a && b);
+            ASSERT_TRUE(a.at && b.at);
         }
         // The pool's own freed block comes back; the C library's never do.
         std::vector<void*> taken;
@@ -139,10 +142,9 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
         for (std::size_t i = 0; i < taken.size(); ++i)
             Alloc(pool, taken[i], i % 2 ? 48 : 32, 0);
         // What the order left alive goes too.
-        if (!freedA)
-            Alloc(pool, a, sizeA, 0);
-        if (!freedB)
-            Alloc(pool, b, sizeB, 0);
+        for (Block* block : {&a, &b})
+            if (!block->freed)
+                Alloc(pool, block->at, block->size, 0);
     }
 }
 
