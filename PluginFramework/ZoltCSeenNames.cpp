@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -174,53 +175,56 @@ std::string TypeText(const std::vector<Token>& declarator, std::string_view name
     return text;
 }
 
-// C99, clause 7. Those of <complex.h> and <math.h> come with the suffixes f and l too.
-const char* const kComplexAndMathFunctions = R"(
-    cacos casin catan ccos csin ctan cacosh casinh catanh ccosh csinh ctanh cexp clog cabs cpow csqrt
-    carg cimag conj cproj creal
-    acos asin atan atan2 cos sin tan acosh asinh atanh cosh sinh tanh exp exp2 expm1 frexp ilogb ldexp
-    log log10 log1p log2 logb modf scalbn scalbln cbrt fabs hypot pow sqrt erf erfc lgamma tgamma ceil
-    floor nearbyint rint lrint llrint round lround llround trunc fmod remainder remquo copysign nan
-    nextafter nexttoward fdim fmax fmin fma
-)";
-const char* const kOtherLibraryFunctions = R"(
-    isalnum isalpha isblank iscntrl isdigit isgraph islower isprint ispunct isspace isupper isxdigit
-    tolower toupper
-    feclearexcept fegetexceptflag feraiseexcept fesetexceptflag fetestexcept fegetround fesetround
-    fegetenv feholdexcept fesetenv feupdateenv
-    imaxabs imaxdiv strtoimax strtoumax wcstoimax wcstoumax
-    setlocale localeconv longjmp signal raise
-    remove rename tmpfile tmpnam fclose fflush fopen freopen setbuf setvbuf fprintf fscanf printf scanf
-    snprintf sprintf sscanf vfprintf vfscanf vprintf vscanf vsnprintf vsprintf vsscanf fgetc fgets fputc
-    fputs getc getchar gets putc putchar puts ungetc fread fwrite fgetpos fseek fsetpos ftell rewind
-    clearerr feof ferror perror
-    atof atoi atol atoll strtod strtof strtold strtol strtoll strtoul strtoull rand srand calloc free
-    malloc realloc abort atexit exit _Exit getenv system bsearch qsort abs labs llabs div ldiv lldiv
-    mblen mbtowc wctomb mbstowcs wcstombs
-    memcpy memmove strcpy strncpy strcat strncat memcmp strcmp strcoll strncmp strxfrm memchr strchr
-    strcspn strpbrk strrchr strspn strstr strtok memset strerror strlen
-    clock difftime mktime time asctime ctime gmtime localtime strftime
-    fwprintf fwscanf swprintf swscanf vfwprintf vfwscanf vswprintf vswscanf vwprintf vwscanf wprintf
-    wscanf fgetwc fgetws fputwc fputws fwide getwc getwchar putwc putwchar ungetwc wcstod wcstof wcstold
-    wcstol wcstoll wcstoul wcstoull wcscpy wcsncpy wmemcpy wmemmove wcscat wcsncat wcscmp wcscoll
-    wcsncmp wcsxfrm wmemcmp wcschr wcscspn wcspbrk wcsrchr wcsspn wcsstr wcstok wmemchr wcslen wmemset
-    wcsftime btowc wctob mbsinit mbrlen mbrtowc wcrtomb mbsrtowcs wcsrtombs
-    iswalnum iswalpha iswblank iswcntrl iswdigit iswgraph iswlower iswprint iswpunct iswspace iswupper
-    iswxdigit iswctype wctype towlower towupper towctrans wctrans
-)";
+// C99, clause 7, in byte order: looked up by a binary search, with nothing
+// built at run time (every run that validates asks). Those of <complex.h>
+// and <math.h> come with the suffixes f and l too.
+constexpr std::string_view kComplexAndMathFunctions[] = {
+    "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "cabs", "cacos", "cacosh", "carg", "casin",
+    "casinh", "catan", "catanh", "cbrt", "ccos", "ccosh", "ceil", "cexp", "cimag", "clog", "conj", "copysign",
+    "cos", "cosh", "cpow", "cproj", "creal", "csin", "csinh", "csqrt", "ctan", "ctanh", "erf", "erfc", "exp",
+    "exp2", "expm1", "fabs", "fdim", "floor", "fma", "fmax", "fmin", "fmod", "frexp", "hypot", "ilogb",
+    "ldexp", "lgamma", "llrint", "llround", "log", "log10", "log1p", "log2", "logb", "lrint", "lround", "modf",
+    "nan", "nearbyint", "nextafter", "nexttoward", "pow", "remainder", "remquo", "rint", "round", "scalbln",
+    "scalbn", "sin", "sinh", "sqrt", "tan", "tanh", "tgamma", "trunc",
+};
+constexpr std::string_view kOtherLibraryFunctions[] = {
+    "_Exit", "abort", "abs", "asctime", "atexit", "atof", "atoi", "atol", "atoll", "bsearch", "btowc",
+    "calloc", "clearerr", "clock", "ctime", "difftime", "div", "exit", "fclose", "feclearexcept", "fegetenv",
+    "fegetexceptflag", "fegetround", "feholdexcept", "feof", "feraiseexcept", "ferror", "fesetenv",
+    "fesetexceptflag", "fesetround", "fetestexcept", "feupdateenv", "fflush", "fgetc", "fgetpos", "fgets",
+    "fgetwc", "fgetws", "fopen", "fprintf", "fputc", "fputs", "fputwc", "fputws", "fread", "free", "freopen",
+    "fscanf", "fseek", "fsetpos", "ftell", "fwide", "fwprintf", "fwrite", "fwscanf", "getc", "getchar",
+    "getenv", "gets", "getwc", "getwchar", "gmtime", "imaxabs", "imaxdiv", "isalnum", "isalpha", "isblank",
+    "iscntrl", "isdigit", "isgraph", "islower", "isprint", "ispunct", "isspace", "isupper", "iswalnum",
+    "iswalpha", "iswblank", "iswcntrl", "iswctype", "iswdigit", "iswgraph", "iswlower", "iswprint", "iswpunct",
+    "iswspace", "iswupper", "iswxdigit", "isxdigit", "labs", "ldiv", "llabs", "lldiv", "localeconv",
+    "localtime", "longjmp", "malloc", "mblen", "mbrlen", "mbrtowc", "mbsinit", "mbsrtowcs", "mbstowcs",
+    "mbtowc", "memchr", "memcmp", "memcpy", "memmove", "memset", "mktime", "perror", "printf", "putc",
+    "putchar", "puts", "putwc", "putwchar", "qsort", "raise", "rand", "realloc", "remove", "rename", "rewind",
+    "scanf", "setbuf", "setlocale", "setvbuf", "signal", "snprintf", "sprintf", "srand", "sscanf", "strcat",
+    "strchr", "strcmp", "strcoll", "strcpy", "strcspn", "strerror", "strftime", "strlen", "strncat", "strncmp",
+    "strncpy", "strpbrk", "strrchr", "strspn", "strstr", "strtod", "strtof", "strtoimax", "strtok", "strtol",
+    "strtold", "strtoll", "strtoul", "strtoull", "strtoumax", "strxfrm", "swprintf", "swscanf", "system",
+    "time", "tmpfile", "tmpnam", "tolower", "toupper", "towctrans", "towlower", "towupper", "ungetc",
+    "ungetwc", "vfprintf", "vfscanf", "vfwprintf", "vfwscanf", "vprintf", "vscanf", "vsnprintf", "vsprintf",
+    "vsscanf", "vswprintf", "vswscanf", "vwprintf", "vwscanf", "wcrtomb", "wcscat", "wcschr", "wcscmp",
+    "wcscoll", "wcscpy", "wcscspn", "wcsftime", "wcslen", "wcsncat", "wcsncmp", "wcsncpy", "wcspbrk",
+    "wcsrchr", "wcsrtombs", "wcsspn", "wcsstr", "wcstod", "wcstof", "wcstoimax", "wcstok", "wcstol", "wcstold",
+    "wcstoll", "wcstombs", "wcstoul", "wcstoull", "wcstoumax", "wcsxfrm", "wctob", "wctomb", "wctrans",
+    "wctype", "wmemchr", "wmemcmp", "wmemcpy", "wmemmove", "wmemset", "wprintf", "wscanf",
+};
 
-// The words of a list, as views of its text (built at every run that
-// validates: no copies).
-std::unordered_set<std::string_view> Words(std::string_view text) {
-    std::unordered_set<std::string_view> words;
-    words.reserve(512);
-    const char* const blanks = " \t\r\n";
-    for (size_t start = text.find_first_not_of(blanks); start != std::string_view::npos;) {
-        const size_t end = std::min(text.find_first_of(blanks, start), text.size());
-        words.insert(text.substr(start, end - start));
-        start = text.find_first_not_of(blanks, end);
-    }
-    return words;
+template <size_t N> constexpr bool InByteOrder(const std::string_view (&words)[N]) {
+    for (size_t i = 1; i < N; ++i)
+        if (!(words[i - 1] < words[i]))
+            return false;
+    return true;
+}
+static_assert(InByteOrder(kComplexAndMathFunctions) && InByteOrder(kOtherLibraryFunctions),
+              "the library's functions are searched by halves");
+
+template <size_t N> bool Among(const std::string_view (&words)[N], std::string_view word) {
+    return std::binary_search(std::begin(words), std::end(words), word);
 }
 
 Kind KindOf(ZoltCNameKind kind) {
@@ -364,8 +368,53 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
 
 } // namespace
 
+std::uint32_t CZoltCWords::Hash(std::string_view word) {
+    // FNV-1a, its bits mixed down: the slot is taken from the low ones.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : word)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return std::uint32_t(hash ^ (hash >> 32));
+}
+
+const CZoltCWords::Slot* CZoltCWords::Found(std::string_view word, std::uint32_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (!slot.data || (slot.hash == hash && std::string_view(slot.data, slot.size) == word))
+            return &slot;
+    }
+}
+
+bool CZoltCWords::Has(std::string_view word) const {
+    if (word.empty())
+        return m_empty;
+    return !m_slots.empty() && Found(word, Hash(word))->data != nullptr;
+}
+
+void CZoltCWords::Insert(std::string_view word) {
+    if (word.empty()) {
+        m_empty = true;
+        return;
+    }
+    if ((m_count + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.data)
+                *const_cast<Slot*>(Found(std::string_view(slot.data, slot.size), slot.hash)) = slot;
+    }
+    const std::uint32_t hash = Hash(word);
+    Slot& slot = *const_cast<Slot*>(Found(word, hash));
+    if (slot.data)
+        return;
+    slot = {word.data(), word.size(), hash};
+    ++m_count;
+}
+
 void CZoltCWords::Add(std::string word) {
-    m_words.insert(m_texts.emplace_back(std::move(word)));
+    // Kept only when new: the set answers for its own texts alone.
+    if (!Has(word))
+        Insert(m_texts.emplace_back(std::move(word)));
 }
 
 const std::string& CZoltCWords::AddWordsOf(std::string text) {
@@ -376,14 +425,20 @@ const std::string& CZoltCWords::AddWordsOf(std::string text) {
             continue;
         }
         const size_t end = ZoltCWordEnd(kept, i);
-        m_words.insert(std::string_view(kept).substr(i, end - i));
+        Insert(std::string_view(kept).substr(i, end - i));
         i = end;
     }
     return kept;
 }
 
 std::string CZoltCWords::Joined() const {
-    std::vector<std::string_view> words(m_words.begin(), m_words.end());
+    std::vector<std::string_view> words;
+    words.reserve(m_count + 1);
+    if (m_empty)
+        words.emplace_back();
+    for (const Slot& slot : m_slots)
+        if (slot.data)
+            words.emplace_back(slot.data, slot.size);
     std::sort(words.begin(), words.end());
     std::string joined;
     for (const std::string_view word : words) {
@@ -398,7 +453,9 @@ bool CZoltCWords::HasFile(const std::string& key) const {
 }
 
 void CZoltCWords::Clear() {
-    m_words.clear();
+    m_slots.clear();
+    m_count = 0;
+    m_empty = false;
     m_texts.clear();
     m_files.clear();
 }
@@ -548,15 +605,15 @@ bool CZoltCSeenNames::Restore(std::string_view kept) {
         if (!in.Text(first) || !in.Number(kind) || !in.Number(parameters) || !in.Text(second) ||
             !in.Text(type) || kind > std::uint64_t(Kind::kWord))
             return fail();
-        m_names[std::string(first)] =
-            Name{Kind(kind), int(std::int64_t(parameters)), std::string(second), std::string(type)};
+        m_names.insert_or_assign(std::string(first), Name{Kind(kind), int(std::int64_t(parameters)),
+                                                          std::string(second), std::string(type)});
     }
     if (!in.Number(count))
         return fail();
     for (std::uint64_t i = 0; i < count; ++i) {
         if (!in.Text(first) || !in.Text(second))
             return fail();
-        m_bodies[std::string(first)] = std::string(second);
+        m_bodies.insert_or_assign(std::string(first), std::string(second));
     }
     if (!in.Number(count))
         return fail();
@@ -807,13 +864,11 @@ std::string ZoltCSeenNameProblem(const CZoltCSeenNames::Name& name) {
 }
 
 bool ZoltIsCLibraryFunction(std::string_view name) {
-    static const std::unordered_set<std::string_view> math = Words(kComplexAndMathFunctions);
-    static const std::unordered_set<std::string_view> others = Words(kOtherLibraryFunctions);
-    if (others.count(name) || math.count(name))
+    if (Among(kOtherLibraryFunctions, name) || Among(kComplexAndMathFunctions, name))
         return true;
     // The float and long double forms of the complex and mathematical ones.
     return !name.empty() && (name.back() == 'f' || name.back() == 'l') &&
-           math.count(name.substr(0, name.size() - 1)) != 0;
+           Among(kComplexAndMathFunctions, name.substr(0, name.size() - 1));
 }
 
 std::string ZoltCDeclarationNameProblem(std::string_view name) {

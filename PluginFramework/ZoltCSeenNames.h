@@ -109,10 +109,10 @@ private:
 // kept as views of the texts, which it holds, and words given one by one.
 class CZoltCWords {
 public:
-    bool Has(std::string_view word) const { return m_words.count(word) != 0; }
+    bool Has(std::string_view word) const;
     void Add(std::string word);
     // A word whose characters outlive the set (a table's).
-    void AddLasting(std::string_view word) { m_words.insert(word); }
+    void AddLasting(std::string_view word) { Insert(word); }
     // The text, as kept.
     const std::string& AddWordsOf(std::string text);
     // The files whose words are in, by a key of their own.
@@ -125,8 +125,22 @@ public:
     void Clear();
 
 private:
+    // The words are views held in an open table of slots, in one block: a
+    // text of thousands of words (a kept reading's) costs no allocation per
+    // word, to make or to free.
+    struct Slot {
+        const char* data = nullptr; // null: empty
+        std::size_t size = 0;
+        std::uint32_t hash = 0;
+    };
+    static std::uint32_t Hash(std::string_view word);
+    const Slot* Found(std::string_view word, std::uint32_t hash) const;
+    void Insert(std::string_view word);
+
     std::deque<std::string> m_texts; // not moved as more come
-    std::unordered_set<std::string_view> m_words;
+    std::vector<Slot> m_slots;       // a power of two of them, at most half used
+    std::size_t m_count = 0;
+    bool m_empty = false;            // the empty word is in
     std::vector<std::string> m_files;
 };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <iterator>
 #include <random>
 
@@ -276,6 +278,10 @@ TEST(SeenNamesText, LibraryFunctionsAndTheSuffixedFormsOfTheMathematicalOnes) {
         {"printf", true},  {"iswxdigit", true}, {"sqrtff", false},   {"sqrtlf", false}, {"printfl", false},
         {"strlenf", false}, {"f", false},       {"l", false},        {"", false},      {"sqr", false},
         {"task_sqrt", false},
+        // The first and last of each list, and words either side of them.
+        {"_Exit", true},   {"wscanf", true},    {"acos", true},      {"truncl", true}, {"_Exi", false},
+        {"_Exitf", false}, {"Exit", false},     {"wscanfs", false},  {"zzz", false},   {"a", false},
+        {"acosh", true},   {"acoshl", true},    {"abort", true},     {"aborts", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZoltIsCLibraryFunction(c.name), c.library) << c.name;
@@ -319,6 +325,56 @@ TEST(SeenNamesWords, EveryNameAReadingTakesInIsAmongTheHeadersWords) {
         EXPECT_FALSE(words.Has(name)) << name;
     EXPECT_FALSE(ZoltCHeaderWords(work + "/headers/none.h", {}, words));
     EXPECT_FALSE(ZoltCHeaderWords(work + "/headers", {}, words));
+}
+
+// A set of words answers for every word in it and no other, however many
+// came, whether one by one, lasting or from texts, and gives them back
+// joined in byte order, which taken in again makes the same set.
+TEST(SeenNamesWords, ASetHoldsItsWordsAndNoOthers) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back("w" + std::to_string(i * 7919 % 10007));
+    const std::string text = "int a_1; /* b */ a_1 = c2(d, d); 0x1F\n_e;";
+    const struct {
+        std::vector<std::string> added;   // one by one
+        std::string text;                 // AddWordsOf
+        std::vector<std::string> in, out; // beside those added
+    } cases[] = {
+        {{}, "", {}, {"", "a"}},
+        {{""}, "", {""}, {"a"}},
+        {{"a", "a", "b"}, "", {"a", "b"}, {"ab", "", "A"}},
+        {{}, text, {"int", "a_1", "b", "c2", "d", "0x1F", "n_e"}, {"a", "c", "1F", "x1F", "e"}},
+        {many, text, {"a_1", "w0", "w7919"}, {"w10007", "w", "a_"}},
+    };
+    for (const auto& c : cases) {
+        CZoltCWords words;
+        for (const std::string& word : c.added)
+            words.Add(word);
+        words.AddWordsOf(c.text);
+        std::vector<std::string> expected = c.added;
+        expected.insert(expected.end(), c.in.begin(), c.in.end());
+        for (const std::string& word : expected)
+            EXPECT_TRUE(words.Has(word)) << word;
+        for (const std::string& word : c.out)
+            EXPECT_FALSE(words.Has(word)) << word;
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::string joined;
+        for (const std::string& word : expected)
+            joined += word + " ";
+        EXPECT_EQ(words.Joined(), joined);
+        CZoltCWords again;
+        again.AddWordsOf(words.Joined());
+        for (const std::string& word : expected)
+            EXPECT_TRUE(word.empty() || again.Has(word)) << word;
+        words.Clear();
+        EXPECT_EQ(words.Joined(), "");
+        for (const std::string& word : expected)
+            EXPECT_FALSE(words.Has(word)) << word;
+        words.AddLasting("lasting");
+        EXPECT_TRUE(words.Has("lasting"));
+        EXPECT_EQ(words.Joined(), "lasting ");
+    }
 }
 
 // What the installed headers give, kept and taken back: the same names

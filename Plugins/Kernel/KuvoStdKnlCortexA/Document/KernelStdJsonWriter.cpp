@@ -121,8 +121,10 @@ void CKindWriter::Begin(const std::string& prefix, std::size_t count) {
     head += ",\n";
     Member(head, 2, "item");
     head += count == 0 ? "\"\"" : "[\n";
-    // About what an object of the larger kinds takes; with a sink, a piece.
-    const std::size_t expected = m_sink ? kPiece + 4096 : head.size() + 128 + count * 400;
+    // About what an object of the larger kinds takes; with a sink, at most a
+    // piece (the room is filled as it is made: a short list fills no more).
+    const std::size_t guess = head.size() + 128 + count * 400;
+    const std::size_t expected = m_sink ? std::min(guess, kPiece + 4096) : guess;
     if (m_out.size() < expected)
         m_out.resize(expected);
     Put(head);

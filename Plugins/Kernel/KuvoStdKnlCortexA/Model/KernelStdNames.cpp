@@ -5,6 +5,7 @@
 #include "PluginFramework/ZoltCImplementationNames.h"
 #include "PluginFramework/ZoltKeptReading.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -69,58 +70,30 @@ KernelStdNameKind KindOf(CZoltCSeenNames::Kind kind) {
     return Kind::kNoValue;
 }
 
-// The compiler's own names, as an expression meets them: made at every run
-// that validates, so in a few small arrays (no allocation per name): the
-// names, each with its definition among the few distinct ones (a compiler's
-// name has no file or type), and an open hash table of their places.
-class CCompilerNames {
-public:
-    CCompilerNames() {
-        m_names.reserve(ZoltCImplementationNames().count);
-        for (const ZoltCImplementationName& name : ZoltCImplementationNames()) {
-            if (name.origin)
-                continue;
-            const KernelStdNameKind kind = KindOf(name.kind);
-            size_t definition = 0;
-            while (definition < m_definitions.size() && (m_definitions[definition].kind != kind ||
-                                                         m_definitions[definition].parameters != name.parameters))
-                ++definition;
-            if (definition == m_definitions.size())
-                m_definitions.push_back({kind, name.parameters, "", ""});
-            m_names.emplace_back(name.name, definition);
-        }
-        while (m_slots.size() < 2 * m_names.size())
-            m_slots.resize(m_slots.empty() ? 64 : 2 * m_slots.size(), kEmpty);
-        for (size_t i = 0; i < m_names.size(); ++i) {
-            size_t slot = Start(m_names[i].first);
-            while (m_slots[slot] != kEmpty)
-                slot = (slot + 1) & (m_slots.size() - 1);
-            m_slots[slot] = uint32_t(i);
-        }
-    }
+// The definition of a name of the compiler (no file, no type) of the kind,
+// or the function-like macro's of the number of parameters (the table gives
+// no other kind any): one for each, made once.
+const KernelStdDefinedName& CompilerDefinition(KernelStdNameKind kind, uint8_t parameters) {
+    constexpr size_t kKinds = size_t(Kind::kDeclared) + 1;
+    static const std::vector<KernelStdDefinedName> definitions = [] {
+        std::vector<KernelStdDefinedName> all;
+        all.reserve(kKinds + 256);
+        for (size_t i = 0; i < kKinds; ++i)
+            all.push_back({Kind(i), 0, {}, {}});
+        for (int i = 0; i < 256; ++i)
+            all.push_back({Kind::kFunctionMacro, i, {}, {}});
+        return all;
+    }();
+    return kind == Kind::kFunctionMacro ? definitions[kKinds + parameters] : definitions[size_t(kind)];
+}
 
-    const KernelStdDefinedName* Find(std::string_view name) const {
-        for (size_t slot = Start(name); m_slots[slot] != kEmpty; slot = (slot + 1) & (m_slots.size() - 1))
-            if (m_names[m_slots[slot]].first == name)
-                return &m_definitions[m_names[m_slots[slot]].second];
+// The compiler's own names, as an expression meets them: the table's
+// entries without a header, found by its own search.
+const KernelStdDefinedName* FindCompilerName(std::string_view name) {
+    const ZoltCImplementationName* found = ZoltFindCImplementationName(name);
+    if (!found || found->origin)
         return nullptr;
-    }
-
-private:
-    static constexpr uint32_t kEmpty = ~uint32_t(0);
-
-    size_t Start(std::string_view name) const {
-        return std::hash<std::string_view>()(name) & (m_slots.size() - 1);
-    }
-
-    std::vector<KernelStdDefinedName> m_definitions;
-    std::vector<std::pair<std::string_view, size_t>> m_names; // with the place of the definition
-    std::vector<uint32_t> m_slots;                            // a power of two, at most half full
-};
-
-const CCompilerNames& CompilerNames() {
-    static const CCompilerNames names;
-    return names;
+    return &CompilerDefinition(KindOf(found->kind), found->parameters);
 }
 
 } // namespace
@@ -131,6 +104,7 @@ CKernelStdNames::CKernelStdNames() {
 
 void CKernelStdNames::Clear() {
     m_names.clear();
+    m_slots.clear();
     m_seen.Clear();
     m_headersRead = false;
     for (const auto& [name, file] : kKernelNames) {
@@ -141,10 +115,56 @@ void CKernelStdNames::Clear() {
     }
 }
 
+std::uint32_t CKernelStdNames::Hash(std::string_view name) {
+    // FNV-1a, its bits mixed down: the slot is taken from the low ones.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return std::uint32_t(hash ^ (hash >> 32));
+}
+
+const CKernelStdNames::Slot& CKernelStdNames::SlotOf(std::string_view name, std::uint32_t hash) const {
+    static const Slot kNone;
+    if (m_slots.empty()) // moved from
+        return kNone;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.entry == 0 || (slot.hash == hash && m_names[slot.entry - 1].name == name))
+            return slot;
+    }
+}
+
+void CKernelStdNames::Reserve(size_t names) {
+    if (names * 2 <= m_slots.size())
+        return;
+    size_t size = std::max<size_t>(64, m_slots.size());
+    while (size < names * 2)
+        size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == 0)
+            continue;
+        size_t i = slot.hash & mask;
+        while (m_slots[i].entry != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+    m_names.reserve(names);
+}
+
 void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
                           int parameters, std::string type) {
+    Reserve(m_names.size() + 1);
     // The first definition stands, as the compiler's would.
-    m_names.emplace(std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)});
+    const std::uint32_t hash = Hash(name);
+    Slot& slot = const_cast<Slot&>(SlotOf(name, hash));
+    if (slot.entry != 0)
+        return;
+    m_names.push_back({std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)}});
+    slot = {hash, std::uint32_t(m_names.size())};
 }
 
 std::string CKernelStdNames::TypeOf(std::string_view name) const {
@@ -152,8 +172,11 @@ std::string CKernelStdNames::TypeOf(std::string_view name) const {
         const std::string* body = m_seen.Body(name);
         return body ? *body : std::string();
     }
-    const auto found = m_names.find(std::string(name));
-    return found != m_names.end() && found->second.kind == Kind::kType ? found->second.type : std::string();
+    const Slot& slot = SlotOf(name, Hash(name));
+    if (slot.entry == 0)
+        return std::string();
+    const KernelStdDefinedName& found = m_names[slot.entry - 1].definition;
+    return found.kind == Kind::kType ? found.type : std::string();
 }
 
 bool CKernelStdNames::IsIncomplete(std::string_view tagged) const {
@@ -167,13 +190,13 @@ const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
             all.push_back({Kind::kKernel, 0, file, ""});
         return all;
     }();
-    const auto found = m_names.find(std::string(name));
-    if (found != m_names.end())
-        return &found->second;
+    const Slot& slot = SlotOf(name, Hash(name));
+    if (slot.entry != 0)
+        return &m_names[slot.entry - 1].definition;
     for (size_t i = 0; i < std::size(kKernelPrefixes); ++i)
         if (name.substr(0, kKernelPrefixes[i].first.size()) == kKernelPrefixes[i].first)
             return &kernel[i];
-    return CompilerNames().Find(name);
+    return FindCompilerName(name);
 }
 
 const CZoltCSeenNames::Name* CKernelStdNames::FindSeen(std::string_view name) const {
@@ -196,7 +219,7 @@ bool CKernelStdNames::ReadHeader(const std::string& path, CZoltKeptReading* look
 
 void CKernelStdNames::AddSeen() {
     // What it defines and declares: what an expression can make of it.
-    m_names.reserve(m_names.size() + m_seen.All().size());
+    Reserve(m_names.size() + m_seen.All().size());
     for (const auto& [name, seen] : m_seen.All())
         if (seen.IsOrdinary())
             Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);

@@ -11,9 +11,9 @@
 
 #include "PluginFramework/ZoltCSeenNames.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // What a defined name is, as far as C around it is concerned.
@@ -63,7 +63,8 @@ public:
     // read whole, and none gives it a body.
     bool IsIncomplete(std::string_view tagged) const;
 
-    // The definition of name, or null.
+    // The definition of name, or null; it stands until the next header is
+    // read or the names are cleared.
     const KernelStdDefinedName* Find(std::string_view name) const;
     // What a typedef name stands for, as declared; "" when it is none. For
     // "struct tag" or "union tag", the members of its body; "" when none was seen.
@@ -81,7 +82,23 @@ private:
     void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
              std::string type = {});
 
-    std::unordered_map<std::string, KernelStdDefinedName> m_names;
-    CZoltCSeenNames m_seen; // the headers read
+    // The definitions, the first of each name, in one vector with an open
+    // table of their places: the hundreds a header gives cost no node each.
+    struct Entry {
+        std::string name;
+        KernelStdDefinedName definition;
+    };
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0; // in m_names, from 1; 0: empty
+    };
+    static std::uint32_t Hash(std::string_view name);
+    // Room for names in all, without moving the slots again.
+    void Reserve(size_t names);
+    const Slot& SlotOf(std::string_view name, std::uint32_t hash) const;
+
+    std::vector<Entry> m_names;
+    std::vector<Slot> m_slots; // a power of two of them, at most half used
+    CZoltCSeenNames m_seen;    // the headers read
     bool m_headersRead = false;
 };

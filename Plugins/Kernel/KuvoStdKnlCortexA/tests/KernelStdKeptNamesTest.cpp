@@ -5,6 +5,7 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdNames.h"
 
 #include "Platform/testsupport/SettledFiles.h"
+#include "PluginFramework/ZoltCImplementationNames.h"
 #include "PluginFramework/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -108,6 +110,60 @@ TEST(KernelKeptNames, TheInstalledHeadersTakenBackAnswerAsTheyReadUntilOneChange
     changed.ReadInstalledHeaders({header});
     ASSERT_NE(changed.Find("KEPT_ADDED_MACRO"), nullptr);
     EXPECT_EQ(changed.Find("KEPT_ADDED_MACRO")->origin, "kernel_types.h");
+}
+
+// The compiler's names answer as the implementation's table gives them,
+// whatever else is read; the kernel's own names stand over a header's; and
+// names copied answer as the original did, after it is gone.
+TEST(KernelKeptNames, TheCompilersNamesAnswerAsTheTableAndACopyStandsAlone) {
+    const std::string work = testsupport::TestWorkFolder("copy");
+    const std::string header = work + "/own.h";
+    testsupport::WriteFile(header, "#define KERNEL_ID_H 1\n#define OWN_MACRO(a, b) a\ntypedef unsigned char own_t;\n"
+                                   "#define TMAX_OWN 3\n");
+    auto original = std::make_unique<CKernelStdNames>();
+    ASSERT_TRUE(original->ReadHeader(kInstalledHeader));
+    ASSERT_TRUE(original->ReadHeader(header));
+    CKernelStdNames copy = *original;
+    const CKernelStdNames none;
+    for (const CKernelStdNames* names : {&none, original.get()}) {
+        size_t compiler = 0;
+        for (const ZoltCImplementationName& entry : ZoltCImplementationNames()) {
+            if (entry.origin)
+                continue;
+            ++compiler;
+            const KernelStdDefinedName* found = names->Find(entry.name);
+            ASSERT_NE(found, nullptr) << entry.name;
+            const bool same = entry.kind == ZoltCNameKind::kType || entry.kind == ZoltCNameKind::kConstant ||
+                              entry.kind == ZoltCNameKind::kNullPointer || entry.kind == ZoltCNameKind::kEmpty ||
+                              entry.kind == ZoltCNameKind::kFunctionMacro;
+            EXPECT_EQ(int(found->kind), same ? int(entry.kind) - int(ZoltCNameKind::kType) + int(KernelStdNameKind::kType)
+                                             : int(KernelStdNameKind::kNoValue))
+                << entry.name;
+            EXPECT_EQ(found->parameters, entry.parameters) << entry.name;
+            EXPECT_EQ(found->origin, "") << entry.name;
+            EXPECT_EQ(found->type, "") << entry.name;
+        }
+        EXPECT_GT(compiler, 300u);
+    }
+    const char* const names[] = {"KERNEL_ID_H", "OWN_MACRO", "own_t", "TMAX_OWN", "TMAX_TPRI", "NULL",
+                                 "ID", "my_task", "_kernel_x", "__GNUC__"};
+    std::vector<std::string> before;
+    const auto describe = [](const CKernelStdNames& from, const char* name) {
+        const KernelStdDefinedName* found = from.Find(name);
+        return found ? std::to_string(int(found->kind)) + " " + std::to_string(found->parameters) + " " +
+                           found->origin + " " + found->type + " " + from.TypeOf(name)
+                     : std::string("none");
+    };
+    for (const char* name : names)
+        before.push_back(describe(*original, name));
+    EXPECT_EQ(before[0], std::to_string(int(KernelStdNameKind::kKernel)) + " 0 kernel_id.h  ");
+    EXPECT_EQ(before[1], std::to_string(int(KernelStdNameKind::kFunctionMacro)) + " 2 own.h  ");
+    EXPECT_EQ(before[2], std::to_string(int(KernelStdNameKind::kType)) + " 0 own.h unsigned char unsigned char");
+    EXPECT_EQ(before[3], std::to_string(int(KernelStdNameKind::kConstant)) + " 0 own.h  ");
+    EXPECT_EQ(before[7], "none");
+    original.reset();
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(describe(copy, names[i]), before[i]) << names[i];
 }
 
 } // namespace

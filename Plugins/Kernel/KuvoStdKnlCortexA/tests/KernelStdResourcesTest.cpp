@@ -67,6 +67,37 @@ TEST(KernelJson, LayoutOfThePropertyTreeWriter) {
                                                  "        \"item\": \"\"\n    }\n}\n");
 }
 
+// Written through a sink, with one buffer for several files, the text is
+// Format's whatever the size: items longer than the room first guessed,
+// files of many pieces, and a file after a larger one.
+TEST(KernelJson, ASinkIsHandedFormatsTextInPieces) {
+    const auto items = [](std::size_t count, std::size_t width) {
+        std::vector<KernelStdJson::Item> made;
+        for (std::size_t i = 0; i < count; ++i)
+            made.push_back({{"name", "ID_" + std::to_string(i) + std::string(width, 'x')}, {"pri", "\x83/"}});
+        return made;
+    };
+    std::string buffer;
+    const std::pair<std::size_t, std::size_t> sizes[] = {{0, 0}, {1, 5000}, {3000, 10}, {2, 1}, {40, 20000}};
+    for (const auto& [count, width] : sizes) {
+        const std::vector<KernelStdJson::Item> list = items(count, width);
+        std::string handed;
+        {
+            KernelStdJson::CKindWriter writer("tasks", list.size(), buffer, [&](std::string_view piece) {
+                handed.append(piece);
+                return true;
+            });
+            for (const KernelStdJson::Item& item : list) {
+                writer.BeginItem();
+                for (const auto& member : item)
+                    writer.Text(member.first, member.second);
+            }
+            EXPECT_TRUE(writer.FinishToSink());
+        }
+        EXPECT_EQ(handed, KernelStdJson::Format("tasks", list)) << count << " " << width;
+    }
+}
+
 TEST(KernelJson, FifteenFilesAndAnUnwritableFolder) {
     const std::string dir = testsupport::TestWorkFolder();
     CKernelStdDocument document;
