@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -295,6 +297,56 @@ bool IncludedHeader(std::string_view named, std::string& header, bool& standard)
     return true;
 }
 
+// A name's hash for the open tables: FNV-1a, its bits mixed down (the slot
+// is taken from the low ones).
+struct NameHasher {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    void Add(char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull; }
+    std::uint32_t Hash() const { return std::uint32_t(hash ^ (hash >> 32)); }
+};
+
+std::uint32_t NameHash(std::string_view name) {
+    NameHasher hasher;
+    for (const char c : name)
+        hasher.Add(c);
+    return hasher.Hash();
+}
+
+// The names' entries are kept packed in one text: sizes of seven bits a
+// byte, the high bit set on all but the last, so that taking back hundreds
+// of names reads a few bytes each.
+void PutSize(std::string& out, std::uint64_t size) {
+    for (; size >= 0x80; size >>= 7)
+        out.push_back(char(0x80 | (size & 0x7F)));
+    out.push_back(char(size));
+}
+
+void PutText(std::string& out, std::string_view text) {
+    PutSize(out, text.size());
+    out.append(text);
+}
+
+bool GetSize(std::string_view& in, std::uint64_t& size) {
+    size = 0;
+    for (int shift = 0; shift < 64 && !in.empty(); shift += 7) {
+        const unsigned char byte = static_cast<unsigned char>(in.front());
+        in.remove_prefix(1);
+        size |= std::uint64_t(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            return true;
+    }
+    return false;
+}
+
+bool GetText(std::string_view& in, std::string_view& text) {
+    std::uint64_t size = 0;
+    if (!GetSize(in, size) || size > in.size())
+        return false;
+    text = in.substr(0, std::size_t(size));
+    in.remove_prefix(std::size_t(size));
+    return true;
+}
+
 // How deep includes are followed.
 constexpr int kMostNested = 8;
 
@@ -369,11 +421,7 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
 } // namespace
 
 std::uint32_t CZoltCWords::Hash(std::string_view word) {
-    // FNV-1a, its bits mixed down: the slot is taken from the low ones.
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : word)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return std::uint32_t(hash ^ (hash >> 32));
+    return NameHash(word);
 }
 
 const CZoltCWords::Slot* CZoltCWords::Found(std::string_view word, std::uint32_t hash) const {
@@ -392,6 +440,10 @@ bool CZoltCWords::Has(std::string_view word) const {
 }
 
 void CZoltCWords::Insert(std::string_view word) {
+    Insert(word, Hash(word));
+}
+
+void CZoltCWords::Insert(std::string_view word, std::uint32_t hash) {
     if (word.empty()) {
         m_empty = true;
         return;
@@ -403,7 +455,6 @@ void CZoltCWords::Insert(std::string_view word) {
             if (slot.data)
                 *const_cast<Slot*>(Found(std::string_view(slot.data, slot.size), slot.hash)) = slot;
     }
-    const std::uint32_t hash = Hash(word);
     Slot& slot = *const_cast<Slot*>(Found(word, hash));
     if (slot.data)
         return;
@@ -419,13 +470,18 @@ void CZoltCWords::Add(std::string word) {
 
 const std::string& CZoltCWords::AddWordsOf(std::string text) {
     const std::string& kept = m_texts.emplace_back(std::move(text));
-    for (size_t i = 0; i < kept.size();) {
+    const size_t size = kept.size();
+    for (size_t i = 0; i < size;) {
         if (!ZoltIsCWordChar(kept[i])) {
             ++i;
             continue;
         }
-        const size_t end = ZoltCWordEnd(kept, i);
-        Insert(std::string_view(kept).substr(i, end - i));
+        // The word's hash as its end is looked for: each byte is gone over once.
+        NameHasher hasher;
+        size_t end = i;
+        for (; end < size && ZoltIsCWordChar(kept[end]); ++end)
+            hasher.Add(kept[end]);
+        Insert(std::string_view(kept).substr(i, end - i), hasher.Hash());
         i = end;
     }
     return kept;
@@ -477,6 +533,7 @@ bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& f
 
 void CZoltCSeenNames::Clear() {
     m_names.clear();
+    m_slots.clear();
     m_bodies.clear();
     m_defined.clear();
     m_read.clear();
@@ -489,15 +546,69 @@ void CZoltCSeenNames::Provide(const std::string& header) {
         m_provided.push_back(header);
 }
 
+void CZoltCSeenNames::Reserve(std::size_t names) {
+    if (names * 2 <= m_slots.size())
+        return;
+    std::size_t size = std::max<std::size_t>(64, m_slots.size());
+    while (size < names * 2)
+        size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == 0)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (m_slots[i].entry != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+CZoltCSeenNames::Name& CZoltCSeenNames::EntryOf(std::string_view name, bool& made) {
+    Reserve(m_names.size() + 1);
+    const std::uint32_t hash = NameHash(name);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = m_slots[i];
+        if (slot.entry == 0) {
+            m_names.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
+            slot = {hash, std::uint32_t(m_names.size())};
+            made = true;
+            return m_names.back().second;
+        }
+        if (slot.hash == hash) {
+            Entry& entry = m_names[slot.entry - 1];
+            if (entry.first == name) {
+                made = false;
+                return entry.second;
+            }
+        }
+    }
+}
+
+CZoltCSeenNames::Name* CZoltCSeenNames::Found(std::string_view name) const {
+    if (m_slots.empty())
+        return nullptr;
+    const std::uint32_t hash = NameHash(name);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.entry == 0)
+            return nullptr;
+        if (slot.hash == hash) {
+            const Entry& entry = m_names[slot.entry - 1];
+            if (entry.first == name)
+                return const_cast<Name*>(&entry.second);
+        }
+    }
+}
+
 void CZoltCSeenNames::Add(std::string_view name, Kind kind, const std::string& origin, int parameters) {
-    // Most words of a file were seen before: looked up first (in a string
-    // whose room is kept from one name to the next), made only when new.
-    m_looked.assign(name);
-    const auto found = m_names.find(m_looked);
-    if (found == m_names.end())
-        m_names.emplace(m_looked, Name{kind, parameters, origin, {}});
-    else if (found->second.kind == Kind::kWord && kind != Kind::kWord)
-        found->second = Name{kind, parameters, origin, {}};
+    bool made = false;
+    Name& entry = EntryOf(name, made);
+    if (made || (entry.kind == Kind::kWord && kind != Kind::kWord))
+        entry = Name{kind, parameters, origin, {}};
 }
 
 const std::string* CZoltCSeenNames::Body(std::string_view tagged) const {
@@ -510,8 +621,7 @@ bool CZoltCSeenNames::Defined(std::string_view tagged) const {
 }
 
 const CZoltCSeenNames::Name* CZoltCSeenNames::Find(std::string_view name) const {
-    const auto found = m_names.find(std::string(name));
-    return found != m_names.end() ? &found->second : nullptr;
+    return Found(name);
 }
 
 bool CZoltCSeenNames::AddStandardHeader(const std::string& header) {
@@ -557,14 +667,16 @@ template <class Map> std::vector<const typename Map::value_type*> ByKey(const Ma
 std::string CZoltCSeenNames::Kept() const {
     CZoltKeptWriter out;
     const auto names = ByKey(m_names);
-    out.Number(names.size());
+    std::string packed;
     for (const auto* entry : names) {
-        out.Text(entry->first);
-        out.Number(std::uint64_t(entry->second.kind));
-        out.Number(std::uint64_t(std::int64_t(entry->second.parameters)));
-        out.Text(entry->second.origin);
-        out.Text(entry->second.type);
+        PutText(packed, entry->first);
+        packed.push_back(char(entry->second.kind));
+        PutSize(packed, std::uint32_t(entry->second.parameters));
+        PutText(packed, entry->second.origin);
+        PutText(packed, entry->second.type);
     }
+    out.Number(names.size());
+    out.Text(packed);
     const auto bodies = ByKey(m_bodies);
     out.Number(bodies.size());
     for (const auto* entry : bodies) {
@@ -595,19 +707,32 @@ bool CZoltCSeenNames::Restore(std::string_view kept) {
         Clear();
         return false;
     };
-    if (!in.Number(count))
+    std::string_view packed;
+    if (!in.Number(count) || !in.Text(packed))
         return fail();
-    m_names.reserve(std::size_t(std::min<std::uint64_t>(count, kept.size())));
+    // An entry takes five bytes at least: a count past that is no kept text's.
+    Reserve(std::size_t(std::min<std::uint64_t>(count, packed.size() / 5)));
     for (std::uint64_t i = 0; i < count; ++i) {
-        std::uint64_t kind = 0;
         std::uint64_t parameters = 0;
         std::string_view type;
-        if (!in.Text(first) || !in.Number(kind) || !in.Number(parameters) || !in.Text(second) ||
-            !in.Text(type) || kind > std::uint64_t(Kind::kWord))
+        if (!GetText(packed, first) || packed.empty() ||
+            static_cast<unsigned char>(packed.front()) > static_cast<unsigned char>(Kind::kWord))
             return fail();
-        m_names.insert_or_assign(std::string(first), Name{Kind(kind), int(std::int64_t(parameters)),
-                                                          std::string(second), std::string(type)});
+        const Kind kind = Kind(packed.front());
+        packed.remove_prefix(1);
+        if (!GetSize(packed, parameters) || parameters > UINT32_MAX || !GetText(packed, second) ||
+            !GetText(packed, type))
+            return fail();
+        // A name twice (none Kept writes) takes the last entry.
+        bool made = false;
+        Name& entry = EntryOf(first, made);
+        entry.kind = kind;
+        entry.parameters = int(std::uint32_t(parameters));
+        entry.origin.assign(second);
+        entry.type.assign(type);
     }
+    if (!packed.empty())
+        return fail();
     if (!in.Number(count))
         return fail();
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -833,7 +958,8 @@ void CZoltCSeenNames::Read(const std::string& text, const std::string& origin, c
                 if (!name.empty()) {
                     Add(name, typedefs ? Kind::kType : Kind::kDeclared, origin);
                     if (typedefs && firstDeclarator) {
-                        Name& entry = m_names[std::string(name)];
+                        bool made = false;
+                        Name& entry = EntryOf(name, made);
                         if (entry.kind == Kind::kType && entry.type.empty())
                             entry.type = TypeText(declarator, name, body);
                     }

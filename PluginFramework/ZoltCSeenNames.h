@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CZoltKeptReading;
@@ -78,7 +79,10 @@ public:
     // header the implementation's table describes: else a name or a body
     // may come from a file unseen.
     bool IncludesRead() const { return m_includesRead; }
-    const std::unordered_map<std::string, Name>& All() const { return m_names; }
+    // Every name with its entry, each once, in the order they came; an entry
+    // stays in place as more come (a found one holds until Clear).
+    using Entry = std::pair<std::string, Name>;
+    const std::deque<Entry>& All() const { return m_names; }
 
     // Everything taken in, as it can be kept (the same text for the same
     // names, in whatever order they came), and taken back in place of what
@@ -95,10 +99,22 @@ private:
     bool Include(std::string_view named, const std::string& folder, const std::vector<std::string>& folders,
                  int depth);
 
-    std::unordered_map<std::string, Name> m_names;
+    // The entry of name, made (an empty word) when it is new.
+    Name& EntryOf(std::string_view name, bool& made);
+    Name* Found(std::string_view name) const;
+    // Room for names in all, without moving the slots again.
+    void Reserve(std::size_t names);
+
+    // The names in one deque, with an open table of their places: the
+    // hundreds a reading holds cost no node each, to make or to free.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0; // in m_names, from 1; 0: empty
+    };
+    std::deque<Entry> m_names;
+    std::vector<Slot> m_slots; // a power of two of them, at most half used
     std::unordered_map<std::string, std::string> m_bodies; // "struct tag" to its members
     std::unordered_set<std::string> m_defined;             // "struct tag", "enum tag" with a body
-    std::string m_looked;                                  // the name Add looks up, its room kept
     bool m_includesRead = true;
     std::vector<std::string> m_read; // the files read, each once
     std::vector<std::string> m_provided;
@@ -136,6 +152,7 @@ private:
     static std::uint32_t Hash(std::string_view word);
     const Slot* Found(std::string_view word, std::uint32_t hash) const;
     void Insert(std::string_view word);
+    void Insert(std::string_view word, std::uint32_t hash); // hash: Hash(word)
 
     std::deque<std::string> m_texts; // not moved as more come
     std::vector<Slot> m_slots;       // a power of two of them, at most half used

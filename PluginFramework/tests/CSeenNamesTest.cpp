@@ -343,8 +343,8 @@ TEST(SeenNamesWords, ASetHoldsItsWordsAndNoOthers) {
         {{}, "", {}, {"", "a"}},
         {{""}, "", {""}, {"a"}},
         {{"a", "a", "b"}, "", {"a", "b"}, {"ab", "", "A"}},
-        {{}, text, {"int", "a_1", "b", "c2", "d", "0x1F", "n_e"}, {"a", "c", "1F", "x1F", "e"}},
-        {many, text, {"a_1", "w0", "w7919"}, {"w10007", "w", "a_"}},
+        {{}, text, {"int", "a_1", "b", "c2", "d", "0x1F", "_e"}, {"a", "c", "1F", "x1F", "e", "n_e"}},
+        {many, text, {"int", "a_1", "b", "c2", "d", "0x1F", "_e", "w0", "w7919"}, {"w10007", "w", "a_"}},
     };
     for (const auto& c : cases) {
         CZoltCWords words;

@@ -5,11 +5,14 @@
 
 #include "PluginFramework/ZoltpApp.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 using namespace Kernel::Standard;
 using namespace KernelStdKeys;
@@ -375,19 +378,81 @@ int AnswerListKey(const std::vector<T>& list, const char* key, int valueType, in
 
 using Provider = int (CKernelStdDocument::*)(const char*, int, int, int, void*);
 
-template <class T> void AddKeys(std::unordered_map<std::string_view, Provider>& owners, Provider provider) {
+// The provider of each key, first come first kept: open addressing over
+// the keys in one vector, a key's hash taken as its end is looked for, so
+// that a query costs one pass over its key and no more.
+class CKeyOwners {
+public:
+    void Add(std::string_view key, Provider provider) {
+        if ((m_keys.size() + 1) * 2 > m_slots.size())
+            Grow();
+        const std::uint32_t hash = Hash(key);
+        std::uint32_t& slot = Slot(key, hash);
+        if (slot == 0) {
+            m_keys.push_back({key, hash, provider});
+            slot = std::uint32_t(m_keys.size());
+        }
+    }
+
+    Provider Find(const char* key) const {
+        // FNV-1a, as Hash, over the text up to its end.
+        std::uint64_t hash = kBasis;
+        const char* end = key;
+        for (; *end; ++end)
+            hash = (hash ^ static_cast<unsigned char>(*end)) * kPrime;
+        const std::uint32_t slot = const_cast<CKeyOwners*>(this)->Slot(
+            std::string_view(key, std::size_t(end - key)), std::uint32_t(hash ^ (hash >> 32)));
+        return slot ? m_keys[slot - 1].provider : nullptr;
+    }
+
+private:
+    struct Key {
+        std::string_view key;
+        std::uint32_t hash;
+        Provider provider;
+    };
+    static constexpr std::uint64_t kBasis = 0xcbf29ce484222325ull;
+    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
+
+    static std::uint32_t Hash(std::string_view key) {
+        std::uint64_t hash = kBasis;
+        for (const char c : key)
+            hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
+        return std::uint32_t(hash ^ (hash >> 32));
+    }
+
+    // The slot of key: its place in m_keys from 1, or 0 where it would go.
+    std::uint32_t& Slot(std::string_view key, std::uint32_t hash) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            std::uint32_t& slot = m_slots[i];
+            if (slot == 0 || (m_keys[slot - 1].hash == hash && m_keys[slot - 1].key == key))
+                return slot;
+        }
+    }
+
+    void Grow() {
+        m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), 0);
+        for (std::size_t k = 0; k < m_keys.size(); ++k)
+            Slot(m_keys[k].key, m_keys[k].hash) = std::uint32_t(k + 1);
+    }
+
+    std::vector<Key> m_keys;
+    std::vector<std::uint32_t> m_slots; // a power of two of them, at most half used
+};
+
+template <class T> void AddKeys(CKeyOwners& owners, Provider provider) {
     for (const Row<T>& row : Keys<T>::Get())
-        owners.emplace(row.key, provider);
+        owners.Add(row.key, provider);
 }
 
 // The provider that answers each kernel key: one lookup per query, where a
 // script asks thousands.
-const std::unordered_map<std::string_view, Provider>& KeyOwners() {
-    static const std::unordered_map<std::string_view, Provider> owners = [] {
-        std::unordered_map<std::string_view, Provider> all;
-        all.reserve(256);
+const CKeyOwners& KeyOwners() {
+    static const CKeyOwners owners = [] {
+        CKeyOwners all;
         // Answered among the overrun handler's keys, though listed with the general ones.
-        all.emplace(kOvrEna.key, &CKernelStdDocument::GetOverrunHandlerParam);
+        all.Add(kOvrEna.key, &CKernelStdDocument::GetOverrunHandlerParam);
         AddKeys<D>(all, &CKernelStdDocument::GetGeneralParam);
         AddKeys<CZoltOverrunHandler>(all, &CKernelStdDocument::GetOverrunHandlerParam);
         AddKeys<CZoltTask>(all, &CKernelStdDocument::GetTaskParam);
@@ -422,9 +487,8 @@ int CKernelStdDocument::GetParam(const char* key, int valueType, int index, int 
         return 0;
     // A kernel key asked in the wrong form or for a missing object is not the
     // CPU plug-in's to answer.
-    const auto owner = KeyOwners().find(key);
-    if (owner != KeyOwners().end())
-        return (this->*owner->second)(key, valueType, index, mode, value);
+    if (const Provider owner = KeyOwners().Find(key))
+        return (this->*owner)(key, valueType, index, mode, value);
     CZoltpApp* app = m_app;
     if (!app)
         return 0;

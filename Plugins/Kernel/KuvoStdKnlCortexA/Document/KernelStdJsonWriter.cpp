@@ -150,8 +150,12 @@ const std::string& CKindWriter::Lead(const char* name) {
     for (const auto& lead : m_leads)
         if (same(lead.first))
             return lead.second;
-    std::string lead = ",\n";
-    Member(lead, 4, name);
+    // Made in room taken once: the name escaped takes six bytes a byte at most.
+    const std::string_view named(name);
+    std::string lead;
+    lead.reserve(2 + 16 + 6 * named.size() + 4);
+    lead = ",\n";
+    Member(lead, 4, named);
     lead += '"';
     m_leads.emplace_back(name, std::move(lead));
     return m_leads.back().second;

@@ -108,7 +108,7 @@ void CKernelStdNames::Clear() {
     m_seen.Clear();
     m_headersRead = false;
     for (const auto& [name, file] : kKernelNames) {
-        Add(name, Kind::kKernel, file);
+        Add(name, 0, Kind::kKernel, file);
         // Generated beside kernel_cfg.c: a header the project adds may include it.
         if (std::string_view(file).substr(std::string_view(file).size() - 2) == ".h")
             m_seen.Provide(file);
@@ -130,7 +130,7 @@ const CKernelStdNames::Slot& CKernelStdNames::SlotOf(std::string_view name, std:
     const size_t mask = m_slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
-        if (slot.entry == 0 || (slot.hash == hash && m_names[slot.entry - 1].name == name))
+        if (slot.entry == 0 || (slot.hash == hash && NameOf(m_names[slot.entry - 1]) == name))
             return slot;
     }
 }
@@ -155,15 +155,22 @@ void CKernelStdNames::Reserve(size_t names) {
     m_names.reserve(names);
 }
 
-void CKernelStdNames::Add(std::string name, KernelStdNameKind kind, const std::string& origin,
-                          int parameters, std::string type) {
+void CKernelStdNames::Add(std::string_view name, std::uint32_t seen, KernelStdNameKind kind,
+                          const std::string& origin, int parameters, const std::string& type) {
     Reserve(m_names.size() + 1);
     // The first definition stands, as the compiler's would.
     const std::uint32_t hash = Hash(name);
     Slot& slot = const_cast<Slot&>(SlotOf(name, hash));
     if (slot.entry != 0)
         return;
-    m_names.push_back({std::move(name), KernelStdDefinedName{kind, parameters, origin, std::move(type)}});
+    // Made in place: the texts copied once.
+    Entry& entry = m_names.emplace_back();
+    entry.seen = seen;
+    entry.literal = seen ? nullptr : name.data();
+    entry.definition.kind = kind;
+    entry.definition.parameters = parameters;
+    entry.definition.origin = origin;
+    entry.definition.type = type;
     slot = {hash, std::uint32_t(m_names.size())};
 }
 
@@ -220,9 +227,10 @@ bool CKernelStdNames::ReadHeader(const std::string& path, CZoltKeptReading* look
 void CKernelStdNames::AddSeen() {
     // What it defines and declares: what an expression can make of it.
     Reserve(m_names.size() + m_seen.All().size());
-    for (const auto& [name, seen] : m_seen.All())
-        if (seen.IsOrdinary())
-            Add(name, KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
+    const auto& all = m_seen.All();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (const CZoltCSeenNames::Name& seen = all[i].second; seen.IsOrdinary())
+            Add(all[i].first, std::uint32_t(i + 1), KindOf(seen.kind), seen.origin, seen.parameters, seen.type);
 }
 
 void CKernelStdNames::ReadInstalledHeaders(const std::vector<std::string>& paths) {

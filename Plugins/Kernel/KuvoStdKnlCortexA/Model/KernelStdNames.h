@@ -79,15 +79,24 @@ private:
     bool ReadHeader(const std::string& path, CZoltKeptReading* looked);
     // The header's ordinary names, beneath those already defined.
     void AddSeen();
-    void Add(std::string name, KernelStdNameKind kind, const std::string& origin, int parameters = 0,
-             std::string type = {});
+    // A definition of name, unless one stands; seen: the name's place in the
+    // headers' names, from 1 (0: a kernel name, a literal).
+    void Add(std::string_view name, std::uint32_t seen, KernelStdNameKind kind, const std::string& origin,
+             int parameters = 0, const std::string& type = {});
 
     // The definitions, the first of each name, in one vector with an open
     // table of their places: the hundreds a header gives cost no node each.
+    // Each names itself by its place among the headers' names, which stay
+    // where they are (and come along when the names are copied), or by a
+    // literal.
     struct Entry {
-        std::string name;
+        std::uint32_t seen = 0;
+        const char* literal = nullptr;
         KernelStdDefinedName definition;
     };
+    std::string_view NameOf(const Entry& entry) const {
+        return entry.seen ? std::string_view(m_seen.All()[entry.seen - 1].first) : std::string_view(entry.literal);
+    }
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t entry = 0; // in m_names, from 1; 0: empty

@@ -125,7 +125,7 @@ TEST(KernelKeptNames, TheCompilersNamesAnswerAsTheTableAndACopyStandsAlone) {
     ASSERT_TRUE(original->ReadHeader(header));
     CKernelStdNames copy = *original;
     const CKernelStdNames none;
-    for (const CKernelStdNames* names : {&none, original.get()}) {
+    for (const CKernelStdNames* names : {&none, static_cast<const CKernelStdNames*>(original.get())}) {
         size_t compiler = 0;
         for (const ZoltCImplementationName& entry : ZoltCImplementationNames()) {
             if (entry.origin)
