@@ -4,6 +4,7 @@
 // that includes them, then in the folders given.
 
 #include "PluginFramework/ZoltCSeenNames.h"
+#include "PluginFramework/ZoltKeptReading.h"
 
 #include "PluginFramework/testsupport/TestFiles.h"
 
@@ -417,6 +418,61 @@ TEST(SeenNamesKept, TakenBackWholeOrNotAtAll) {
         EXPECT_TRUE(damaged.All().empty()) << cut;
     }
     EXPECT_FALSE(CZoltCSeenNames().Restore(kept + "x"));
+}
+
+// A kept text damaged anywhere in its names is refused whole: cut short at
+// any byte, a kind past the last, a size past the end, a count of more
+// names than it holds, or bytes left over among them.
+TEST(SeenNamesKept, ADamagedTextIsRefusedWhole) {
+    CZoltCSeenNames read;
+    read.ReadText("#define MACRO(a, b) a\ntypedef unsigned long long_name_of_a_type_t;\nint object;\n"
+                  "struct tagged { int member; };\n#include <stdint.h>\n",
+                  "small.h");
+    const std::string kept = read.Kept();
+    CZoltCSeenNames taken;
+    ASSERT_TRUE(taken.Restore(kept));
+    EXPECT_EQ(taken.Kept(), kept);
+    for (size_t cut = 0; cut < kept.size(); ++cut) {
+        CZoltCSeenNames damaged;
+        ASSERT_FALSE(damaged.Restore(std::string_view(kept).substr(0, cut))) << cut;
+        ASSERT_TRUE(damaged.All().empty()) << cut;
+        ASSERT_EQ(damaged.Find("MACRO"), nullptr) << cut;
+    }
+    // The names' count and their packed text, then the rest as it was.
+    CZoltKeptReader in(kept);
+    std::uint64_t count = 0;
+    std::string_view packed;
+    ASSERT_TRUE(in.Number(count) && in.Text(packed));
+    const std::string rest = kept.substr(16 + packed.size());
+    const auto made = [&](std::uint64_t names, const std::string& text) {
+        CZoltKeptWriter out;
+        out.Number(names);
+        out.Text(text);
+        return out.Bytes() + rest;
+    };
+    ASSERT_EQ(made(count, std::string(packed)), kept);
+    // The first name is the table's first of <stdint.h>, a macro of one parameter.
+    ASSERT_EQ(packed.substr(0, 10), std::string_view("\x07INT16_C\x04\x01", 10));
+    const auto edited = [&](size_t at, size_t length, const std::string& with) {
+        return made(count, std::string(packed).replace(at, length, with));
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a kind past the last", edited(8, 1, std::string(1, char(int(CZoltCSeenNames::Kind::kWord) + 1)))},
+        {"parameters past 32 bits", edited(9, 1, "\x80\x80\x80\x80\x10")},
+        {"a size past the end", edited(0, 1, "\xFF\xFF\xFF\x7F")},
+        {"a size that never ends", edited(0, 1, std::string(12, '\x80'))},
+        {"one name more", made(count + 1, std::string(packed))},
+        {"one name less", made(count - 1, std::string(packed))},
+        {"a byte left over", made(count, std::string(packed) + '\0')},
+    };
+    for (const auto& c : cases) {
+        CZoltCSeenNames damaged;
+        EXPECT_FALSE(damaged.Restore(c.text)) << c.what;
+        EXPECT_TRUE(damaged.All().empty()) << c.what;
+    }
 }
 
 // The same on texts made at random of the pieces that decide what a reading

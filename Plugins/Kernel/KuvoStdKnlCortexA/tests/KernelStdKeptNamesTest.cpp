@@ -104,6 +104,31 @@ TEST(KernelKeptNames, TheInstalledHeadersTakenBackAnswerAsTheyReadUntilOneChange
     }
     EXPECT_GT(defined, 50u);
 
+    // A kept file damaged or cut short is read anew, and answers as the header does.
+    std::string keptFile;
+    for (const auto& entry : fs::directory_iterator(cache + "/kuvo-configurator/readings"))
+        keptFile = entry.path().string();
+    const std::string whole = testsupport::ReadFile(keptFile);
+    const std::string damages[] = {whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1),
+                                   std::string(whole).replace(whole.size() / 2, 4, "\xFF\xFF\xFF\x7F")};
+    for (const std::string& damaged : damages) {
+        testsupport::WriteFile(keptFile, damaged);
+        CKernelStdNames again;
+        again.ReadInstalledHeaders({header});
+        EXPECT_TRUE(again.HeadersRead());
+        for (const std::string& name : names) {
+            const KernelStdDefinedName* a = read.Find(name);
+            const KernelStdDefinedName* b = again.Find(name);
+            ASSERT_EQ(a == nullptr, b == nullptr) << name;
+            if (a) {
+                EXPECT_EQ(int(a->kind), int(b->kind)) << name;
+                EXPECT_EQ(a->origin, b->origin) << name;
+                EXPECT_EQ(a->type, b->type) << name;
+            }
+            EXPECT_EQ(read.FindSeen(name) == nullptr, again.FindSeen(name) == nullptr) << name;
+        }
+    }
+
     // A header changed since is read again, and what it now defines is seen.
     testsupport::WriteFile(header, text + "#define KEPT_ADDED_MACRO 1\n");
     CKernelStdNames changed;
