@@ -239,7 +239,8 @@ void CheckDhcpdOption(CLirraValueCheck& check, const DhcpdOption& option) {
 
 } // namespace
 
-void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings) {
+void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings,
+                                    CLirraKernelFetch* fetch) {
     CLirraValueCheck check(errors, &findings);
 
     // The options in force, as lirra_cfg.h defines them.
@@ -299,8 +300,8 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     std::vector<std::string> interfaceIds;
     // The interfaces' and sockets' IDs are macros of lirra_cfg.h, after
     // those of kernel_id.h and its own.
-    CLirraKernelResource kernel;
-    kernel.FetchFromKernel(m_host);
+    CLirraKernelFetch own(m_host);
+    const CLirraKernelResource& kernel = (fetch ? *fetch : own).Get();
     Names reserved;
     AddKernelNames(kernel, reserved);
     Names stackMacros;
