@@ -50,10 +50,21 @@ void CZoltDexmlElement::Read(const DexmlNode&, CZoltDexmlElement* owner) {
 }
 
 bool CZoltDexmlElement::AddChild(const std::pair<std::string, CZoltDexmlElement*>& child) {
-    if (!child.second || m_children.count(child.first))
+    return TakeChild(child.first, child.second);
+}
+
+bool CZoltDexmlElement::AddNamedChild(CZoltDexmlElement* element) {
+    return element && TakeChild(element->GetName(), element);
+}
+
+bool CZoltDexmlElement::TakeChild(const std::string& name, CZoltDexmlElement* element) {
+    if (!element)
         return false;
-    m_children.emplace(child.first, std::unique_ptr<CZoltDexmlElement>(child.second));
-    return true;
+    // One look-up: the name's place is made only when it is free.
+    const auto [at, added] = m_children.try_emplace(name);
+    if (added)
+        at->second.reset(element);
+    return added;
 }
 
 CZoltDexmlElement* CZoltDexmlElement::FindChild(const std::string& name) const {
@@ -75,7 +86,7 @@ void CZoltDexmlElement::ReadChildren(const DexmlNode& node, const char* onlyTag)
         if (!element)
             continue;
         element->Read(child, this);
-        if (!AddChild({element->GetName(), element}))
+        if (!AddNamedChild(element))
             delete element;
     }
 }
@@ -85,26 +96,53 @@ CZoltDexmlElement* CreateElement(const char* tag) {
 }
 
 CZoltDexmlElement* CreateElement(std::string_view tag) {
-    if (TagIs(tag, "Category") || TagIs(tag, "SubCategory"))
-        return new (std::nothrow) CZoltDexmlCategory;
-    if (TagIs(tag, "Parameter"))
-        return new (std::nothrow) CZoltDexmlParameter;
-    if (TagIs(tag, "SpinBox"))
-        return new (std::nothrow) CZoltDexmlSpinBox;
-    if (TagIs(tag, "TextBox"))
-        return new (std::nothrow) CZoltDexmlTextBox;
-    if (TagIs(tag, "RadioButton"))
-        return new (std::nothrow) CZoltDexmlRadioButton;
-    if (TagIs(tag, "CheckBox"))
-        return new (std::nothrow) CZoltDexmlCheckBox;
-    if (TagIs(tag, "ComboBox"))
-        return new (std::nothrow) CZoltDexmlComboBox;
-    if (TagIs(tag, "Other"))
-        return new (std::nothrow) CZoltDexmlOther;
-    if (TagIs(tag, "Range"))
-        return new (std::nothrow) CZoltDexmlRange;
-    if (TagIs(tag, "FixedMemPool"))
-        return new (std::nothrow) CZoltDexmlFixedMemPool;
+    // Every tag of a description is looked up here: only the words of its
+    // first letter are compared.
+    switch (tag.empty() ? '\0' : tag[0]) {
+    case 'C':
+    case 'c':
+        if (TagIs(tag, "Category"))
+            return new (std::nothrow) CZoltDexmlCategory;
+        if (TagIs(tag, "CheckBox"))
+            return new (std::nothrow) CZoltDexmlCheckBox;
+        if (TagIs(tag, "ComboBox"))
+            return new (std::nothrow) CZoltDexmlComboBox;
+        break;
+    case 'S':
+    case 's':
+        if (TagIs(tag, "SubCategory"))
+            return new (std::nothrow) CZoltDexmlCategory;
+        if (TagIs(tag, "SpinBox"))
+            return new (std::nothrow) CZoltDexmlSpinBox;
+        break;
+    case 'P':
+    case 'p':
+        if (TagIs(tag, "Parameter"))
+            return new (std::nothrow) CZoltDexmlParameter;
+        break;
+    case 'T':
+    case 't':
+        if (TagIs(tag, "TextBox"))
+            return new (std::nothrow) CZoltDexmlTextBox;
+        break;
+    case 'R':
+    case 'r':
+        if (TagIs(tag, "RadioButton"))
+            return new (std::nothrow) CZoltDexmlRadioButton;
+        if (TagIs(tag, "Range"))
+            return new (std::nothrow) CZoltDexmlRange;
+        break;
+    case 'O':
+    case 'o':
+        if (TagIs(tag, "Other"))
+            return new (std::nothrow) CZoltDexmlOther;
+        break;
+    case 'F':
+    case 'f':
+        if (TagIs(tag, "FixedMemPool"))
+            return new (std::nothrow) CZoltDexmlFixedMemPool;
+        break;
+    }
     return nullptr;
 }
 

@@ -63,6 +63,9 @@ public:
     // Takes ownership of the element when no child of that name exists;
     // otherwise answers false and the caller keeps (and deletes) it.
     virtual bool AddChild(const std::pair<std::string, CZoltDexmlElement*>& child);
+    // The same under the element's own name (GetName), without a copy of
+    // the name to hand over.
+    bool AddNamedChild(CZoltDexmlElement* element);
 
     CZoltDexmlElement* FindChild(const std::string& name) const;
     // The child named by the symbol, then its child named by the control.
@@ -78,6 +81,8 @@ protected:
     // Every child node the factory knows (of the tag onlyTag, exactly, when
     // one is given), in document order; the first element of a name wins.
     void ReadChildren(const DexmlNode& node, const char* onlyTag = nullptr);
+    // Takes the element as the child of that name when the name is free.
+    bool TakeChild(const std::string& name, CZoltDexmlElement* element);
 
     CZoltDexmlElement* m_owner = nullptr;
     ChildMap m_children;

@@ -393,7 +393,7 @@ void AddObjects(std::vector<const Kernel::CZoltKernelObjBase*>& into, const std:
 
 } // namespace
 
-void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
+void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors, CLirraKernelFetch* fetch) {
     // A count the objects are numbered by is said to be out of its limits
     // first; nothing is derived from it then.
     if (m_configs.use && !LirraCheck::CheckAllocationCounts(m_document, errors))
@@ -544,7 +544,10 @@ void CLirraAllocation::CheckKernelObjects(std::vector<std::string>& errors) {
 
     // The kernel's objects of the stack's kinds by kind and ID; each one
     // seen as a project keeps it only when it is compared.
-    m_kernelResource.FetchFromKernel(Host());
+    if (fetch)
+        fetch->MoveInto(m_kernelResource);
+    else
+        m_kernelResource.FetchFromKernel(Host());
     std::vector<const Kernel::CZoltKernelObjBase*> kernel;
     AddObjects(kernel, m_kernelResource.Get<CZoltTask>());
     AddObjects(kernel, m_kernelResource.Get<CZoltSemaphore>());

@@ -13,6 +13,7 @@
 
 class CLirraStdDocument;
 class CLirraHost;
+class CLirraKernelFetch;
 class CLirraKernelResource;
 
 // The stack's kernel objects and template sockets kept in step with the
@@ -49,7 +50,8 @@ public:
     // registers the objects): every object the settings call for, as that
     // code would register it, against the kernel's; one line per object the
     // kernel lacks or holds otherwise. Nothing without a kernel that answers.
-    void CheckKernelObjects(std::vector<std::string>& errors);
+    // The kernel's objects are handed over by kernel, else asked of the kernel.
+    void CheckKernelObjects(std::vector<std::string>& errors, CLirraKernelFetch* kernel = nullptr);
 
     // --- Sockets and kernel objects of the applications (LirraClientAppObjects.cpp) ---
     // The template sockets of an application added (use) or removed.

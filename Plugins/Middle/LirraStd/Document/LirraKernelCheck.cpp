@@ -136,7 +136,7 @@ void AddNames(std::vector<StackName>& names, const std::vector<T>& templates, St
         name.feature = feature;
         name.owner = owner;
         name.headerPool = headerPool;
-        names.push_back(name);
+        names.push_back(std::move(name));
         if (firstOnly)
             break;
     }

@@ -60,3 +60,20 @@ void CLirraKernelResource::FetchFromKernel(const CLirraHost& host) {
     Clear();
     FetchAll(host, m_lists, std::make_index_sequence<std::tuple_size<Lists>::value>());
 }
+
+const CLirraKernelResource& CLirraKernelFetch::Get() {
+    if (!m_fetched)
+        m_resource.FetchFromKernel(m_host);
+    m_fetched = true;
+    return m_resource;
+}
+
+void CLirraKernelFetch::MoveInto(CLirraKernelResource& into) {
+    if (!m_fetched) {
+        into.FetchFromKernel(m_host);
+        return;
+    }
+    into.Clear();
+    into.Swap(m_resource);
+    m_fetched = false;
+}

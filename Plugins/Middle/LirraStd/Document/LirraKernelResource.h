@@ -40,6 +40,30 @@ public:
     template <class T> std::vector<T>& Get() { return std::get<std::vector<T>>(m_lists); }
     bool IsEmpty() const;
 
+    // Exchanges every list with other's.
+    void Swap(CLirraKernelResource& other) { m_lists.swap(other.m_lists); }
+
 private:
     Lists m_lists;
+};
+
+// The kernel's objects for the checks of one validation, asked of the kernel
+// once: nothing the checks do between their uses changes what the kernel
+// holds (what the allocation would register goes to a sink while it checks).
+class CLirraKernelFetch {
+public:
+    explicit CLirraKernelFetch(const CLirraHost& host) : m_host(host) {}
+    CLirraKernelFetch(const CLirraKernelFetch&) = delete;
+    CLirraKernelFetch& operator=(const CLirraKernelFetch&) = delete;
+
+    // The objects, asked of the kernel at the first use.
+    const CLirraKernelResource& Get();
+    // Fills into with the objects (into's own are dropped) and hands them
+    // over: a later use asks the kernel again.
+    void MoveInto(CLirraKernelResource& into);
+
+private:
+    const CLirraHost& m_host;
+    CLirraKernelResource m_resource;
+    bool m_fetched = false;
 };

@@ -134,8 +134,10 @@ public:
     // one line per value outside its description control's limits or its C
     // type's, or no such value (an address, a device, an interface, a C
     // name); the reading's findings of the keys it checks are taken from
-    // findings and reported with those limits.
-    void CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings);
+    // findings and reported with those limits. The kernel's objects are
+    // taken from kernel, else asked of the kernel.
+    void CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings,
+                     CLirraKernelFetch* kernel = nullptr);
     // Validation of the files the project names (LirraCertificateChecks.cpp):
     // every SSL certificate and key file decoded and checked for its slot's
     // kind, the certificates' sizes and count, and every stored path code

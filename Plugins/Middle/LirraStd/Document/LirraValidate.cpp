@@ -114,14 +114,16 @@ bool CLirraStdDocument::Validate(LogCallback cb) {
                                        LirraText(IDS_LIRRA_RAW_ONE_PER_DEVICE, {device.first})));
 
     CheckProjectFiles(errors);
+    // Both checks below compare with the kernel's objects: asked of it once.
+    CLirraKernelFetch kernel(m_host);
     // What the generators write is only checked when they run; the kernel's
     // objects also when the stack is off (none of its own may stay).
     if (m_configs.use)
-        CheckValues(errors, findings);
+        CheckValues(errors, findings, &kernel);
     // A value the reading could not take left a default in the model: the
     // objects derived from it would name a value the project does not hold.
     if (m_configs.GetReadLog().IsEmpty())
-        m_allocation.CheckKernelObjects(errors);
+        m_allocation.CheckKernelObjects(errors, &kernel);
     m_configs.socketBasic.Validate(version, errors);
     m_configs.apps.Validate(version, errors);
     if (m_configs.forwarding.enable)

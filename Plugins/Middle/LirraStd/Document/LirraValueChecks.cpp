@@ -21,7 +21,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <utility>
 
 using namespace Lirra::Standard;
 
@@ -86,8 +89,65 @@ template <class T, class R> const char* PppKey(T R::*field) {
     return NetAppKeyNameOf(FieldOf<CZoltNetDevicePPP>(field));
 }
 
-// What each name stands for, as a line names it.
-using Names = std::map<std::string, std::string>;
+// What a name stands for, as a line names it. The kernel's IDs and the
+// header's macros are many and a line names one of them seldom: their texts
+// are put together when one does (the name itself is the map's key).
+class Meaning {
+public:
+    // What an object gave the name as.
+    static Meaning Given(std::string text) {
+        Meaning meaning;
+        meaning.m_text = std::move(text);
+        return meaning;
+    }
+    // An ID kernel_id.h defines: the text of its kind, the key it is kept under.
+    static Meaning KernelId(unsigned kindText, const char* keyName) {
+        Meaning meaning;
+        meaning.m_source = Source::kKernelId;
+        meaning.m_kindText = kindText;
+        meaning.m_keyName = keyName;
+        return meaning;
+    }
+    // A macro the file defines.
+    static Meaning FileMacro(const char* file) {
+        Meaning meaning;
+        meaning.m_source = Source::kFileMacro;
+        meaning.m_file = file;
+        return meaning;
+    }
+
+    std::string Text(const std::string& name) const {
+        switch (m_source) {
+        case Source::kKernelId:
+            return NetAppText(IDS_LIRRA_VALUE_KERNEL_NAME, {NetAppText(m_kindText), name}) + " (" +
+                   m_keyName + ")";
+        case Source::kFileMacro:
+            return NetAppText(IDS_LIRRA_VALUE_FILE_NAME, {m_file, name});
+        case Source::kGiven:
+            break;
+        }
+        return m_text;
+    }
+
+private:
+    enum class Source { kGiven, kKernelId, kFileMacro };
+    Source m_source = Source::kGiven;
+    std::string m_text;
+    unsigned m_kindText = 0;
+    const char* m_keyName = "";
+    const char* m_file = "";
+};
+
+// What each name stands for.
+using Names = std::map<std::string, Meaning>;
+
+// What the name stands for in the first of the maps that holds it.
+std::optional<std::string> MeaningIn(std::initializer_list<const Names*> maps, const std::string& name) {
+    for (const Names* names : maps)
+        if (const auto found = names->find(name); found != names->end())
+            return found->second.Text(name);
+    return std::nullopt;
+}
 
 // The names the generators write as macros of one header or as arrays:
 // each a C identifier, none given twice (names maps each name to the object
@@ -101,16 +161,16 @@ void UniqueName(CLirraValueCheck& check, const char* key, const std::string& nam
     if (check.LineCount() != lines)
         return;
     if (const auto other = reserved.find(name); other != reserved.end()) {
-        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {other->second}));
+        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {other->second.Text(name)}));
         return;
     }
     if (const std::string problem = seen(name); !problem.empty()) {
         check.Line({{key, name}}, problem);
         return;
     }
-    const auto held = names.emplace(name, check.GetObject());
+    const auto held = names.emplace(name, Meaning::Given(check.GetObject()));
     if (!held.second)
-        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {held.first->second}));
+        check.Line({{key, name}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {held.first->second.Text(name)}));
 }
 
 // Every object whose ID kernel_id.h defines, of the kinds it names:
@@ -142,8 +202,7 @@ template <class F> void ForEachKernelId(const CLirraKernelResource& kernel, F f)
 // the stack includes kernel_id.h.
 void AddKernelNames(const CLirraKernelResource& kernel, Names& names) {
     ForEachKernelId(kernel, [&](const auto& object, unsigned kind, const std::string& id) {
-        names.emplace(id, NetAppText(IDS_LIRRA_VALUE_KERNEL_NAME, {NetAppText(kind), id}) + " (" +
-                              object.IdentityKeyName() + ")");
+        names.emplace(id, Meaning::KernelId(kind, object.IdentityKeyName()));
     });
 }
 
@@ -155,7 +214,7 @@ void CheckKernelIds(CLirraValueCheck& check, const CLirraKernelResource& kernel,
     ForEachKernelId(kernel, [&](const auto& object, unsigned, const std::string& id) {
         std::string problem;
         if (const auto macro = stackMacros.find(id); macro != stackMacros.end())
-            problem = NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {macro->second});
+            problem = NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {macro->second.Text(id)});
         else if (ZoltIsCIdentifier(id))
             problem = seen.MacroProblem(id, true);
         if (problem.empty())
@@ -170,9 +229,7 @@ void CheckKernelIds(CLirraValueCheck& check, const CLirraKernelResource& kernel,
 // its counts and switches.
 void AddStackMacros(Names& names) {
     const char* const file = "lirra_cfg.h";
-    const auto add = [&](const std::string& name) {
-        names.emplace(name, NetAppText(IDS_LIRRA_VALUE_FILE_NAME, {file, name}));
-    };
+    const auto add = [&](const std::string& name) { names.emplace(name, Meaning::FileMacro(file)); };
     for (const StackOptionEntry& entry : kStackOptionEntries)
         add(entry.key + 4);
     for (const NetAppKey<CLirraSocketBasic>& key : CLirraSocketBasic::Keys())
@@ -239,7 +296,8 @@ void CheckDhcpdOption(CLirraValueCheck& check, const DhcpdOption& option) {
 
 } // namespace
 
-void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings) {
+void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadLog& findings,
+                                    CLirraKernelFetch* fetch) {
     CLirraValueCheck check(errors, &findings);
 
     // The options in force, as lirra_cfg.h defines them.
@@ -299,8 +357,8 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
     std::vector<std::string> interfaceIds;
     // The interfaces' and sockets' IDs are macros of lirra_cfg.h, after
     // those of kernel_id.h and its own.
-    CLirraKernelResource kernel;
-    kernel.FetchFromKernel(m_host);
+    CLirraKernelFetch own(m_host);
+    const CLirraKernelResource& kernel = (fetch ? *fetch : own).Get();
     Names reserved;
     AddKernelNames(kernel, reserved);
     Names stackMacros;
@@ -532,9 +590,10 @@ void CLirraStdDocument::CheckValues(std::vector<std::string>& errors, CZoltReadL
 
     // The applications in use, each file of theirs. Their functions are
     // declared where the macros of kernel_id.h and lirra_cfg.h are defined.
-    Names functionsTaken = reserved;
-    functionsTaken.insert(macros.begin(), macros.end());
-    check.SetTakenNames(&functionsTaken);
+    // Neither map changes from here on.
+    check.SetTakenNames([&reserved, &macros](const std::string& name) {
+        return MeaningIn({&reserved, &macros}, name);
+    });
     check.SetSeenNames(&seen);
     const DEXML::CZoltDexmlNetAppList* elements = m_settings.GetNetAppList();
     for (const CLirraNetApp* app : m_configs.apps.GetApps()) {

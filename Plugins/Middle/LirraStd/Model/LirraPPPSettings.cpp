@@ -62,7 +62,7 @@ void CLirraPPPSettings::ReadConfigurations(const DexmlNode& node, bool& hasDrive
         if (!element)
             continue;
         element->Read(child, this);
-        if (!AddChild({element->GetName(), element}))
+        if (!AddNamedChild(element))
             delete element;
     }
 }

@@ -296,7 +296,7 @@ void CLirraSSLSettings::Read(const DEXML::DexmlNode& node, DEXML::CZoltDexmlElem
             if (!element)
                 continue;
             element->Read(child, this);
-            if (!AddChild({element->GetName(), element}))
+            if (!AddNamedChild(element))
                 delete element;
         }
         const DEXML::DexmlNode list = node.Child("SourceGenerationList");

@@ -143,6 +143,8 @@ void CLirraSeenNames::Clear() {
     m_headers.Clear();
     m_headerSteps.clear();
     m_headerWords.Clear();
+    m_keptWordsText.reset();
+    m_keptWords.clear();
     m_own.clear();
     m_exact.clear();
     m_placeholders.clear();
@@ -227,7 +229,7 @@ std::string CLirraSeenNames::Kept() const {
         out.Text(name);
         out.Text(origin);
     }
-    out.Text(m_headerWords.Joined());
+    out.Text(HeaderWordsJoined());
     out.Number(m_headerWords.Files().size());
     for (const std::string& file : m_headerWords.Files())
         out.Text(file);
@@ -262,7 +264,25 @@ bool CLirraSeenNames::Restore(std::string_view kept) {
         return false;
     if (!in.Text(first))
         return false;
-    m_headerWords.AddWordsOf(std::string(first));
+    // The words as CZoltCWords::AddWordsOf would take them.
+    auto text = std::make_shared<const std::string>(first);
+    std::vector<std::string_view> words;
+    words.reserve(size_t(std::count(text->begin(), text->end(), ' ')) + 1);
+    const std::string_view all(*text);
+    for (size_t i = 0; i < all.size();) {
+        if (!ZoltIsCWordChar(all[i])) {
+            ++i;
+            continue;
+        }
+        const size_t end = ZoltCWordEnd(all, i);
+        words.push_back(all.substr(i, end - i));
+        i = end;
+    }
+    // Kept in order; a text in another order is put in it.
+    if (!std::is_sorted(words.begin(), words.end()))
+        std::sort(words.begin(), words.end());
+    m_keptWords = std::move(words);
+    m_keptWordsText = std::move(text);
     if (!in.Number(count))
         return false;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -294,6 +314,30 @@ void CLirraSeenNames::AddDeclared(const std::string& name, const std::string& or
     m_headerSteps.push_back({{}, name, CZoltCSeenNames::Kind::kDeclared, origin});
 }
 
+bool CLirraSeenNames::HeaderWordsHave(const std::string& name) const {
+    return m_headerWords.Has(name) ||
+           std::binary_search(m_keptWords.begin(), m_keptWords.end(), std::string_view(name));
+}
+
+std::string CLirraSeenNames::HeaderWordsJoined() const {
+    if (m_keptWords.empty())
+        return m_headerWords.Joined();
+    // The kept words and those added since (each followed by one space in
+    // Joined), once each, in byte order: what one set of them all joins to.
+    const std::string added = m_headerWords.Joined();
+    std::vector<std::string_view> words = m_keptWords;
+    for (size_t at = 0, space; (space = added.find(' ', at)) != std::string::npos; at = space + 1)
+        words.push_back(std::string_view(added).substr(at, space - at));
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::string joined;
+    for (const std::string_view word : words) {
+        joined.append(word);
+        joined.push_back(' ');
+    }
+    return joined;
+}
+
 const CZoltCSeenNames& CLirraSeenNames::Headers() const {
     // A header gone since its words were read counts as one not there.
     for (const HeaderStep& step : m_headerSteps)
@@ -304,7 +348,7 @@ const CZoltCSeenNames& CLirraSeenNames::Headers() const {
 }
 
 const CZoltCSeenNames::Name* CLirraSeenNames::FindInHeaders(const std::string& name) const {
-    if (!m_headerSteps.empty() && !m_headerWords.Has(name))
+    if (!m_headerSteps.empty() && !HeaderWordsHave(name))
         return m_headers.Find(name);
     return Headers().Find(name);
 }

@@ -12,6 +12,7 @@
 #include "PluginFramework/ZoltCSeenNames.h"
 #include "PluginFramework/ZoltKeptReading.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,10 @@ private:
     };
     // The headers' entry for name, or null.
     const CZoltCSeenNames::Name* FindInHeaders(const std::string& name) const;
+    // Whether name is among the words the steps could add.
+    bool HeaderWordsHave(const std::string& name) const;
+    // Every such word, as Kept writes them.
+    std::string HeaderWordsJoined() const;
 
     struct Own {
         std::string pattern; // %d: digits, %s: word characters
@@ -76,6 +81,12 @@ private:
     mutable std::vector<HeaderStep> m_headerSteps; // not yet taken into m_headers
     std::vector<std::string> m_headerFolders;      // where the headers' includes are looked for
     CZoltCWords m_headerWords;                     // every name the steps could add
+    // The words a kept reading gave back, besides m_headerWords: in byte
+    // order, looked up by halves. A validation asks about few names; a set
+    // of the thousands of words costs more to build than all its questions.
+    // The text is shared, so that a copy's words stay where they are.
+    std::shared_ptr<const std::string> m_keptWordsText;
+    std::vector<std::string_view> m_keptWords;
     std::vector<Own> m_own;
     // The positions in m_own of the patterns without a placeholder, by
     // pattern (the first of each), and of those with one, in order.

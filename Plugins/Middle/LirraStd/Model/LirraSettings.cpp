@@ -76,7 +76,7 @@ void CLirraSettings::Read(const DexmlNode& node, CZoltDexmlElement* owner) {
         if (!element)
             continue;
         element->Read(child, this);
-        if (!AddChild({element->GetName(), element}))
+        if (!AddNamedChild(element))
             delete element;
     }
     LoadParameterPresets();

@@ -189,8 +189,8 @@ void CLirraValueCheck::NotTaken(const char* key, const std::string& text) {
     if (text.empty())
         return;
     if (m_taken)
-        if (const auto taken = m_taken->find(text); taken != m_taken->end()) {
-            Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {taken->second}));
+        if (const std::optional<std::string> meaning = m_taken(text)) {
+            Line({{key, text}}, NetAppText(IDS_LIRRA_VALUE_NAME_TAKEN, {*meaning}));
             return;
         }
     if (m_seen && ZoltIsCIdentifier(text))

@@ -4,6 +4,7 @@
 #include "PluginFramework/ZoltSettingReading.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,9 +66,10 @@ public:
     // generator writes as NULL).
     void Identifier(const char* key, const std::string& text, bool emptyAllowed);
     // The names the C around a function's name already gives a meaning to
-    // (macros of the headers the generated files include), each with what
-    // it names in a line; null: none is known.
-    void SetTakenNames(const std::map<std::string, std::string>* taken) { m_taken = taken; }
+    // (macros of the headers the generated files include): what a name
+    // stands for in a line, none when it is not taken; empty: none is known.
+    using TakenNames = std::function<std::optional<std::string>(const std::string&)>;
+    void SetTakenNames(TakenNames taken) { m_taken = std::move(taken); }
     // What the generated files see that a function or table cannot be named
     // as; null: nothing is known.
     void SetSeenNames(const CLirraSeenNames* seen) { m_seen = seen; }
@@ -102,7 +104,7 @@ private:
     std::vector<std::string>& m_errors;
     CZoltReadLog* m_findings;
     std::string m_object;
-    const std::map<std::string, std::string>* m_taken = nullptr;
+    TakenNames m_taken;
     const CLirraSeenNames* m_seen = nullptr;
 };
 

@@ -128,7 +128,7 @@ void CZoltDexmlNetCategory::AddFactoryChild(const DexmlNode& child) {
     if (!element)
         return;
     element->Read(child, this);
-    if (!AddChild({element->GetName(), element}))
+    if (!AddNamedChild(element))
         delete element;
 }
 
@@ -163,7 +163,7 @@ bool CZoltDexmlIPVer::ReadOwnChild(const DexmlNode& child) {
     if (child.Name() == "Category" && NameOf(child) == "NetApplication") {
         auto* list = new CZoltDexmlNetAppList;
         list->Read(child, this);
-        if (!AddChild({list->GetName(), list}))
+        if (!AddNamedChild(list))
             delete list;
         return true;
     }
@@ -195,7 +195,7 @@ bool CZoltDexmlNetApp::ReadOwnChild(const DexmlNode& child) {
     if (child.Name() == "Core") {
         auto* core = new CZoltDexmlNetApp;
         core->Read(child, this);
-        if (!AddChild({core->GetName(), core}))
+        if (!AddNamedChild(core))
             delete core;
         return true;
     }

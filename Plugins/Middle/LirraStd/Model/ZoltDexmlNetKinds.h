@@ -180,7 +180,7 @@ protected:
         if (child.Name() == "Category") {
             Item* item = new Item;
             item->Read(child, this);
-            if (AddChild({item->GetName(), item}))
+            if (AddNamedChild(item))
                 m_items.push_back(item);
             else
                 delete item;

@@ -230,6 +230,50 @@ TEST(StackSeenNamesKept, AKeptReadingAnswersAsTheFilesDoUntilOneChanges) {
     }
 }
 
+// A kept reading taken back answers as the files do for every word of the
+// headers and for names declared after it, and is kept again as it was.
+TEST(StackSeenNamesKept, AKeptReadingAndWhatIsDeclaredAfterAnswerAsTheFilesDo) {
+    const std::string work = testsupport::TestWorkFolder("kept-words");
+    ASSERT_EQ(setenv("XDG_CACHE_HOME", (work + "/cache").c_str(), 1), 0);
+    testsupport::WriteFile(work + "/Scripts/net_cfg.c.lua", kScript);
+    testsupport::WriteFile(work + "/Scripts/NetGen.lua", kHelper);
+    testsupport::WriteFile(work + "/Templates/lirra_net_types.h", kStackHeader);
+    testsupport::WriteFile(work + "/Kernel/kernel_types.h", kKernelHeader);
+    testsupport::WaitUntilSettled(work);
+    CLirraSeenNames fresh;
+    fresh.Read(work + "/Templates", work + "/Kernel", work + "/Scripts");
+    CLirraSeenNames taken;
+    taken.Read(work + "/Templates", work + "/Kernel", work + "/Scripts");
+    ASSERT_EQ(taken.Kept(), fresh.Kept());
+    std::vector<std::string> names;
+    for (const char* text : {kScript, kHelper, kStackHeader, kKernelHeader})
+        for (size_t i = 0; text[i];) {
+            size_t end = i;
+            while (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')
+                ++end;
+            if (end > i)
+                names.emplace_back(text + i, end - i);
+            i = end > i ? end : i + 1;
+        }
+    for (const char* name : {"rza2m_ether0_open", "A_DECLARED_ONE", "a", "zzz", "_", "0x10"})
+        names.push_back(name);
+    for (CLirraSeenNames* seen : {&fresh, &taken}) {
+        seen->AddDeclared("rza2m_ether0_open", "lirra_cfg.c");
+        seen->AddDeclared("A_DECLARED_ONE", "lirra_cfg.c");
+        seen->AddDeclared("UINT", "lirra_cfg.c");
+    }
+    EXPECT_EQ(taken.Kept(), fresh.Kept());
+    EXPECT_NE(fresh.Kept().find("A_DECLARED_ONE "), std::string::npos);
+    for (const std::string& name : names) {
+        EXPECT_EQ(taken.MacroProblem(name), fresh.MacroProblem(name)) << name;
+        EXPECT_EQ(taken.MacroProblem(name, true), fresh.MacroProblem(name, true)) << name;
+        EXPECT_EQ(taken.DeclarationProblem(name), fresh.DeclarationProblem(name)) << name;
+    }
+    EXPECT_NE(taken.MacroProblem("A_DECLARED_ONE"), "");
+    EXPECT_NE(taken.MacroProblem("UINT"), "");
+    EXPECT_EQ(taken.Kept(), fresh.Kept());
+}
+
 // The words of every file of a folder, in the order first met.
 std::vector<std::string> WordsOfFolder(const std::string& folder) {
     std::vector<std::string> words;
