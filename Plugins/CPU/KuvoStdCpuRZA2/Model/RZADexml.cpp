@@ -269,6 +269,8 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
             if (name != control)
                 continue;
             PinList list;
+            // A pin has eight functions at most: the list grows once.
+            list.data.reserve(8);
             for (const DexmlNode item : combo.Children()) {
                 std::string_view data = "0";
                 if (item.Name() == "Item") {

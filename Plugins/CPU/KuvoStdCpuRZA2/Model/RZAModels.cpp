@@ -81,6 +81,27 @@ template <class T, class Element> T ReadElementNumber(const Element& node, const
     return value;
 }
 
+// A pin's values when each is missing (its default, 0) or a plain decimal
+// its field holds (ReadPlainDecimal): read so, none has anything to report,
+// and the pin needs no object named for a report. False when a value is to
+// be read in full; the pin may then hold some values already.
+template <class Element> bool ReadPlainPin(const Element& element, CPort::Pin& pin) {
+    const auto plain = [&](const char* key, auto& field) {
+        std::string_view text;
+        if (!element.Find(key, text)) {
+            field = 0;
+            return true;
+        }
+        return ReadPlainDecimal(text, field);
+    };
+    if (!plain(RZAKeys::kPinFunction.key, pin.func))
+        return false;
+    for (const CPort::Number& number : CPort::Numbers())
+        if (!plain(number.setting->key, pin.*number.field))
+            return false;
+    return true;
+}
+
 // A model's numbers of its table as their entries' types, each missing or
 // unreadable one the default's.
 template <class Model> void ReadNumbers(Model& model, const pt::ptree& node, const Model& defaults) {
@@ -318,8 +339,11 @@ void CPort::Read(const pt::ptree& portNode, int port, CTalXmlReader* reader) {
         int m = 0;
         if (!ReadPosition(element, "<xmlattr>.m", kPinCount, m))
             return true;
-        CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
+        // Nearly every pin holds plain numbers only: read without the reader.
+        if (ReadPlainPin(element, pin))
+            return true;
+        CZoltReadObject pinObject(name + "_" + std::to_string(m));
         pin.func = ReadElementNumber<uint8_t>(element, RZAKeys::kPinFunction.key, 0);
         for (const Number& number : Numbers())
             pin.*number.field = ReadElementNumber<int32_t>(element, number.setting->key, 0);

@@ -289,6 +289,62 @@ TEST(RZASections, PinsReadOneAtATimeAsFromTheWholeTree) {
     }
 }
 
+// A pin holding plain numbers only is read without the reader; any other
+// value has the whole pin read by it: its findings and kept texts name the
+// pin, and each value it lacks is the default again, also where an earlier
+// value of the pin was read plainly.
+TEST(RZASections, PinsWithOtherThanPlainNumbersAreReadInFull) {
+    const std::string gpio =
+        "<PORT n=\"3\">"
+        "<Pin m=\"0\"><CFG_FUNC>2</CFG_FUNC><CFG_PDR>3</CFG_PDR><CFG_PMR>1</CFG_PMR></Pin>"
+        "<Pin m=\"1\"><CFG_FUNC>2</CFG_FUNC><CFG_PDR>080</CFG_PDR><CFG_PODR>1</CFG_PODR></Pin>"
+        "<Pin m=\"2\"><CFG_FUNC>5</CFG_FUNC><CFG_PMR>1</CFG_PMR><CFG_PIDR>x</CFG_PIDR></Pin>"
+        "<Pin m=\"3\"><CFG_FUNC>300</CFG_FUNC><CFG_PDR>2</CFG_PDR></Pin>"
+        "<Pin m=\"4\"><CFG_PMR>1</CFG_PMR><CFG_PODR>1</CFG_PODR></Pin>"
+        "<Pin m=\"4\"><CFG_FUNC> 6</CFG_FUNC></Pin>"
+        "<Pin m=\"5\"><CFG_PDR>7</CFG_PDR><CFG_PDR>+7</CFG_PDR></Pin>"
+        "<Pin m=\"6\"><CFG_PDR>+7</CFG_PDR><CFG_PDR>7</CFG_PDR></Pin>"
+        "</PORT>";
+    const std::string file = testsupport::TestWorkFolder("pins-in-full") + "/p.tvc";
+    testsupport::WriteFile(file, "<KuvoProject><CPU fileversion=\"300\"><GPIO>" + gpio + "</GPIO></CPU></KuvoProject>\n");
+    for (const bool oneAtATime : {false, true}) {
+        SCOPED_TRACE(oneAtATime ? "one at a time" : "whole tree");
+        CTalXmlReader reader(file);
+        std::string error;
+        ASSERT_TRUE(oneAtATime ? reader.ReadSections({"CPU"}, error, {kCpuDeferredPins})
+                               : reader.ReadSections({"CPU"}, error))
+            << error;
+        CGpio gpio;
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log);
+            gpio.Read(reader.m_tree.get_child("KuvoProject.CPU.GPIO"), oneAtATime ? &reader : nullptr);
+        }
+        std::vector<std::string> found;
+        for (const ZoltReadFinding& finding : log.GetFindings())
+            found.push_back(finding.object + " " + finding.key + " " + finding.text);
+        EXPECT_EQ(found, (std::vector<std::string>{"GPIO P3_2 CFG_PIDR x", "GPIO P3_3 CFG_FUNC 300"}));
+        ASSERT_NE(log.HeldText("GPIO P3_1", "CFG_PDR"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_1", "CFG_PDR"), "080");
+        ASSERT_NE(log.HeldText("GPIO P3_4", "CFG_FUNC"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_4", "CFG_FUNC"), " 6");
+        ASSERT_NE(log.HeldText("GPIO P3_6", "CFG_PDR"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_6", "CFG_PDR"), "+7");
+        EXPECT_EQ(log.HeldText("GPIO P3_5", "CFG_PDR"), nullptr) << "the first of a name counts";
+        const auto& pins = gpio.ports[3].pins;
+        const auto values = [](const CPort::Pin& pin) {
+            return std::vector<int>{pin.func, pin.pdr, pin.pmr, pin.podr, pin.pidr};
+        };
+        EXPECT_EQ(values(pins[0]), (std::vector<int>{2, 3, 1, 0, 0}));
+        EXPECT_EQ(values(pins[1]), (std::vector<int>{2, 80, 0, 1, 0}));
+        EXPECT_EQ(values(pins[2]), (std::vector<int>{5, 0, 1, 0, 0}));
+        EXPECT_EQ(values(pins[3]), (std::vector<int>{0, 2, 0, 0, 0}));
+        EXPECT_EQ(values(pins[4]), (std::vector<int>{6, 0, 0, 0, 0})) << "the second element of the pin";
+        EXPECT_EQ(values(pins[5]), (std::vector<int>{0, 7, 0, 0, 0}));
+        EXPECT_EQ(values(pins[6]), (std::vector<int>{0, 7, 0, 0, 0}));
+    }
+}
+
 TEST(RZASections, WrittenWithPositionalNames) {
     CShippedProject project;
     CRZAConfigs& configs = project.Configs();
