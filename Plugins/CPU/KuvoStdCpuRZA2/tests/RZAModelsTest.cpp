@@ -4,6 +4,7 @@
 #include "CpuTestSupport.h"
 
 #include "Common/TalXmlReader.h"
+#include "PluginFramework/PtreeValue.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -176,6 +177,57 @@ TEST(RZASections, UartAndEthernetChannels) {
     EXPECT_EQ(ether.intlvl, 96) << "the file's key is CFG_ETHER_INTILVL";
     EXPECT_EQ(ether.rcvtaskstk, 1024);
     EXPECT_EQ(CEther().name, "");
+}
+
+// The numbers of the clock, a UART and an Ethernet channel are each what
+// the settings' reader makes of the first element of its key, with the same
+// findings and kept texts, whatever the text: plain numbers, others the
+// reader keeps or refuses, and none.
+template <class Model> void ExpectNumbersAsTheReaderReadsThem(const char* element, const char* object) {
+    const char* texts[] = {"5", "0", "080", "x", " 7", "+5", "", "4294967295", "2147483648", "-3", "1234567890", nullptr};
+    for (const char* text : texts) {
+        SCOPED_TRACE(std::string(element) + " holding " + (text ? "\"" + std::string(text) + "\"" : "nothing"));
+        pt::ptree node;
+        if (text)
+            for (const RZANumber<Model>& number : Model::Numbers()) {
+                node.add(number.key, text);
+                node.add(number.key, "9"); // a second element of the key is not read
+            }
+        Model model;
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log);
+            model.Load(node);
+        }
+        const Model defaults;
+        CZoltReadLog expectedLog;
+        CZoltReadScope scope(expectedLog, object);
+        for (const RZANumber<Model>& number : Model::Numbers()) {
+            if (number.setting->type == RZAKeys::Type::kWide)
+                EXPECT_EQ(model.*number.wide,
+                          ReadPtreeNumber<uint32_t>(node, number.key, uint32_t(defaults.*number.wide)))
+                    << number.key;
+            else
+                EXPECT_EQ(model.*number.field, ReadPtreeNumber<int32_t>(node, number.key, defaults.*number.field))
+                    << number.key;
+            const std::string* held = log.HeldText(object, number.key);
+            const std::string* expectedHeld = expectedLog.HeldText(object, number.key);
+            EXPECT_EQ(held ? *held : "-", expectedHeld ? *expectedHeld : "-") << number.key;
+        }
+        std::vector<std::string> found, expected;
+        for (const ZoltReadFinding& finding : log.GetFindings())
+            found.push_back(finding.object + " " + finding.key + " " + finding.text);
+        for (const ZoltReadFinding& finding : expectedLog.GetFindings())
+            expected.push_back(finding.object + " " + finding.key + " " + finding.text);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(RZASections, NumbersAreWhatTheReaderMakesOfThem) {
+    ExpectNumbersAsTheReaderReadsThem<CClock>("Clock", "Clock");
+    ExpectNumbersAsTheReaderReadsThem<CTimer>("Timer", "Timer");
+    ExpectNumbersAsTheReaderReadsThem<CUart>("UART", "");
+    ExpectNumbersAsTheReaderReadsThem<CEther>("Ethernet", "");
 }
 
 // Port and pin numbers outside the model are reported and touch no other
