@@ -94,9 +94,15 @@ bool CKuvoStdCpuDocBase::RunScripts(const char* compilerName, LogCallback cb, co
                                     const DEXML::ZoltFileList& scripts) {
     const std::string folder = outDir ? outDir : "";
     std::unique_ptr<CCpuScriptRunner> ownRunner;
+    std::unique_ptr<std::string> ownFolder;
     return ZoltpRunListedScripts(
         NamedEntries(scripts), compilerName ? compilerName : "",
-        [](const std::string& entry) { return UnderFolder(GetPluginFolder(), entry); }, folder,
+        [&](const std::string& entry) {
+            const std::string* pluginFolder = m_generationFolder.Use(
+                ownFolder, [] { return std::make_unique<std::string>(GetPluginFolder()); });
+            return UnderFolder(*pluginFolder, entry);
+        },
+        folder,
         LoadResultTexts(), cb,
         [&](const std::string& script, const std::string& output, std::string& errorText) {
             CCpuScriptRunner* runner = m_generationRunner.Use(ownRunner, [this] {

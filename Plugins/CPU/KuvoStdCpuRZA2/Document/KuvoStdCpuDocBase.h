@@ -62,6 +62,9 @@ protected:
     // made at the first script: the helpers the scripts load are compiled
     // and run once per generation, not once per list.
     using GenerationScripts = CZoltGenerationShared<CCpuScriptRunner>::Scope;
+    // While one lives, the lists the document runs share the plug-in's folder
+    // their scripts lie under, found at the first script.
+    using GenerationFolder = CZoltGenerationShared<std::string>::Scope;
 
     CZoltMemUsageList m_memUsage;
     // Declared in this order so the project data goes before the description it points into.
@@ -69,4 +72,5 @@ protected:
     std::unique_ptr<CKuvoStdCpuConfigsBase> m_configs;
     CpuScriptRunnerFactory m_scriptRunnerFactory;
     CZoltGenerationShared<CCpuScriptRunner> m_generationRunner;
+    CZoltGenerationShared<std::string> m_generationFolder;
 };

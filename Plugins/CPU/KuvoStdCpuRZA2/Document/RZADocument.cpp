@@ -190,6 +190,7 @@ int CRZADocument::Generate(const char* outputDir, const char* compilerName, LogC
 
     bool allDone = true;
     const GenerationScripts scripts(m_generationRunner);
+    const GenerationFolder scriptFolder(m_generationFolder);
     for (const FileList& list : lists) {
         if (list.folder != outDir) {
             // A folder that cannot be made shows as the failure lines of its files.

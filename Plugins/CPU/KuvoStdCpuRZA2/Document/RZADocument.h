@@ -6,6 +6,7 @@
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZASettings.h"
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/RZAValueChecks.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -101,8 +102,22 @@ public:
     // nothing to compare with).
     bool ReadKernelDriverObjects(const CRZADriverObjects& objects, std::vector<RZAKernelObject>& kernel);
 
-    CRZASettings* GetRZASettings() const { return dynamic_cast<CRZASettings*>(m_description.get()); }
-    CRZAConfigs* GetRZAConfigs() const { return dynamic_cast<CRZAConfigs*>(m_configs.get()); }
+    // The models as this document made them; each cast once for the object
+    // held (the scripts' queries ask for them by the thousand).
+    CRZASettings* GetRZASettings() const {
+        if (m_description.get() != m_castSettingsOf) {
+            m_castSettingsOf = m_description.get();
+            m_castSettings = dynamic_cast<CRZASettings*>(m_description.get());
+        }
+        return m_castSettings;
+    }
+    CRZAConfigs* GetRZAConfigs() const {
+        if (m_configs.get() != m_castConfigsOf) {
+            m_castConfigsOf = m_configs.get();
+            m_castConfigs = dynamic_cast<CRZAConfigs*>(m_configs.get());
+        }
+        return m_castConfigs;
+    }
 
     // One line per value of the descriptions a generator writes that C cannot
     // hold where it is written (the plug-in's texts loaded): the
@@ -130,7 +145,19 @@ private:
     // Removes the files the lists would make from their folders.
     void RemoveListedFiles(const std::vector<FileList>& lists, const std::string& compilerName) const;
 
+    // A name the providers answer and what answers it (RZADocumentParams.cpp);
+    // null for a name none of them knows.
+    struct KnownKey;
+    const KnownKey* FindKnownKey(const char* key) const;
+
     std::string m_descriptionError;
     std::string m_descriptionPath;
     bool m_descriptionLoaded = false;
+    mutable const CKuvoStdCpuSettingsBase* m_castSettingsOf = nullptr;
+    mutable CRZASettings* m_castSettings = nullptr;
+    mutable const CKuvoStdCpuConfigsBase* m_castConfigsOf = nullptr;
+    mutable CRZAConfigs* m_castConfigs = nullptr;
+    // The names last found, each by the place of its text: a script asks the
+    // same names over and over, each from one text. Checked by the text.
+    mutable std::array<const KnownKey*, 64> m_recentKeys{};
 };

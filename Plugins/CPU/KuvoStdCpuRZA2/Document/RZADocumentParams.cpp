@@ -164,6 +164,56 @@ const ZoltCRole* CRZADocument::RoleOf(const char* key) const {
     return CCortexARDocument::RoleOf(key);
 }
 
+namespace {
+
+// The providers of the document's own keys, in the order they are tried.
+using Provider = int (CRZADocument::*)(const char*, int, int, int, void*);
+const Provider kProviders[] = {
+    &CRZADocument::GetCpuParam,   &CRZADocument::GetIntcParam, &CRZADocument::GetClockParam,
+    &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
+    &CRZADocument::GetEtherParam,
+};
+
+} // namespace
+
+// Each name the providers answer with those that may answer it (one bit
+// each), so that a query tries only them, in the list's order, and what it
+// asks of the ports; a name it lacks is tried by every provider.
+struct CRZADocument::KnownKey {
+    std::string_view name;
+    uint32_t tried = 0;
+    PortEntry port;
+};
+
+const CRZADocument::KnownKey* CRZADocument::FindKnownKey(const char* key) const {
+    static const std::unordered_map<std::string_view, KnownKey> known = [] {
+        std::unordered_map<std::string_view, KnownKey> made;
+        made.reserve(256);
+        const std::vector<const char*> keys[] = {CpuKeys(),  IntcKeys(),  ClockKeys(), TimerKeys(),
+                                                 PortNames(), UartKeys(), EtherKeys()};
+        static_assert(sizeof keys / sizeof keys[0] == sizeof kProviders / sizeof kProviders[0],
+                      "the names of each provider");
+        for (size_t i = 0; i < std::size(keys); ++i)
+            for (const char* name : keys[i])
+                made[name].tried |= uint32_t(1) << i;
+        for (const auto& [name, port] : PortKeys())
+            made[name].port = port;
+        for (auto& [name, entry] : made)
+            entry.name = name;
+        return made;
+    }();
+    const KnownKey*& recent = m_recentKeys[(reinterpret_cast<uintptr_t>(key) >> 3) % m_recentKeys.size()];
+    // The name of the slot is the key's when the key has its characters and ends there.
+    if (recent && std::strncmp(key, recent->name.data(), recent->name.size()) == 0 &&
+        key[recent->name.size()] == '\0')
+        return recent;
+    const auto found = known.find(key);
+    if (found == known.end())
+        return nullptr;
+    recent = &found->second;
+    return recent;
+}
+
 int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, void* value,
                            CZoltpApp* requester) {
     CZoltpApp* self = m_app;
@@ -171,51 +221,23 @@ int CRZADocument::GetParam(const char* key, int valueType, int index, int mode, 
         return 0;
     if (!key)
         return 0;
-    using Provider = int (CRZADocument::*)(const char*, int, int, int, void*);
-    static const Provider providers[] = {
-        &CRZADocument::GetCpuParam,   &CRZADocument::GetIntcParam, &CRZADocument::GetClockParam,
-        &CRZADocument::GetTimerParam, &CRZADocument::GetPortParam, &CRZADocument::GetUartParam,
-        &CRZADocument::GetEtherParam,
-    };
-    // Each name the providers answer with those that may answer it (one bit
-    // each), so that a query tries only them, in the list's order, and what
-    // it asks of the ports; a name it lacks is tried by every provider.
-    struct Known {
-        uint32_t tried = 0;
-        PortEntry port;
-    };
-    static const std::unordered_map<std::string_view, Known> known = [] {
-        std::unordered_map<std::string_view, Known> made;
-        made.reserve(256);
-        const std::vector<const char*> keys[] = {CpuKeys(),  IntcKeys(),  ClockKeys(), TimerKeys(),
-                                                 PortNames(), UartKeys(), EtherKeys()};
-        static_assert(sizeof keys / sizeof keys[0] == sizeof providers / sizeof providers[0],
-                      "the names of each provider");
-        for (size_t i = 0; i < std::size(keys); ++i)
-            for (const char* key : keys[i])
-                made[key].tried |= uint32_t(1) << i;
-        for (const auto& [key, port] : PortKeys())
-            made[key].port = port;
-        return made;
-    }();
-    static const uint32_t kPorts = uint32_t(1) << size_t(std::find(std::begin(providers), std::end(providers),
-                                                                   &CRZADocument::GetPortParam) -
-                                                         std::begin(providers));
-    const auto found = known.find(key);
+    static const uint32_t kPorts =
+        uint32_t(1) << size_t(std::find(std::begin(kProviders), std::end(kProviders), &CRZADocument::GetPortParam) -
+                              std::begin(kProviders));
     uint32_t tried = ~uint32_t(0);
-    if (found != known.end()) {
-        tried = found->second.tried;
+    if (const KnownKey* known = FindKnownKey(key)) {
+        tried = known->tried;
         // The pins' keys are asked once for every pin: answered at once, as
         // the ports' provider answers them; no provider before it answers them.
-        if (found->second.port.kind != PortKey::kNone) {
-            if (const int answer = AnswerPort(*this, found->second.port, index, value))
+        if (known->port.kind != PortKey::kNone) {
+            if (const int answer = AnswerPort(*this, known->port, index, value))
                 return answer;
             tried &= ~(kPorts | (kPorts - 1));
         }
     }
-    for (size_t i = 0; i < std::size(providers); ++i)
+    for (size_t i = 0; i < std::size(kProviders); ++i)
         if ((tried >> i) & 1)
-            if (const int answer = (this->*providers[i])(key, valueType, index, mode, value))
+            if (const int answer = (this->*kProviders[i])(key, valueType, index, mode, value))
                 return answer;
     // Not a key of the CPU: the kernel plug-in's answer lands in the caller's value.
     ZoltpParamRequest forwarded{key, valueType, index, 0, value, self};

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 // The number rules of the CPU descriptions and the name patterns of their
 // categories.
@@ -28,3 +31,24 @@ int32_t ParseStrictDecimal(const std::string& text);
 // number gets what follows the word, empty when nothing does; it is left as
 // it was when the name does not match.
 bool MatchNumberedName(const std::string& name, const char* word, bool upperLetters, std::string* number);
+
+// A project's number as the program writes it: "0", or up to nine decimal
+// digits without a leading zero, within the range of T. Such a text is read
+// by the settings' reader (ZoltReadSetting) as this value with nothing to
+// report and nothing to keep: a caller may take it without the reader. False
+// (value untouched) for every other text, which is left to the reader.
+template <class T> bool ReadPlainDecimal(std::string_view text, T& value) {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 4, "32-bit integers at most");
+    if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1))
+        return false;
+    int64_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    if (number > int64_t(std::numeric_limits<T>::max()))
+        return false;
+    value = T(number);
+    return true;
+}

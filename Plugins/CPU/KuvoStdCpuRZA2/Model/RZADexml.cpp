@@ -269,6 +269,8 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
             if (name != control)
                 continue;
             PinList list;
+            // A pin has eight functions at most: the list grows once.
+            list.data.reserve(8);
             for (const DexmlNode item : combo.Children()) {
                 std::string_view data = "0";
                 if (item.Name() == "Item") {
@@ -278,7 +280,11 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
             }
             if (list.data.empty())
                 list.data.push_back(ItemNumber("0"));
-            const int32_t selected = ReadAttributeNumber<int32_t>(combo, "selectedindex", 0);
+            // Nearly always a plain number ("0"): read without the reader then.
+            int32_t selected = 0;
+            std::string_view selectedText;
+            if (!combo.Attribute("selectedindex", selectedText) || !ReadPlainDecimal(selectedText, selected))
+                selected = ReadAttributeNumber<int32_t>(combo, "selectedindex", 0);
             list.selected = selected >= 0 && size_t(selected) < list.data.size() ? int(selected) : -1;
             m_pins[size_t(pin)] = std::move(list);
             break;

@@ -11,24 +11,15 @@
 #include "Common/TalXmlReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
 namespace pt = boost::property_tree;
 
 namespace {
-
-// The project's numbers are read as the C types the generated files hold
-// them in: a value that is no such number is reported to the read log and
-// the field keeps its default (never a number cut to fit).
-uint64_t ReadU32(const pt::ptree& node, const std::string& path, uint64_t defaultValue) {
-    return ReadPtreeNumber<uint32_t>(node, path, uint32_t(defaultValue));
-}
-
-int ReadInt(const pt::ptree& node, const std::string& path, int defaultValue) {
-    return ReadPtreeNumber<int32_t>(node, path, defaultValue);
-}
 
 // An element of the GPIO section as a tree, or handed over flat (a pin left
 // out of the tree): whether a tree of it is empty, and its values by path.
@@ -81,14 +72,88 @@ template <class T, class Element> T ReadElementNumber(const Element& node, const
     return value;
 }
 
+// A pin's values when each is missing (its default, 0) or a plain decimal
+// its field holds (ReadPlainDecimal): read so, none has anything to report,
+// and the pin needs no object named for a report. False when a value is to
+// be read in full; the pin may then hold some values already.
+template <class Element> bool ReadPlainPin(const Element& element, CPort::Pin& pin) {
+    const auto plain = [&](const char* key, auto& field) {
+        std::string_view text;
+        if (!element.Find(key, text)) {
+            field = 0;
+            return true;
+        }
+        return ReadPlainDecimal(text, field);
+    };
+    if (!plain(RZAKeys::kPinFunction.key, pin.func))
+        return false;
+    for (const CPort::Number& number : CPort::Numbers())
+        if (!plain(number.setting->key, pin.*number.field))
+            return false;
+    return true;
+}
+
+// The project's numbers are read as the C types the generated files hold
+// them in: a value that is no such number is reported to the read log and
+// the field keeps its default (never a number cut to fit).
+// A number of a key without dots, as ReadPtreeNumber reads it: one held as
+// a plain decimal (ReadPlainDecimal) is taken at once, anything else (none
+// included) is left to the reader.
+template <class T> T ReadKeyNumber(const pt::ptree& node, const char* key, T defaultValue) {
+    T value = defaultValue;
+    if (!std::strchr(key, '.')) {
+        const auto found = node.find(key);
+        if (found != node.not_found() && ReadPlainDecimal(found->second.data(), value))
+            return value;
+    }
+    return ReadPtreeNumber<T>(node, key, defaultValue);
+}
+
+// As above for a pin handed over flat, its children gone through once: the
+// first child of a name is the one Find takes.
+bool ReadPlainPin(const FlatElement& flat, CPort::Pin& pin) {
+    constexpr size_t kValues = 5; // the function, then the pin's numbers in their order
+    const std::vector<CPort::Number>& numbers = CPort::Numbers();
+    if (numbers.size() + 1 != kValues)
+        return ReadPlainPin<FlatElement>(flat, pin);
+    static const std::array<std::string_view, kValues> keys = [&numbers] {
+        std::array<std::string_view, kValues> made{RZAKeys::kPinFunction.key};
+        for (size_t i = 0; i < numbers.size(); ++i)
+            made[i + 1] = numbers[i].setting->key;
+        return made;
+    }();
+    std::array<std::string_view, kValues> texts{};
+    unsigned found = 0; // a bit for each key whose first child came
+    for (const TalXmlFlatElement::Entry& child : flat.element.children)
+        for (size_t k = 0; k < kValues; ++k)
+            if (!(found & (1u << k)) && child.first == keys[k]) {
+                texts[k] = child.second;
+                found |= 1u << k;
+                break;
+            }
+    const auto plain = [&](size_t k, auto& field) {
+        if (!(found & (1u << k))) {
+            field = 0;
+            return true;
+        }
+        return ReadPlainDecimal(texts[k], field);
+    };
+    if (!plain(0, pin.func))
+        return false;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (!plain(i + 1, pin.*numbers[i].field))
+            return false;
+    return true;
+}
+
 // A model's numbers of its table as their entries' types, each missing or
 // unreadable one the default's.
 template <class Model> void ReadNumbers(Model& model, const pt::ptree& node, const Model& defaults) {
     for (const RZANumber<Model>& number : Model::Numbers()) {
         if (number.setting->type == RZAKeys::Type::kWide)
-            model.*number.wide = ReadU32(node, number.key, defaults.*number.wide);
+            model.*number.wide = ReadKeyNumber<uint32_t>(node, number.key, uint32_t(defaults.*number.wide));
         else
-            model.*number.field = ReadInt(node, number.key, defaults.*number.field);
+            model.*number.field = ReadKeyNumber<int32_t>(node, number.key, defaults.*number.field);
     }
 }
 
@@ -318,8 +383,11 @@ void CPort::Read(const pt::ptree& portNode, int port, CTalXmlReader* reader) {
         int m = 0;
         if (!ReadPosition(element, "<xmlattr>.m", kPinCount, m))
             return true;
-        CZoltReadObject pinObject(name + "_" + std::to_string(m));
         Pin& pin = pins[size_t(m)];
+        // Nearly every pin holds plain numbers only: read without the reader.
+        if (ReadPlainPin(element, pin))
+            return true;
+        CZoltReadObject pinObject(name + "_" + std::to_string(m));
         pin.func = ReadElementNumber<uint8_t>(element, RZAKeys::kPinFunction.key, 0);
         for (const Number& number : Numbers())
             pin.*number.field = ReadElementNumber<int32_t>(element, number.setting->key, 0);

@@ -57,6 +57,8 @@ public:
         if (!allowed.Allows(value))
             Add(object, {{key, std::to_string(value)}}, ZoltpProblemOutside(allowed));
     }
+    // Whether a check may still take a finding of the reading out of the log.
+    bool MayTakeFindings() const { return !m_log.GetFindings().empty(); }
     void Identifier(const std::string& object, const std::string& key, const std::string& text) {
         if (!ZoltIsCIdentifier(text))
             Add(object, {{key, text}}, ZoltpProblemNotIdentifier());
@@ -161,6 +163,17 @@ bool Configured(const CPort::Pin& pin) {
     return (pin.func & 0x07) != 0 || (pin.func & 0x40) != 0 || pin.pmr != 0 || pin.pdr != 0 || pin.podr != 0;
 }
 
+// A pin the checks below pass without a line, when the log holds no finding
+// to take: then every check is its limits' only.
+bool PinPasses(const CPort::Pin& pin, const DEXML::CDexmlPort::PinList* functions,
+               const ZoltSettingLimits& modes, const ZoltSettingLimits& directions,
+               const ZoltSettingLimits& outputs, const ZoltSettingLimits& inputs) {
+    if (!functions)
+        return !Configured(pin);
+    return !(pin.func & ~0x47) && RZAChoicesAllow(functions->data, pin.func & 0x07) && modes.Allows(pin.pmr) &&
+           directions.Allows(pin.pdr) && outputs.Allows(pin.podr) && inputs.Allows(pin.pidr);
+}
+
 void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& gpio) {
     const CGPIOSettings& description = settings.gpio;
     const int ports = std::min(settings.GetPeripheralCount("port"), CGpio::kPortCount);
@@ -174,9 +187,12 @@ void CheckPins(CFindings& findings, const CRZASettings& settings, const CGpio& g
         const DEXML::CDexmlPort* port = description.GetPort(p);
         for (int m = 0; m < CPort::kPinCount; ++m) {
             const CPort::Pin& pin = gpio.ports[size_t(p)].pins[size_t(m)];
+            const DEXML::CDexmlPort::PinList* functions = port ? port->FindPinList(m) : nullptr;
+            // Most pins pass: their names and lists' limits are made only for a line.
+            if (!findings.MayTakeFindings() && PinPasses(pin, functions, modes, directions, outputs, inputs))
+                continue;
             const std::string object =
                 std::string("GPIO P") + CGPIOSettings::kPortCharacters[p] + "_" + std::to_string(m);
-            const DEXML::CDexmlPort::PinList* functions = port ? port->FindPinList(m) : nullptr;
             if (!functions) {
                 if (!Configured(pin))
                     continue;
@@ -256,6 +272,13 @@ ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const Zo
     if (values.empty())
         return fallback;
     return ZoltSettingLimits::Choices(values);
+}
+
+bool RZAChoicesAllow(const std::vector<int64_t>& choices, int64_t value) {
+    // As ZoltSettingLimits::Choices(choices) allows it: no choice allows 0 only.
+    if (choices.empty())
+        return value == 0;
+    return std::find(choices.begin(), choices.end(), value) != choices.end();
 }
 
 void RZANoteReported(RZAReported& reported, const std::string& object,

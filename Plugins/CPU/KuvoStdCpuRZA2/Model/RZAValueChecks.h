@@ -22,6 +22,8 @@ class CRZAConfigs;
 // data of its items, a parameter of radio buttons their data; fallback for
 // anything else (no control at all included).
 ZoltSettingLimits RZAAllowedBy(const DEXML::CZoltDexmlElement* control, const ZoltSettingLimits& fallback);
+// Whether ZoltSettingLimits::Choices(choices) allows the value, without making the limits.
+bool RZAChoicesAllow(const std::vector<int64_t>& choices, int64_t value);
 
 // The object and the key of every line reported so far.
 using RZAReported = std::set<std::pair<std::string, std::string>>;

@@ -3,6 +3,8 @@
 
 #include "Plugins/CPU/KuvoStdCpuRZA2/Model/CpuNumbers.h"
 
+#include "PluginFramework/ZoltSettingReading.h"
+
 #include <gtest/gtest.h>
 
 TEST(CpuNumbers, ParseNumberReadsTheWholeTextAsADataNumber) {
@@ -133,4 +135,51 @@ TEST(CpuNumbers, NumberedNamesMatchTheWholeName) {
     EXPECT_TRUE(MatchNumberedName(std::string(100000, ' ') + "Core7" + std::string(100000, '\t'), "Core",
                                   false, &number));
     EXPECT_EQ(number, "7");
+}
+
+// A plain decimal is taken as the settings' reader takes it, with nothing
+// reported and no text kept; every text the reader would report, keep or
+// refuse is left to it, the value untouched.
+TEST(CpuNumbers, PlainDecimalsAreWhatTheReaderReadsWithoutAWord) {
+    const struct {
+        const char* text;
+        bool plain8;  // taken as uint8_t
+        bool plain32; // taken as int32_t
+    } cases[] = {
+        {"0", true, true},           {"7", true, true},          {"42", true, true},
+        {"255", true, true},         {"256", false, true},       {"999999999", false, true},
+        {"1000000000", false, false}, {"00", false, false},      {"080", false, false},
+        {"+1", false, false},        {"-1", false, false},       {" 1", false, false},
+        {"1 ", false, false},        {"", false, false},         {"0x1", false, false},
+        {"1a", false, false},        {"\xef\xbc\x91", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        uint8_t small = 99;
+        int32_t wide = 99;
+        EXPECT_EQ(ReadPlainDecimal(c.text, small), c.plain8);
+        EXPECT_EQ(ReadPlainDecimal(c.text, wide), c.plain32);
+        if (!c.plain8) {
+            EXPECT_EQ(small, 99);
+        }
+        if (!c.plain32) {
+            EXPECT_EQ(wide, 99);
+        }
+        // Where taken: the reader's value, and an empty log.
+        const auto reader = [&](auto plainValue) {
+            decltype(plainValue) read = 0;
+            CZoltReadLog log;
+            {
+                CZoltReadScope scope(log, "Pin");
+                EXPECT_TRUE(ZoltReadSetting("CFG_PDR", c.text, read));
+            }
+            EXPECT_EQ(read, plainValue);
+            EXPECT_TRUE(log.IsEmpty());
+            EXPECT_EQ(log.HeldText("Pin", "CFG_PDR"), nullptr);
+        };
+        if (c.plain8)
+            reader(small);
+        if (c.plain32)
+            reader(wide);
+    }
 }

@@ -4,6 +4,7 @@
 #include "CpuTestSupport.h"
 
 #include "Common/TalXmlReader.h"
+#include "PluginFramework/PtreeValue.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -178,6 +179,57 @@ TEST(RZASections, UartAndEthernetChannels) {
     EXPECT_EQ(CEther().name, "");
 }
 
+// The numbers of the clock, a UART and an Ethernet channel are each what
+// the settings' reader makes of the first element of its key, with the same
+// findings and kept texts, whatever the text: plain numbers, others the
+// reader keeps or refuses, and none.
+template <class Model> void ExpectNumbersAsTheReaderReadsThem(const char* element, const char* object) {
+    const char* texts[] = {"5", "0", "080", "x", " 7", "+5", "", "4294967295", "2147483648", "-3", "1234567890", nullptr};
+    for (const char* text : texts) {
+        SCOPED_TRACE(std::string(element) + " holding " + (text ? "\"" + std::string(text) + "\"" : "nothing"));
+        pt::ptree node;
+        if (text)
+            for (const RZANumber<Model>& number : Model::Numbers()) {
+                node.add(number.key, text);
+                node.add(number.key, "9"); // a second element of the key is not read
+            }
+        Model model;
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log);
+            model.Load(node);
+        }
+        const Model defaults;
+        CZoltReadLog expectedLog;
+        CZoltReadScope scope(expectedLog, object);
+        for (const RZANumber<Model>& number : Model::Numbers()) {
+            if (number.setting->type == RZAKeys::Type::kWide)
+                EXPECT_EQ(model.*number.wide,
+                          ReadPtreeNumber<uint32_t>(node, number.key, uint32_t(defaults.*number.wide)))
+                    << number.key;
+            else
+                EXPECT_EQ(model.*number.field, ReadPtreeNumber<int32_t>(node, number.key, defaults.*number.field))
+                    << number.key;
+            const std::string* held = log.HeldText(object, number.key);
+            const std::string* expectedHeld = expectedLog.HeldText(object, number.key);
+            EXPECT_EQ(held ? *held : "-", expectedHeld ? *expectedHeld : "-") << number.key;
+        }
+        std::vector<std::string> found, expected;
+        for (const ZoltReadFinding& finding : log.GetFindings())
+            found.push_back(finding.object + " " + finding.key + " " + finding.text);
+        for (const ZoltReadFinding& finding : expectedLog.GetFindings())
+            expected.push_back(finding.object + " " + finding.key + " " + finding.text);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(RZASections, NumbersAreWhatTheReaderMakesOfThem) {
+    ExpectNumbersAsTheReaderReadsThem<CClock>("Clock", "Clock");
+    ExpectNumbersAsTheReaderReadsThem<CTimer>("Timer", "Timer");
+    ExpectNumbersAsTheReaderReadsThem<CUart>("UART", "");
+    ExpectNumbersAsTheReaderReadsThem<CEther>("Ethernet", "");
+}
+
 // Port and pin numbers outside the model are reported and touch no other
 // port or pin; more elements than it has are passed over.
 TEST(RZASections, GpioElementsOutsideTheModelAreIgnored) {
@@ -286,6 +338,62 @@ TEST(RZASections, PinsReadOneAtATimeAsFromTheWholeTree) {
         const std::string whole = read(false, wholeFindings);
         EXPECT_EQ(read(true, pinFindings), whole) << c.what;
         EXPECT_EQ(pinFindings, wholeFindings) << c.what;
+    }
+}
+
+// A pin holding plain numbers only is read without the reader; any other
+// value has the whole pin read by it: its findings and kept texts name the
+// pin, and each value it lacks is the default again, also where an earlier
+// value of the pin was read plainly.
+TEST(RZASections, PinsWithOtherThanPlainNumbersAreReadInFull) {
+    const std::string gpio =
+        "<PORT n=\"3\">"
+        "<Pin m=\"0\"><CFG_FUNC>2</CFG_FUNC><CFG_PDR>3</CFG_PDR><CFG_PMR>1</CFG_PMR></Pin>"
+        "<Pin m=\"1\"><CFG_FUNC>2</CFG_FUNC><CFG_PDR>080</CFG_PDR><CFG_PODR>1</CFG_PODR></Pin>"
+        "<Pin m=\"2\"><CFG_FUNC>5</CFG_FUNC><CFG_PMR>1</CFG_PMR><CFG_PIDR>x</CFG_PIDR></Pin>"
+        "<Pin m=\"3\"><CFG_FUNC>300</CFG_FUNC><CFG_PDR>2</CFG_PDR></Pin>"
+        "<Pin m=\"4\"><CFG_PMR>1</CFG_PMR><CFG_PODR>1</CFG_PODR></Pin>"
+        "<Pin m=\"4\"><CFG_FUNC> 6</CFG_FUNC></Pin>"
+        "<Pin m=\"5\"><CFG_PDR>7</CFG_PDR><CFG_PDR>+7</CFG_PDR></Pin>"
+        "<Pin m=\"6\"><CFG_PDR>+7</CFG_PDR><CFG_PDR>7</CFG_PDR></Pin>"
+        "</PORT>";
+    const std::string file = testsupport::TestWorkFolder("pins-in-full") + "/p.tvc";
+    testsupport::WriteFile(file, "<KuvoProject><CPU fileversion=\"300\"><GPIO>" + gpio + "</GPIO></CPU></KuvoProject>\n");
+    for (const bool oneAtATime : {false, true}) {
+        SCOPED_TRACE(oneAtATime ? "one at a time" : "whole tree");
+        CTalXmlReader reader(file);
+        std::string error;
+        ASSERT_TRUE(oneAtATime ? reader.ReadSections({"CPU"}, error, {kCpuDeferredPins})
+                               : reader.ReadSections({"CPU"}, error))
+            << error;
+        CGpio gpio;
+        CZoltReadLog log;
+        {
+            CZoltReadScope scope(log);
+            gpio.Read(reader.m_tree.get_child("KuvoProject.CPU.GPIO"), oneAtATime ? &reader : nullptr);
+        }
+        std::vector<std::string> found;
+        for (const ZoltReadFinding& finding : log.GetFindings())
+            found.push_back(finding.object + " " + finding.key + " " + finding.text);
+        EXPECT_EQ(found, (std::vector<std::string>{"GPIO P3_2 CFG_PIDR x", "GPIO P3_3 CFG_FUNC 300"}));
+        ASSERT_NE(log.HeldText("GPIO P3_1", "CFG_PDR"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_1", "CFG_PDR"), "080");
+        ASSERT_NE(log.HeldText("GPIO P3_4", "CFG_FUNC"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_4", "CFG_FUNC"), " 6");
+        ASSERT_NE(log.HeldText("GPIO P3_6", "CFG_PDR"), nullptr);
+        EXPECT_EQ(*log.HeldText("GPIO P3_6", "CFG_PDR"), "+7");
+        EXPECT_EQ(log.HeldText("GPIO P3_5", "CFG_PDR"), nullptr) << "the first of a name counts";
+        const auto& pins = gpio.ports[3].pins;
+        const auto values = [](const CPort::Pin& pin) {
+            return std::vector<int>{pin.func, pin.pdr, pin.pmr, pin.podr, pin.pidr};
+        };
+        EXPECT_EQ(values(pins[0]), (std::vector<int>{2, 3, 1, 0, 0}));
+        EXPECT_EQ(values(pins[1]), (std::vector<int>{2, 80, 0, 1, 0}));
+        EXPECT_EQ(values(pins[2]), (std::vector<int>{5, 0, 1, 0, 0}));
+        EXPECT_EQ(values(pins[3]), (std::vector<int>{0, 2, 0, 0, 0}));
+        EXPECT_EQ(values(pins[4]), (std::vector<int>{6, 0, 0, 0, 0})) << "the second element of the pin";
+        EXPECT_EQ(values(pins[5]), (std::vector<int>{0, 7, 0, 0, 0}));
+        EXPECT_EQ(values(pins[6]), (std::vector<int>{0, 7, 0, 0, 0}));
     }
 }
 

@@ -506,3 +506,47 @@ TEST_F(RZAQueries, EveryKeyIsAnsweredAsTryingEveryProviderInTurn) {
         }
     }
 }
+
+// The names found are kept by where their text lies: a text asked from one
+// place, changed between the questions (a name, a part of it, a longer one,
+// none the CPU knows), is answered as the same text from anywhere else.
+TEST_F(RZAQueries, ANameIsAnsweredByItsTextNotByWhereItLies) {
+    Configs().gpio.ports[2].pins[3] = {0x45, 2, 1, 1, 0};
+    Configs().uarts[1].ipl = 136;
+    const std::string pmr = RZAKeys::kPinMode.QueryKey();
+    const std::vector<std::string> texts = {pmr,
+                                            RZAKeys::kPinDirection.QueryKey(),
+                                            pmr.substr(0, pmr.size() - 1),
+                                            pmr + "R",
+                                            "",
+                                            "CFG_TSK_COUNT",
+                                            RZAKeys::kUartLevel.QueryKey(),
+                                            RZAKeys::kPinFunction.QueryKey(),
+                                            pmr};
+    char place[64];
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : texts) {
+            for (int index : {0x30002, 1}) {
+                SCOPED_TRACE(text + " at " + std::to_string(index));
+                std::strcpy(place, text.c_str());
+                int value = -1;
+                forwarded.clear();
+                const int answer = Ask(place, index, &value);
+                const size_t askedKernel = forwarded.size();
+                const std::string elsewhere = text;
+                int expected = -1;
+                forwarded.clear();
+                EXPECT_EQ(answer, Ask(elsewhere.c_str(), index, &expected));
+                EXPECT_EQ(value, expected);
+                EXPECT_EQ(askedKernel, forwarded.size());
+            }
+        }
+    }
+    int value = -1;
+    std::strcpy(place, pmr.c_str());
+    ASSERT_EQ(Ask(place, 0x30002, &value), 1);
+    EXPECT_EQ(value, 1);
+    std::strcpy(place, RZAKeys::kPinDirection.QueryKey());
+    ASSERT_EQ(Ask(place, 0x30002, &value), 1);
+    EXPECT_EQ(value, 2);
+}

@@ -191,6 +191,41 @@ TEST(RZAValueChecks, ValuesNamesAndPins) {
     }
 }
 
+// What Choices of the values allows, for lists with and without repeats, unordered, and none.
+TEST(RZAValueChecks, ChoicesAllowWhatTheirLimitsAllow) {
+    const std::vector<std::vector<int64_t>> lists = {{}, {0}, {3, 1, 2}, {1, 1, 5}, {-1, 4}, {7, 0, 7}};
+    for (const auto& list : lists)
+        for (int64_t value = -2; value <= 8; ++value)
+            EXPECT_EQ(RZAChoicesAllow(list, value), ZoltSettingLimits::Choices(list).Allows(value))
+                << list.size() << " choices, " << value;
+}
+
+// A pin is passed over without a line only while the log holds no finding a
+// check could take; with one (of another object) every pin is checked in
+// full: the lines are the same for every pin, in a port of lists, one
+// without a list for the pin, and one the chip lacks.
+TEST(RZAValueChecks, PinsPassedOverAreThoseTheFullChecksPass) {
+    const CPort::Pin values[] = {
+        {0, 0, 0, 0, 0},    {0x40, 0, 0, 0, 0}, {0x07, 0, 0, 0, 0}, {0x08, 0, 0, 0, 0}, {0x47, 2, 1, 1, 1},
+        {0x80, 0, 0, 0, 0}, {0x01, 1, 0, 0, 0}, {0, 0, 1, 0, 0},    {0, 0, 0, 1, 0},    {0, 0, 0, 0, 1},
+        {0, 0, 0, 0, 2},    {0, 3, 0, 0, 0},    {0, -1, 0, 0, 0},   {0, 0, 2, 0, 0},    {0, 0, 0, -1, 0},
+        {0x05, 2, 0, 0, 0}, {0xFF, 9, 9, 9, 9},
+    };
+    const std::pair<int, int> places[] = {{2, 0}, {2, 1}, {0, 7}, {21, 7}, {6, 3}};
+    size_t reported = 0;
+    for (const CPort::Pin& value : values) {
+        for (const auto& [port, pin] : places) {
+            CShippedProject project;
+            project.Configs().gpio.ports[size_t(port)].pins[size_t(pin)] = value;
+            const std::vector<std::string> passed = Check(project);
+            project.Configs().GetReadLog().Add({"Clock", "CFG_NOT_CHECKED", "x", ZoltSettingLimits::Range(0, 1)});
+            EXPECT_EQ(Check(project), passed) << "P" << port << "_" << pin << " func " << int(value.func);
+            reported += passed.size();
+        }
+    }
+    EXPECT_GT(reported, 20u) << "the cases report lines";
+}
+
 std::vector<std::string> CheckRoles(CShippedProject& project, const RZAReported& reported = {}) {
     CZoltpStaticModuleResource resources;
     std::vector<std::string> lines;
