@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -262,14 +264,37 @@ Stamp StampOf(const struct stat& info, std::uint64_t digest) {
 const char kCheckedHeader[] = "# Kuvo Configurator checked installation 1: device inode size mtime ctime digest path";
 
 // The next field of a note's line, up to a space, as a number of the type.
+// Read as std::from_chars reads the whole field (a minus sign for a signed
+// type only, no number past the type's range), digit by digit: the times
+// are nineteen digits, and a note has five numbers a file.
 template <typename Number>
 bool NextNumber(std::string_view& line, Number& number) {
+    static_assert(sizeof(Number) == sizeof(std::uint64_t), "64-bit fields");
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos)
         return false;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + space, number);
-    if (error != std::errc() || end != line.data() + space)
+    std::size_t i = 0;
+    const bool negative = std::is_signed_v<Number> && space > 0 && line[0] == '-';
+    if (negative)
+        ++i;
+    if (i == space)
         return false;
+    std::uint64_t magnitude = 0;
+    for (; i < space; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
+        if (digit > 9 || __builtin_mul_overflow(magnitude, 10u, &magnitude) ||
+            __builtin_add_overflow(magnitude, digit, &magnitude))
+            return false;
+    }
+    if constexpr (std::is_signed_v<Number>) {
+        constexpr std::uint64_t kLowest = std::uint64_t(1) << 63;
+        if (magnitude > (negative ? kLowest : kLowest - 1))
+            return false;
+        number = negative ? (magnitude == kLowest ? std::numeric_limits<Number>::min() : -Number(magnitude))
+                          : Number(magnitude);
+    } else {
+        number = magnitude;
+    }
     line.remove_prefix(space + 1);
     return true;
 }
@@ -318,12 +343,30 @@ std::vector<NotedStamp> ReadChecked(const std::string& file, std::uint64_t manif
     return stamps;
 }
 
-// The noted stamp of a path, or null.
-const NotedStamp* FindNoted(const std::vector<NotedStamp>& stamps, std::string_view path) {
-    const auto found = std::lower_bound(stamps.begin(), stamps.end(), path,
-                                        [](const NotedStamp& noted, std::string_view p) { return noted.first < p; });
-    return found != stamps.end() && found->first == path ? &*found : nullptr;
-}
+// The noted stamps of a note, looked up in the manifest's order: the note
+// is in path order as the manifest is, so the next path asked is as a rule
+// the one after the last found.
+class NotedLookup {
+public:
+    explicit NotedLookup(const std::vector<NotedStamp>& stamps) : m_stamps(stamps) {}
+
+    // The noted stamp of a path, or null.
+    const NotedStamp* Find(std::string_view path) {
+        if (m_next < m_stamps.size() && m_stamps[m_next].first == path)
+            return &m_stamps[m_next++];
+        const auto found =
+            std::lower_bound(m_stamps.begin(), m_stamps.end(), path,
+                             [](const NotedStamp& noted, std::string_view p) { return noted.first < p; });
+        if (found == m_stamps.end() || found->first != path)
+            return nullptr;
+        m_next = std::size_t(found - m_stamps.begin()) + 1;
+        return &*found;
+    }
+
+private:
+    const std::vector<NotedStamp>& m_stamps;
+    std::size_t m_next = 0;
+};
 
 // What a check notes, in the order it notes it: a stamp kept from the note
 // read (taken only where the path has none yet) or one found anew (taken
@@ -447,6 +490,7 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
     }
     // One buffer for every path: most of them are longer than a string
     // holds without a heap block.
+    NotedLookup noteOf(checked);
     std::string path = folder + "/";
     const std::size_t folderLength = path.size();
     std::string relative;
@@ -462,7 +506,7 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         if (!digests || digests(relative, listed)) {
             struct stat info {};
             const bool stamped = !note.file.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-            const NotedStamp* seen = stamped ? FindNoted(checked, entry.path) : nullptr;
+            const NotedStamp* seen = stamped ? noteOf.Find(entry.path) : nullptr;
             if (seen && seen->second == StampOf(info, entry.digest) && entry.size == seen->second.size) {
                 noted.push_back({*seen, false});
                 continue;
@@ -480,7 +524,7 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
             size = std::uint64_t(info.st_size);
             // What a check of the other mode noted of it stays noted: its
             // stamp is compared again when a check digests it.
-            if (const NotedStamp* seen = FindNoted(checked, entry.path))
+            if (const NotedStamp* seen = noteOf.Find(entry.path))
                 noted.push_back({*seen, false});
         }
         if (!read) {

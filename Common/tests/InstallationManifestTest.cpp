@@ -468,6 +468,30 @@ TEST_F(Manifest, LinesOutOfOrderOrTwiceAreTakenAsInOrder) {
     WriteBytes(note.file, forgedFirst);
     EXPECT_TRUE(CheckInstallation(layout, problem, nullptr, note)) << problem.file;
     EXPECT_EQ(ReadBytes(note.file), forgedFirst);
+    // A line of a path not listed is read as any other: one of numbers out
+    // of their range (or no numbers) makes the note unreadable, and the
+    // damaged file is read.
+    const std::string digest = DigestText(Digest("x"));
+    const struct {
+        const char* fields;
+        bool readable;
+    } extra[] = {
+        {"1 2 3 4 5", true},
+        {"0 0 0 -9223372036854775808 -0", true},
+        {"18446744073709551615 1 9223372036854775807 1 1", true},
+        {"18446744073709551616 1 1 1 1", false},
+        {"1 1 1 9223372036854775808 1", false},
+        {"1 1 1 1 -9223372036854775809", false},
+        {"-1 1 1 1 1", false},
+        {"1 1 1 - 1", false},
+        {"1 1 1 +1 1", false},
+        {"1 1 1  1", false},
+        {"1 1 1 1x 1", false},
+    };
+    for (const auto& c : extra) {
+        WriteBytes(note.file, forgedFirst + c.fields + " " + digest + " zz\n");
+        EXPECT_EQ(CheckInstallation(layout, problem, nullptr, note), c.readable) << c.fields;
+    }
     WriteBytes(note.file, head + trueLine + others + forgedLine);
     EXPECT_FALSE(CheckInstallation(layout, problem, nullptr, note));
     EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
