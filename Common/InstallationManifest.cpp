@@ -280,6 +280,13 @@ bool NextNumber(std::string_view& line, Number& number) {
     if (i == space)
         return false;
     std::uint64_t magnitude = 0;
+    // Nineteen digits never pass 2^64: only those after them are checked.
+    for (const std::size_t unchecked = std::min(space, i + 19); i < unchecked; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
+        if (digit > 9)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
     for (; i < space; ++i) {
         const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
         if (digit > 9 || __builtin_mul_overflow(magnitude, 10u, &magnitude) ||
