@@ -137,7 +137,8 @@ public:
     // Host record (with the frame given) and discovery of every plug-in.
     // A run without a window shows neither the chip catalogue nor the
     // add-on list (the new-project wizard's): withLists false leaves them
-    // out, the plug-ins found and the chip files unread all the same.
+    // out. The same plug-ins are found; a chip file is read where a new
+    // project needs it.
     void DiscoverPlugins(IMainFrame* frame, LANGID language, bool withLists = true);
     // Where no window can be shown: one line that says so and how to
     // generate without one; the start-up failure's status.
