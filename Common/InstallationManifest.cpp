@@ -3,7 +3,6 @@
 #include "Common/FileDigest.h"
 #include "Common/UserCache.h"
 #include "Platform/ModulePath.h"
-#include "Platform/NumberReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,11 +11,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
+#include <limits>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,26 +57,32 @@ struct Entry {
     std::string path;
 };
 
-bool ParseEntry(std::string_view line, Entry& entry) {
+// A manifest line as the check takes it: the path a view of the manifest's bytes.
+struct ListedEntry {
+    std::uint64_t size = 0;
+    std::uint64_t digest = 0;
+    std::string_view path;
+};
+
+bool ParseEntry(std::string_view line, ListedEntry& entry) {
     const std::size_t first = line.find(' ');
     if (first == std::string::npos || first == 0 || first > 20)
         return false;
     if (!std::all_of(line.begin(), line.begin() + long(first), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    int64_t size = 0;
-    if (!Platform::ParseInteger(line.substr(0, first), 0, INT64_MAX, size))
+    // Digits only: a size past the largest 64-bit signed number is refused.
+    std::int64_t size = 0;
+    if (std::from_chars(line.data(), line.data() + first, size).ec != std::errc())
         return false;
     if (line.size() < first + 1 + 16 + 2 || line[first + 17] != ' ')
         return false;
-    // Sixteen lower-case hexadecimal digits, read as two 32-bit halves.
+    // Sixteen lower-case hexadecimal digits.
     const std::string_view digest = line.substr(first + 1, 16);
     if (!std::all_of(digest.begin(), digest.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
         return false;
-    int64_t high = 0;
-    int64_t low = 0;
-    Platform::ParseInteger(digest.substr(0, 8), 0, UINT32_MAX, high, Platform::NumberSyntax::kHex);
-    Platform::ParseInteger(digest.substr(8), 0, UINT32_MAX, low, Platform::NumberSyntax::kHex);
+    std::uint64_t value = 0;
+    std::from_chars(digest.data(), digest.data() + digest.size(), value, 16);
     const std::string_view path = line.substr(first + 18);
     // Inside the folder only: no absolute path, no ".." among its names.
     if (path.empty() || path[0] == '/')
@@ -87,7 +93,39 @@ bool ParseEntry(std::string_view line, Entry& entry) {
             return false;
         start = end + 1;
     }
-    entry = {std::uint64_t(size), std::uint64_t(high) << 32 | std::uint64_t(low), std::string(path)};
+    entry = {std::uint64_t(size), value, path};
+    return true;
+}
+
+// The bytes of a file read whole, as a stream read to its end takes them:
+// what a failing read left out is only missing. False when it cannot be
+// opened, with errno set.
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat info {};
+    const bool regular = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
+    // A regular file's size read in one go, and one byte over to see its end.
+    std::size_t capacity = regular ? std::size_t(info.st_size) + 1 : 8192;
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(std::max(capacity, filled + 8192));
+        const ssize_t got = ::read(file, &bytes[filled], bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += std::size_t(got);
+        // Short of what a regular file was asked for: its end.
+        if (regular && filled < bytes.size())
+            break;
+        capacity = bytes.size() * 2;
+    }
+    bytes.resize(filled);
+    ::close(file);
     return true;
 }
 
@@ -226,29 +264,65 @@ Stamp StampOf(const struct stat& info, std::uint64_t digest) {
 const char kCheckedHeader[] = "# Kuvo Configurator checked installation 1: device inode size mtime ctime digest path";
 
 // The next field of a note's line, up to a space, as a number of the type.
+// Read as std::from_chars reads the whole field (a minus sign for a signed
+// type only, no number past the type's range), digit by digit: the times
+// are nineteen digits, and a note has five numbers a file.
 template <typename Number>
 bool NextNumber(std::string_view& line, Number& number) {
+    static_assert(sizeof(Number) == sizeof(std::uint64_t), "64-bit fields");
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos)
         return false;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + space, number);
-    if (error != std::errc() || end != line.data() + space)
+    std::size_t i = 0;
+    const bool negative = std::is_signed_v<Number> && space > 0 && line[0] == '-';
+    if (negative)
+        ++i;
+    if (i == space)
         return false;
+    std::uint64_t magnitude = 0;
+    // Nineteen digits never pass 2^64: only those after them are checked.
+    for (const std::size_t unchecked = std::min(space, i + 19); i < unchecked; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
+        if (digit > 9)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    for (; i < space; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
+        if (digit > 9 || __builtin_mul_overflow(magnitude, 10u, &magnitude) ||
+            __builtin_add_overflow(magnitude, digit, &magnitude))
+            return false;
+    }
+    if constexpr (std::is_signed_v<Number>) {
+        constexpr std::uint64_t kLowest = std::uint64_t(1) << 63;
+        if (magnitude > (negative ? kLowest : kLowest - 1))
+            return false;
+        number = negative ? (magnitude == kLowest ? std::numeric_limits<Number>::min() : -Number(magnitude))
+                          : Number(magnitude);
+    } else {
+        number = magnitude;
+    }
     line.remove_prefix(space + 1);
     return true;
 }
 
-// The noted stamps of the manifest whose bytes have this digest; none when
-// the note is of another manifest or cannot be read whole.
-std::map<std::string, Stamp> ReadChecked(const std::string& file, std::uint64_t manifestDigest) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    const std::string bytes = whole.str();
-    const std::string head = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
-    if (!in || bytes.compare(0, head.size(), head) != 0)
+// A path with its stamp, in a note.
+using NotedStamp = std::pair<std::string_view, Stamp>;
+
+bool ByPath(const NotedStamp& a, const NotedStamp& b) {
+    return a.first < b.first;
+}
+
+// The noted stamps of the manifest whose bytes have this digest, in path
+// order, one for each path (the first noted); none when the note is of
+// another manifest or cannot be read whole. The paths are views of bytes.
+std::vector<NotedStamp> ReadChecked(const std::string& file, std::uint64_t manifestDigest, std::string& bytes) {
+    if (!ReadFileBytes(file, bytes))
         return {};
-    std::map<std::string, Stamp> stamps;
+    const std::string head = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
+    if (bytes.compare(0, head.size(), head) != 0)
+        return {};
+    std::vector<NotedStamp> stamps;
     std::string_view rest = std::string_view(bytes).substr(head.size());
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
@@ -264,22 +338,103 @@ std::map<std::string, Stamp> ReadChecked(const std::string& file, std::uint64_t 
         const auto [digestEnd, error] = std::from_chars(line.data(), line.data() + 16, stamp.digest, 16);
         if (error != std::errc() || digestEnd != line.data() + 16)
             return {};
-        stamps.emplace(std::string(line.substr(17)), stamp);
+        stamps.emplace_back(line.substr(17), stamp);
+    }
+    // As written the note is in path order, each path once; one edited
+    // otherwise keeps the first line of each path.
+    if (!std::is_sorted(stamps.begin(), stamps.end(), ByPath))
+        std::stable_sort(stamps.begin(), stamps.end(), ByPath);
+    stamps.erase(std::unique(stamps.begin(), stamps.end(),
+                             [](const NotedStamp& a, const NotedStamp& b) { return a.first == b.first; }),
+                 stamps.end());
+    return stamps;
+}
+
+// The noted stamps of a note, looked up in the manifest's order: the note
+// is in path order as the manifest is, so the next path asked is as a rule
+// the one after the last found.
+class NotedLookup {
+public:
+    explicit NotedLookup(const std::vector<NotedStamp>& stamps) : m_stamps(stamps) {}
+
+    // The noted stamp of a path, or null.
+    const NotedStamp* Find(std::string_view path) {
+        if (m_next < m_stamps.size() && m_stamps[m_next].first == path)
+            return &m_stamps[m_next++];
+        const auto found =
+            std::lower_bound(m_stamps.begin(), m_stamps.end(), path,
+                             [](const NotedStamp& noted, std::string_view p) { return noted.first < p; });
+        if (found == m_stamps.end() || found->first != path)
+            return nullptr;
+        m_next = std::size_t(found - m_stamps.begin()) + 1;
+        return &*found;
+    }
+
+private:
+    const std::vector<NotedStamp>& m_stamps;
+    std::size_t m_next = 0;
+};
+
+// What a check notes, in the order it notes it: a stamp kept from the note
+// read (taken only where the path has none yet) or one found anew (taken
+// over any other of its path).
+struct Noting {
+    NotedStamp noted;
+    bool anew = false;
+};
+
+// The notes of one check as one stamp for each path, in path order.
+std::vector<NotedStamp> NotedOnce(std::vector<Noting>& notings) {
+    const auto byPath = [](const Noting& a, const Noting& b) { return a.noted.first < b.noted.first; };
+    if (!std::is_sorted(notings.begin(), notings.end(), byPath))
+        std::stable_sort(notings.begin(), notings.end(), byPath);
+    std::vector<NotedStamp> stamps;
+    stamps.reserve(notings.size());
+    for (std::size_t i = 0; i < notings.size();) {
+        std::size_t next = i + 1;
+        while (next < notings.size() && notings[next].noted.first == notings[i].noted.first)
+            ++next;
+        // The last found anew, else the first kept.
+        const Noting* taken = &notings[i];
+        for (std::size_t j = i; j < next; ++j)
+            if (notings[j].anew)
+                taken = &notings[j];
+        stamps.push_back(taken->noted);
+        i = next;
     }
     return stamps;
 }
 
+bool SameStamps(const std::vector<NotedStamp>& a, const std::vector<NotedStamp>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const NotedStamp& x, const NotedStamp& y) {
+               return x.first == y.first && x.second == y.second;
+           });
+}
+
 // Writes the note through a temporary beside it; a failure only loses it.
-void WriteChecked(const std::string& file, std::uint64_t manifestDigest, const std::map<std::string, Stamp>& stamps) {
+void WriteChecked(const std::string& file, std::uint64_t manifestDigest, const std::vector<NotedStamp>& stamps) {
     std::string text = std::string(kCheckedHeader) + "\nmanifest " + DigestText(manifestDigest) + "\n";
-    for (const auto& [path, stamp] : stamps)
+    for (const auto& [path, stamp] : stamps) {
         text += std::to_string(stamp.device) + " " + std::to_string(stamp.inode) + " " + std::to_string(stamp.size) +
                 " " + std::to_string(stamp.modified) + " " + std::to_string(stamp.changed) + " " +
-                DigestText(stamp.digest) + " " + path + "\n";
+                DigestText(stamp.digest) + " ";
+        text += path;
+        text += "\n";
+    }
     WriteUserCacheFile(file, text);
 }
 
 } // namespace
+
+InstallationListing::InstallationListing(std::vector<std::string_view> paths) : m_sorted(std::move(paths)) {
+    // A manifest lists its paths in byte order: sorted already, as a rule.
+    if (!std::is_sorted(m_sorted.begin(), m_sorted.end()))
+        std::sort(m_sorted.begin(), m_sorted.end());
+}
+
+bool InstallationListing::Lists(std::string_view relative) const {
+    return std::binary_search(m_sorted.begin(), m_sorted.end(), relative);
+}
 
 bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& problem,
                        const InstallationDigestFilter& digests, const InstallationCheckNote& note) {
@@ -287,21 +442,11 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
     const std::string& folder = layout.root;
     const std::string& manifest = layout.manifest;
     std::string bytes;
-    {
-        std::ifstream in(manifest, std::ios::binary);
-        if (!in) {
-            problem.kind = InstallationProblem::kNoManifest;
-            problem.file = manifest;
-            problem.cause = ErrorText(errno ? errno : ENOENT);
-            return false;
-        }
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        if (in.bad()) {
-            problem = {InstallationProblem::kNoManifest, manifest, ErrorText(EIO), 0};
-            return false;
-        }
-        bytes = whole.str();
+    if (!ReadFileBytes(manifest, bytes)) {
+        problem.kind = InstallationProblem::kNoManifest;
+        problem.file = manifest;
+        problem.cause = ErrorText(errno ? errno : ENOENT);
+        return false;
     }
     // Its lines as a line reader takes them: the last needs no line end.
     std::string_view rest = bytes;
@@ -319,48 +464,65 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
         return false;
     }
-    std::vector<Entry> entries;
-    std::set<std::string> listed;
+    std::vector<ListedEntry> entries;
+    entries.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (nextLine(line)) {
         ++number;
-        Entry entry;
+        ListedEntry entry;
         if (!ParseEntry(line, entry)) {
             problem = {InstallationProblem::kBadManifest, manifest, std::string(), number};
             return false;
         }
-        listed.insert(entry.path);
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
     }
+    std::vector<std::string_view> paths;
+    if (digests) {
+        paths.reserve(entries.size());
+        for (const ListedEntry& entry : entries)
+            paths.push_back(entry.path);
+    }
+    const InstallationListing listed(std::move(paths));
     std::uint64_t manifestDigest = 0;
-    std::map<std::string, Stamp> checked;
-    std::map<std::string, Stamp> noted;
+    std::string checkedBytes;
+    std::vector<NotedStamp> checked;
+    std::vector<Noting> noted;
     timespec now{};
     if (!note.file.empty()) {
         CDigest64 state;
         state.Update(bytes.data(), bytes.size());
         manifestDigest = state.Final();
-        checked = ReadChecked(note.file, manifestDigest);
+        checked = ReadChecked(note.file, manifestDigest, checkedBytes);
+        noted.reserve(entries.size());
         clock_gettime(CLOCK_REALTIME, &now);
     }
-    for (const Entry& entry : entries) {
-        const std::string path = folder + "/" + entry.path;
+    // One buffer for every path: most of them are longer than a string
+    // holds without a heap block.
+    NotedLookup noteOf(checked);
+    std::string path = folder + "/";
+    const std::size_t folderLength = path.size();
+    std::string relative;
+    for (const ListedEntry& entry : entries) {
+        path.resize(folderLength);
+        path.append(entry.path);
         std::uint64_t digest = entry.digest;
         std::uint64_t size = 0;
         int error = 0;
         bool read = true;
-        if (!digests || digests(entry.path, listed)) {
+        if (digests)
+            relative.assign(entry.path);
+        if (!digests || digests(relative, listed)) {
             struct stat info {};
             const bool stamped = !note.file.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-            const auto seen = stamped ? checked.find(entry.path) : checked.end();
-            if (seen != checked.end() && seen->second == StampOf(info, entry.digest) && entry.size == seen->second.size) {
-                noted.insert(*seen);
+            const NotedStamp* seen = stamped ? noteOf.Find(entry.path) : nullptr;
+            if (seen && seen->second == StampOf(info, entry.digest) && entry.size == seen->second.size) {
+                noted.push_back({*seen, false});
                 continue;
             }
             read = DigestInstalledFile(path, digest, size, error);
             // Noted as the file was before it was read: a change since moved its times.
             if (read && stamped && size == entry.size && digest == entry.digest &&
                 Nanoseconds(now) - std::max(Nanoseconds(info.st_ctim), Nanoseconds(info.st_mtim)) >= note.settledNanoseconds)
-                noted[entry.path] = StampOf(info, digest);
+                noted.push_back({{entry.path, StampOf(info, digest)}, true});
         } else {
             struct stat info {};
             read = ::stat(path.c_str(), &info) == 0;
@@ -369,8 +531,8 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
             size = std::uint64_t(info.st_size);
             // What a check of the other mode noted of it stays noted: its
             // stamp is compared again when a check digests it.
-            if (const auto seen = checked.find(entry.path); seen != checked.end())
-                noted.insert(*seen);
+            if (const NotedStamp* seen = noteOf.Find(entry.path))
+                noted.push_back({*seen, false});
         }
         if (!read) {
             problem.kind = error == ENOENT || error == ENOTDIR || error == EISDIR || error == EINVAL
@@ -386,7 +548,10 @@ bool CheckInstallation(const InstallationLayout& layout, InstallationProblem& pr
         problem.file = path;
         return false;
     }
-    if (!note.file.empty() && noted != checked)
-        WriteChecked(note.file, manifestDigest, noted);
+    if (!note.file.empty()) {
+        const std::vector<NotedStamp> stamps = NotedOnce(noted);
+        if (!SameStamps(stamps, checked))
+            WriteChecked(note.file, manifestDigest, stamps);
+    }
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The manifest of the program folder: every file the installation put there,
@@ -59,10 +59,21 @@ struct InstallationProblem {
     unsigned line = 0;
 };
 
+// The paths a manifest lists, for a filter to ask about one.
+class InstallationListing {
+public:
+    // Views of the manifest's bytes, which outlive the listing.
+    explicit InstallationListing(std::vector<std::string_view> paths);
+    bool Lists(std::string_view relative) const;
+
+private:
+    std::vector<std::string_view> m_sorted;
+};
+
 // Which listed files a run digests (relative path, and every listed path):
 // the others it only finds there with their size. None given: all.
 using InstallationDigestFilter =
-    std::function<bool(const std::string& relative, const std::set<std::string>& listed)>;
+    std::function<bool(const std::string& relative, const InstallationListing& listed)>;
 
 // Where a check notes the files it found as listed, and for how long a
 // file's last change must lie behind the check to be noted (a file changed

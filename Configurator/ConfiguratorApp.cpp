@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <set>
 #include <string_view>
 #include <strings.h>
 #include <unistd.h>
@@ -299,7 +298,7 @@ constexpr const char* kWindowSystemLibrary = "libKuvoPlatformGui.so";
 // other mode loads it needs no more than that they are there, whole in
 // size: a headless run loads a plug-in's twin without windows, though the
 // library the plug-in file names must be there all the same.
-bool RunDigests(const std::string& relative, const std::set<std::string>& listed, bool headless) {
+bool RunDigests(const std::string& relative, const InstallationListing& listed, bool headless) {
     static const std::string twin = std::string(ZOLTP_NO_WINDOWS_SUFFIX) + ".so";
     if (!headless)
         return !EndsWith(relative, twin);
@@ -307,7 +306,7 @@ bool RunDigests(const std::string& relative, const std::set<std::string>& listed
     if (name == kConfiguratorWindowModule || name == kWindowSystemLibrary)
         return false;
     if (EndsWith(relative, ".so") && !EndsWith(relative, twin))
-        return listed.count(relative.substr(0, relative.size() - 3) + twin) == 0;
+        return !listed.Lists(relative.substr(0, relative.size() - 3) + twin);
     return true;
 }
 
@@ -322,7 +321,7 @@ const InstallationProblem& CConfiguratorApp::InstallationCheck(bool headless) {
         const InstallationLayout layout = ManifestLayout();
         CheckInstallation(
             layout, m_installationProblem,
-            [headless](const std::string& relative, const std::set<std::string>& listed) {
+            [headless](const std::string& relative, const InstallationListing& listed) {
                 return RunDigests(relative, listed, headless);
             },
             InstallationCheckNote{InstallationCheckedFileFor(layout.manifest)});
@@ -390,7 +389,7 @@ LANGID CConfiguratorApp::ChooseLanguage(LANGID language) {
     return language;
 }
 
-void CConfiguratorApp::DiscoverPlugins(IMainFrame* frame, LANGID language) {
+void CConfiguratorApp::DiscoverPlugins(IMainFrame* frame, LANGID language, bool withLists) {
     SetMainFrame(frame);
     m_hostInfo.mainFrame = frame ? frame->GetSafeHwnd() : nullptr;
     m_hostInfo.langId = language;
@@ -398,8 +397,9 @@ void CConfiguratorApp::DiscoverPlugins(IMainFrame* frame, LANGID language) {
     m_hostInfo.cfgDir = m_macros.GetText("$(KUVO_CFG)");
     m_plugins->hostInfo = m_hostInfo;
     m_profiles->Scan();
-    m_profiles->BuildChipCatalogue();
-    m_profiles->ScanMiddleware();
+    if (withLists)
+        m_profiles->BuildChipCatalogue();
+    m_profiles->ScanMiddleware(withLists);
 }
 
 void CConfiguratorApp::OutputLine(const std::string& text) {
@@ -537,7 +537,7 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
     }
     m_headlessFrame = std::make_unique<CHeadlessFrame>(*m_plugins);
     m_projects->SetInteractive(false);
-    DiscoverPlugins(m_headlessFrame.get(), language);
+    DiscoverPlugins(m_headlessFrame.get(), language, false);
     return EndHeadlessRun(RunHeadless(projectFile, outputFolder));
 }
 

@@ -135,7 +135,11 @@ public:
     // and false.
     bool CheckCommandLine(const CTalCommandLineInfo& commandLine) const;
     // Host record (with the frame given) and discovery of every plug-in.
-    void DiscoverPlugins(IMainFrame* frame, LANGID language);
+    // A run without a window shows neither the chip catalogue nor the
+    // add-on list (the new-project wizard's): withLists false leaves them
+    // out. The same plug-ins are found; a chip file is read where a new
+    // project needs it.
+    void DiscoverPlugins(IMainFrame* frame, LANGID language, bool withLists = true);
     // Where no window can be shown: one line that says so and how to
     // generate without one; the start-up failure's status.
     int ReportNoDisplay();

@@ -7,19 +7,49 @@
 #include "Platform/Module.h"
 #include "Platform/WindowSystemHooks.h"
 
-std::string PluginLibraryToLoad(const std::string& path) {
+#include <map>
+
+namespace {
+
+// The file PluginLibraryToLoad names, with its stamp where the choice took
+// it anyway (the status that tells it is there): the binding keeps the
+// library file as it was, and needs no second look at it for that.
+struct LibraryChoice {
+    std::string file;
+    bool stamped = false;
+    Platform::FileStamp stamp;
+};
+
+LibraryChoice ChooseLibrary(const std::string& path) {
+    LibraryChoice choice;
+    choice.file = path;
     // With the window system in the process the full library costs nothing
     // more; without it, its twin without windows keeps the toolkit out.
-    if (Platform::IsWindowSystemLoaded())
-        return path;
+    if (Platform::IsWindowSystemLoaded() || path.empty())
+        return choice;
     // The library the plug-in file names must be there all the same: an
     // installation without it is damaged, and the run says so.
     const std::string stem = RemoveFileExtension(path);
     const std::string twin = stem + ZOLTP_NO_WINDOWS_SUFFIX + path.substr(stem.size());
-    return FileExists(path) && FileExists(twin) ? twin : path;
+    Platform::FileStamp full;
+    if (!Platform::GetFileStamp(ToNativePath(path), full))
+        return choice;
+    Platform::FileStamp other;
+    if (!twin.empty() && Platform::GetFileStamp(ToNativePath(twin), other)) {
+        choice.file = twin;
+        choice.stamp = other;
+    } else {
+        choice.stamp = full;
+    }
+    choice.stamped = true;
+    return choice;
 }
 
-#include <map>
+} // namespace
+
+std::string PluginLibraryToLoad(const std::string& path) {
+    return ChooseLibrary(path).file;
+}
 
 namespace {
 
@@ -38,9 +68,10 @@ std::map<std::string, Resident>& Residents() {
     return residents;
 }
 
-// The kept handle of the library at path when it is still the file on disk;
-// the caller owns it. Null when none is kept.
-HMODULE TakeResident(const std::string& path) {
+// The kept handle of the library at path when it is still the file on disk
+// (its stamp now, when the caller has it, else looked up); the caller owns
+// it. Null when none is kept.
+HMODULE TakeResident(const std::string& path, const Platform::FileStamp* stampNow) {
     auto& residents = Residents();
     const auto found = residents.find(path);
     if (found == residents.end())
@@ -48,16 +79,21 @@ HMODULE TakeResident(const std::string& path) {
     const Resident kept = found->second;
     residents.erase(found);
     Platform::FileStamp now;
-    if (Platform::GetFileStamp(ToNativePath(path), now) && now == kept.stamp)
+    if (stampNow ? *stampNow == kept.stamp
+                 : Platform::GetFileStamp(ToNativePath(path), now) && now == kept.stamp)
         return kept.handle;
     FreeLibrary(kept.handle);
     return nullptr;
 }
 
-void KeepResident(const std::string& path, HMODULE handle) {
+// Kept with the stamp of the file as it was bound, when the binding took it.
+void KeepResident(const std::string& path, HMODULE handle, const Platform::FileStamp* stampBound) {
     Resident kept;
     auto& residents = Residents();
-    if (path.empty() || !Platform::GetFileStamp(ToNativePath(path), kept.stamp) || residents.count(path)) {
+    if (stampBound && !path.empty())
+        kept.stamp = *stampBound;
+    if (path.empty() || (!stampBound && !Platform::GetFileStamp(ToNativePath(path), kept.stamp)) ||
+        residents.count(path)) {
         FreeLibrary(handle); // a second binding of a kept library only counts down
         return;
     }
@@ -84,7 +120,8 @@ CDynamicLibBase::~CDynamicLibBase() {
 void CDynamicLibBase::Release() {
     if (m_binding && m_binding->handle) {
         CallFinish();
-        KeepResident(m_binding->libraryFile, m_binding->handle);
+        KeepResident(m_binding->libraryFile, m_binding->handle,
+                     m_binding->libraryStamped ? &m_binding->libraryStamp : nullptr);
         m_binding->handle = nullptr;
     }
 }
@@ -97,8 +134,11 @@ bool CDynamicLibBase::Load(const std::string& path) {
         return true;
     b.dllPath = path;
     b.loadError.clear();
-    b.libraryFile = PluginLibraryToLoad(path);
-    b.handle = TakeResident(b.libraryFile);
+    LibraryChoice choice = ChooseLibrary(path);
+    b.libraryFile = std::move(choice.file);
+    b.libraryStamped = choice.stamped;
+    b.libraryStamp = choice.stamp;
+    b.handle = TakeResident(b.libraryFile, choice.stamped ? &choice.stamp : nullptr);
     if (!b.handle)
         b.handle = LoadLibrary(b.libraryFile);
     if (!b.handle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/FileCache.h"
 #include "Platform/MessageBox.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
@@ -20,6 +21,9 @@ public:
         std::string dllPath;
         // The file bound for it: the library itself, or its twin without windows.
         std::string libraryFile;
+        // Its stamp as it was bound, where the choice of the file took it.
+        bool libraryStamped = false;
+        Platform::FileStamp libraryStamp;
         ZoltpStartPluginFn start = nullptr;
         ZoltpFinishPluginFn finish = nullptr;
         // Called through its own type: a call through another is undefined

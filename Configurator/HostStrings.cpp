@@ -4,7 +4,6 @@
 #include "Platform/Resources.h"
 
 #include <initializer_list>
-#include <vector>
 
 namespace {
 
@@ -22,11 +21,12 @@ void SetHostStringModule(HINSTANCE module) {
 std::string LoadHostString(int id) {
     // The host's own modules by handle: while a plug-in runs, its module is
     // the current one, and its strings may share the ids.
-    std::vector<char> buffer(4096);
+    // On the stack: a string is loaded for every line and message, and a
+    // zeroed heap block each time cost more than the lookup.
+    char buffer[4096];
     for (HINSTANCE module : {HostStringModule(), RegisterHostResources()}) {
-        if (module &&
-            LoadString(module, static_cast<UINT>(id), buffer.data(), static_cast<int>(buffer.size())) > 0)
-            return std::string(buffer.data());
+        if (module && LoadString(module, static_cast<UINT>(id), buffer, static_cast<int>(sizeof buffer)) > 0)
+            return std::string(buffer);
     }
     return std::string();
 }

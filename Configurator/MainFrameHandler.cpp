@@ -53,7 +53,7 @@ void CMainFrameHandler::ClearOutput() {
 }
 
 LRESULT CMainFrameHandler::ForwardToKernel(unsigned code, WPARAM kind, LPARAM object) {
-    for (CPluginBase* record : m_plugins.BoundPlugins()) {
+    for (CPluginBase* record : CPluginManager::BoundSnapshot(m_plugins)) {
         if (!record->ToKernelPlugin())
             continue;
         CZoltpPluginFunctions* table = record->GetTable();
@@ -91,7 +91,7 @@ LRESULT CMainFrameHandler::Relay(std::vector<int>& underWay, unsigned code, WPAR
         return 0;
     }
     underWay.push_back(asked);
-    for (CPluginBase* record : m_plugins.BoundPlugins()) {
+    for (CPluginBase* record : CPluginManager::BoundSnapshot(m_plugins)) {
         const bool ofKind = (asked == ZOLTP_KIND_KERNEL && record->ToKernelPlugin()) ||
                             (asked == ZOLTP_KIND_CPU && record->ToCpuPlugin()) ||
                             (asked == ZOLTP_KIND_DEVICE && record->ToDevicePlugin()) ||

@@ -62,12 +62,12 @@ void COSProfileManager::BuildChipCatalogue() {
     }
 }
 
-void COSProfileManager::ScanMiddleware() {
+void COSProfileManager::ScanMiddleware(bool withAddOns) {
     const std::string cfg = m_macros.Expand("$(KUVO_CFG)");
     for (auto& entry : profiles) {
         OSProfile& profile = entry.second;
         profile.middlePlugins.clear();
-        if (!m_plugins.ScanFolder(cfg + "/" + entry.first + "/Middle", profile.middlePlugins))
+        if (!m_plugins.ScanFolder(cfg + "/" + entry.first + "/Middle", profile.middlePlugins) || !withAddOns)
             continue;
         profile.addOns.entries.clear();
         for (CPluginBase* record : profile.middlePlugins) {

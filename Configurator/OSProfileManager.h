@@ -54,7 +54,10 @@ public:
     void ScanProfiles(std::vector<std::string>& names) const;
     void Scan();
     void BuildChipCatalogue();
-    void ScanMiddleware();
+    // The middleware plug-ins of each profile; with the add-on list (each
+    // one bound and started once more to tell about itself) unless a run
+    // without a window asks it, which shows no list.
+    void ScanMiddleware(bool withAddOns = true);
 
     // "Compact" for 0, "Standard" for 1, when that folder is a profile; else end().
     ProfileMap::iterator FindProfile(int id);

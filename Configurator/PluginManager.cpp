@@ -8,7 +8,10 @@
 
 #include <tinyxml.h>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,6 +74,54 @@ CPluginBase* ReadPluginPaths(const CFolderMacros& macros, const std::string& pat
     // What the record's kind reads of the file later, from this one parse.
     record->TakeEntries(*root);
     return record;
+}
+
+// The entries of a folder as ListFolder gives them, when it is a folder not
+// visited yet (by device and inode, added to visited): the folder opened
+// once tells both, where a status of its path and a listing would each
+// look it up.
+bool ListNewFolder(const std::string& native, std::set<std::pair<std::uint64_t, std::uint64_t>>& visited,
+                   std::vector<FolderEntry>& entries) {
+    const int folder = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) ||
+        !visited.insert({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)}).second) {
+        ::close(folder);
+        return false;
+    }
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t filled = ::getdents64(folder, buffer, sizeof buffer);
+        if (filled <= 0)
+            break;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* listed = reinterpret_cast<const dirent64*>(buffer + at);
+            at += listed->d_reclen;
+            const char* name = listed->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            FolderEntry entry;
+            entry.name = name;
+            if (listed->d_type == DT_DIR) {
+                entry.folder = true;
+            } else if (listed->d_type == DT_REG) {
+                entry.file = true;
+            } else if (listed->d_type == DT_LNK || listed->d_type == DT_UNKNOWN) {
+                struct stat target {};
+                if (::fstatat(folder, name, &target, 0) == 0) {
+                    entry.folder = S_ISDIR(target.st_mode);
+                    entry.file = S_ISREG(target.st_mode);
+                }
+            }
+            entries.push_back(std::move(entry));
+        }
+    }
+    ::close(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return true;
 }
 
 } // namespace
@@ -140,12 +191,10 @@ bool CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
 
 void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBase*>& found,
                                 FolderIds& visited) {
-    const std::string native = ToNativePath(folder);
-    struct stat info {};
-    if (::stat(native.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        !visited.insert({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)}).second)
+    std::vector<FolderEntry> entries;
+    if (!ListNewFolder(ToNativePath(folder), visited, entries))
         return;
-    for (const FolderEntry& listed : ListFolder(native)) {
+    for (const FolderEntry& listed : entries) {
         const std::string& nativeName = listed.name;
         std::string name;
         // A name code page 932 cannot hold could not be reached again.
@@ -239,6 +288,21 @@ std::vector<CPluginBase*> CPluginManager::BoundPlugins() const {
             bound.push_back(record);
     }
     return bound;
+}
+
+CPluginManager::BoundSnapshot::BoundSnapshot(const CPluginManager& plugins) {
+    const auto bound = [](const CPluginBase* record) { return record->IsBound() && record->GetTable(); };
+    for (CPluginBase* record : plugins.loadedPlugins) {
+        if (!bound(record))
+            continue;
+        if (m_count == kInPlace) {
+            m_more = plugins.BoundPlugins();
+            m_records = m_more.data();
+            m_count = m_more.size();
+            return;
+        }
+        m_inPlace[m_count++] = record;
+    }
 }
 
 void CPluginManager::StartAll(const ZoltpChipInfo* chip) {

@@ -54,6 +54,25 @@ public:
 
     // The bound records of loadedPlugins, in load order.
     std::vector<CPluginBase*> BoundPlugins() const;
+    // The same records, taken as BoundPlugins takes them, without a heap
+    // block for the usual few: the plug-ins' queries relayed to each other
+    // take them hundreds of times a run. A record loaded or let go while
+    // they are walked changes nothing in them, as with BoundPlugins.
+    class BoundSnapshot {
+    public:
+        explicit BoundSnapshot(const CPluginManager& plugins);
+        BoundSnapshot(const BoundSnapshot&) = delete;
+        BoundSnapshot& operator=(const BoundSnapshot&) = delete;
+        CPluginBase* const* begin() const { return m_records; }
+        CPluginBase* const* end() const { return m_records + m_count; }
+
+    private:
+        static constexpr std::size_t kInPlace = 8;
+        CPluginBase* m_inPlace[kInPlace];
+        std::vector<CPluginBase*> m_more; // when there are more than kInPlace
+        CPluginBase* const* m_records = m_inPlace;
+        std::size_t m_count = 0;
+    };
     // A discovered record with this GUID, or null.
     CPluginBase* FindDiscovered(const std::string& guid) const;
 

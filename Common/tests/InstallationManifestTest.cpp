@@ -301,16 +301,17 @@ TEST_F(Manifest, AManifestThatCannotBeReadIsNamedWithItsLine) {
 // A file the run does not digest is still found there by its size: cut or
 // gone it is named; only a change of the same size goes unseen.
 TEST_F(Manifest, AFileTheRunDoesNotDigestIsCheckedByItsSize) {
-    std::set<std::string> seen;
+    bool seen = false;
     const InstallationDigestFilter notTheProgram = [&](const std::string& relative,
-                                                       const std::set<std::string>& listed) {
-        seen = listed;
+                                                       const InstallationListing& listed) {
+        seen = listed.Lists("Standard/Kernel/Kernel.dexml") && listed.Lists("Configurator") &&
+               !listed.Lists("Standard/Kernel") && !listed.Lists("Standard/Kernel/Kernel.dexm");
         return relative != "Configurator";
     };
     InstallationProblem problem;
     WriteBytes(folder / "Configurator", "PROGRAM");
     EXPECT_TRUE(CheckInstallation(folder.string(), problem, notTheProgram));
-    EXPECT_EQ(seen.count("Standard/Kernel/Kernel.dexml"), 1u);
+    EXPECT_TRUE(seen);
     WriteBytes(folder / "Configurator", "prog");
     EXPECT_FALSE(CheckInstallation(folder.string(), problem, notTheProgram));
     EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
@@ -377,6 +378,140 @@ TEST_F(Manifest, ANotedFileIsReadAgainOnlyOnceItChanged) {
     }
     WriteBytes(note.file, forged);
     EXPECT_EQ(check().kind, InstallationProblem::kNone);
+}
+
+namespace {
+
+// The lines of a text, each with its line end.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// The path a line of a note or a manifest ends with.
+std::string PathOfLine(std::string line) {
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    const std::string tail = line.substr(line.rfind(' ') + 1);
+    return tail;
+}
+
+} // namespace
+
+// A manifest or a note whose lines are out of path order, or name a path
+// twice, is read as the one in order: a manifest's paths are all checked
+// and listed, a note's first stamp of a path is the one taken, and a note
+// of the same stamps in another order is not written again.
+TEST_F(Manifest, LinesOutOfOrderOrTwiceAreTakenAsInOrder) {
+    const InstallationLayout layout = InstallationLayoutOf(folder.string());
+    const InstallationCheckNote note{(folder.parent_path() / (folder.filename().string() + ".checked")).string(), 0};
+    fs::remove(note.file);
+    const std::vector<std::string> listed = {"Configurator", "Standard/Kernel/Kernel.dexml",
+                                             "Standard/Kernel/Scripts/kernel_cfg.c.lua", "Standard/Kernel/Source.c"};
+    std::vector<std::string> lines = LinesOf(ReadBytes(folder / kInstallationManifestName));
+    ASSERT_EQ(lines.size(), listed.size() + 1);
+    std::string shuffled = lines[0];
+    for (std::size_t i = lines.size() - 1; i > 0; --i)
+        shuffled += lines[i];
+    shuffled += lines[2];
+    WriteBytes(folder / kInstallationManifestName, shuffled);
+    std::vector<std::string> asked;
+    const InstallationDigestFilter all = [&](const std::string& relative, const InstallationListing& listing) {
+        asked.push_back(relative);
+        for (const std::string& path : listed)
+            EXPECT_TRUE(listing.Lists(path)) << path;
+        EXPECT_FALSE(listing.Lists("Standard/Kernel"));
+        EXPECT_FALSE(listing.Lists(""));
+        return true;
+    };
+    InstallationProblem problem;
+    ASSERT_TRUE(CheckInstallation(layout, problem, all, note)) << problem.file;
+    EXPECT_EQ(asked, (std::vector<std::string>{listed[3], listed[2], listed[1], listed[0], listed[1]}));
+    std::vector<std::string> notedPaths;
+    for (const std::string& line : LinesOf(ReadBytes(note.file)))
+        if (line[0] != '#' && line.compare(0, 9, "manifest ") != 0)
+            notedPaths.push_back(PathOfLine(line));
+    EXPECT_EQ(notedPaths, listed);
+
+    // A damaged file with a forged stamp of its own: taken without reading
+    // where that stamp comes first for its path, read where the true one does.
+    const std::vector<std::string> noteLines = LinesOf(ReadBytes(note.file));
+    const fs::path dexml = folder / "Standard/Kernel/Kernel.dexml";
+    WriteBytes(dexml, "<Settings/>\r");
+    struct stat info {};
+    ASSERT_EQ(::stat(dexml.c_str(), &info), 0);
+    std::string trueLine;
+    std::string forgedLine;
+    std::string others;
+    for (std::size_t i = 2; i < noteLines.size(); ++i) {
+        if (PathOfLine(noteLines[i]) != listed[1]) {
+            others = noteLines[i] + others; // reversed
+            continue;
+        }
+        trueLine = noteLines[i];
+        std::istringstream fields(trueLine);
+        std::string device, inode, size, modified, changed, digest;
+        fields >> device >> inode >> size >> modified >> changed >> digest;
+        forgedLine = std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " " + size + " " +
+                     std::to_string(std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) + " " +
+                     std::to_string(std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec) + " " +
+                     digest + " " + listed[1] + "\n";
+    }
+    ASSERT_FALSE(forgedLine.empty());
+    const std::string head = noteLines[0] + noteLines[1];
+    const std::string forgedFirst = head + others + forgedLine + trueLine;
+    WriteBytes(note.file, forgedFirst);
+    EXPECT_TRUE(CheckInstallation(layout, problem, nullptr, note)) << problem.file;
+    EXPECT_EQ(ReadBytes(note.file), forgedFirst);
+    // A line of a path not listed is read as any other: one of numbers out
+    // of their range (or no numbers) makes the note unreadable, and the
+    // damaged file is read.
+    const std::string digest = DigestText(Digest("x"));
+    const struct {
+        const char* fields;
+        bool readable;
+    } extra[] = {
+        {"1 2 3 4 5", true},
+        {"0 0 0 -9223372036854775808 -0", true},
+        {"18446744073709551615 1 9223372036854775807 1 1", true},
+        {"000000000000000000000000018446744073709551615 1 1 1 1", true},
+        {"18446744073709551616 1 1 1 1", false},
+        {"99999999999999999999 1 1 1 1", false},
+        {"1 1 1 9223372036854775808 1", false},
+        {"1 1 1 1 -9223372036854775809", false},
+        {"-1 1 1 1 1", false},
+        {"1 1 1 - 1", false},
+        {"1 1 1 +1 1", false},
+        {"1 1 1  1", false},
+        {"1 1 1 1x 1", false},
+    };
+    for (const auto& c : extra) {
+        WriteBytes(note.file, forgedFirst + c.fields + " " + digest + " zz\n");
+        EXPECT_EQ(CheckInstallation(layout, problem, nullptr, note), c.readable) << c.fields;
+    }
+    WriteBytes(note.file, head + trueLine + others + forgedLine);
+    EXPECT_FALSE(CheckInstallation(layout, problem, nullptr, note));
+    EXPECT_EQ(problem.kind, InstallationProblem::kChanged);
+    EXPECT_EQ(problem.file, dexml.string());
+}
+
+// A manifest that is a folder has no first line; one that is not there is named with the cause.
+TEST_F(Manifest, AManifestThatIsAFolderOrIsMissing) {
+    const fs::path manifest = folder / kInstallationManifestName;
+    fs::remove(manifest);
+    InstallationProblem problem = Check();
+    EXPECT_EQ(problem.kind, InstallationProblem::kNoManifest);
+    EXPECT_EQ(problem.cause, std::strerror(ENOENT));
+    fs::create_directory(manifest);
+    problem = Check();
+    EXPECT_EQ(problem.kind, InstallationProblem::kBadManifest);
+    EXPECT_EQ(problem.line, 1u);
+    EXPECT_EQ(problem.file, manifest.string());
 }
 
 // Every change a check without a note names is named after a noted check,
@@ -459,7 +594,7 @@ TEST_F(Manifest, ANoteNeverHidesAChange) {
         const InstallationCheckNote note{(folder.parent_path() / (folder.filename().string() + ".checked")).string(), 0};
         fs::remove(note.file);
         InstallationProblem problem;
-        const InstallationDigestFilter notTheProgram = [](const std::string& relative, const std::set<std::string>&) {
+        const InstallationDigestFilter notTheProgram = [](const std::string& relative, const InstallationListing&) {
             return relative != "Configurator";
         };
         ASSERT_TRUE(CheckInstallation(layout, problem, nullptr, note));

@@ -171,4 +171,54 @@ TEST_F(Discovery, LoadingRefusesASecondRecordOfAGuid) {
     EXPECT_TRUE(Plugins().loadedPlugins.empty());
 }
 
+// A run without a window finds the same plug-ins and opens the same
+// project; what only the window shows (the chip catalogue, the add-on list
+// with the middleware started once more to fill it) it leaves out.
+TEST_F(Discovery, ARunWithoutAWindowLeavesOutTheListsOnly) {
+    folder.WriteStandardProfile();
+    ASSERT_NO_FATAL_FAILURE(MakeApp());
+    app->DiscoverPlugins(frame.get(), 1041, false);
+    const OSProfile& standard = Profiles().FindProfile(1)->second;
+    EXPECT_EQ(Guids(standard.cpuPlugins), std::vector<std::string>{kCpuGuid});
+    EXPECT_EQ(Guids(standard.middlePlugins), std::vector<std::string>{kMiddleGuid});
+    EXPECT_TRUE(standard.addOns.entries.empty());
+    EXPECT_TRUE(standard.chipCatalogue.empty());
+    EXPECT_TRUE(Plugins().loadedPlugins.empty());
+    const int starts = CountLog("Start");
+    EXPECT_EQ(starts, CountLog("Finish"));
+    EXPECT_TRUE(boxes.requests.empty());
+    // The chips are read where a new project needs them.
+    ASSERT_NE(CreateProject(), nullptr);
+    EXPECT_EQ(Guids(Plugins().loadedPlugins), (std::vector<std::string>{kKernelGuid, kCpuGuid, kMiddleGuid}));
+    TearDown();
+
+    // With the lists: the middleware is started once more, nothing else differs.
+    folder.ClearLog();
+    Start();
+    EXPECT_EQ(CountLog("Start"), starts + 1);
+    EXPECT_EQ(Guids(Profiles().FindProfile(1)->second.middlePlugins), std::vector<std::string>{kMiddleGuid});
+    EXPECT_EQ(Profiles().FindProfile(1)->second.addOns.entries.size(), 1u);
+}
+
+// A folder of more entries than one read of it returns is listed whole, in
+// name order; a plug-in folder that is a file is none.
+TEST_F(Discovery, LargeFoldersAreListedWholeAndAFileIsNoFolder) {
+    folder.WriteStandardProfile();
+    const std::string middle = folder.Path("Standard/Middle");
+    const std::string filler(120, 'f');
+    for (int i = 0; i < 400; ++i)
+        WriteFile(middle + "/m/" + std::to_string(i) + filler + ".txt", "");
+    WriteFile(middle + "/m/" + filler + "z.plugin", Middle("{LAST}"));
+    WriteFile(middle + "/m/0.plugin", Middle("{FIRST}"));
+    WriteFile(folder.Path("Compact/CPU"), "not a folder");
+    Start();
+    EXPECT_EQ(Guids(Profiles().FindProfile(1)->second.middlePlugins),
+              (std::vector<std::string>{kMiddleGuid, "{FIRST}", "{LAST}"}));
+    EXPECT_EQ(Profiles().FindProfile(0), Profiles().profiles.end());
+    std::vector<CPluginBase*> found;
+    EXPECT_FALSE(Plugins().ScanFolder(folder.Path("Compact/CPU"), found));
+    EXPECT_FALSE(Plugins().ScanFolder(folder.Path("Compact/none"), found));
+    EXPECT_TRUE(found.empty());
+}
+
 } // namespace

@@ -204,3 +204,63 @@ TEST(PluginRecord, ALibraryLetGoStaysBoundUntilItsFileIsReplaced) {
     EXPECT_EQ(boxes.requests[0].text, "GetPluginApi is not found : " + library);
     CDynamicLibBase::FreeResidentLibraries();
 }
+
+// A library replaced while a record holds it is not kept for the next
+// record: what is kept is the file as it was bound.
+TEST(PluginRecord, ALibraryReplacedWhileBoundIsBoundAnew) {
+    const std::string folder = FreshFolder(TestWorkFolder());
+    const std::string library = folder + "/plugin.so";
+    fs::copy_file(TinyLibrary("TinyApiOnly"), library);
+    {
+        CKernelPlugin first;
+        ASSERT_TRUE(first.Load(library));
+        fs::remove(library);
+        fs::copy_file(TinyLibrary("TinyNoApi"), library);
+        first.Unload();
+    }
+    Platform::CMessageBoxRecorder boxes;
+    CKernelPlugin second;
+    EXPECT_FALSE(second.Load(library));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests[0].text, "GetPluginApi is not found : " + library);
+    CDynamicLibBase::FreeResidentLibraries();
+}
+
+// The records walked for a relayed query are those BoundPlugins gives, in
+// the same order, however many are loaded and whichever are bound.
+TEST(PluginRecord, TheBoundSnapshotIsBoundPlugins) {
+    const std::string folder = FreshFolder(TestWorkFolder());
+    const CFolderMacros macros(folder);
+    Platform::CMessageBoxRecorder boxes;
+    for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 13u}) {
+        SCOPED_TRACE(count);
+        CPluginManager plugins(macros, boxes);
+        std::vector<std::unique_ptr<CMiddlePlugin>> records;
+        for (std::size_t i = 0; i < count; ++i) {
+            records.push_back(std::make_unique<CMiddlePlugin>());
+            // Every third one unbound, in the middle and at the ends of the eight kept in place.
+            if (i % 3 != 1) {
+                ASSERT_TRUE(records.back()->Load(TinyLibrary("TinyMiddle")));
+            }
+            plugins.loadedPlugins.push_back(records.back().get());
+        }
+        const std::vector<CPluginBase*> expected = plugins.BoundPlugins();
+        std::vector<CPluginBase*> walked;
+        for (CPluginBase* record : CPluginManager::BoundSnapshot(plugins))
+            walked.push_back(record);
+        EXPECT_EQ(walked, expected);
+        // Taken before the walk: a record let go on the way is still walked.
+        if (!expected.empty()) {
+            std::vector<CPluginBase*> seen;
+            for (CPluginBase* record : CPluginManager::BoundSnapshot(plugins)) {
+                seen.push_back(record);
+                plugins.loadedPlugins.clear();
+            }
+            EXPECT_EQ(seen, expected);
+        }
+        plugins.loadedPlugins.clear();
+        for (auto& record : records)
+            record->Unload();
+    }
+    CDynamicLibBase::FreeResidentLibraries();
+}
