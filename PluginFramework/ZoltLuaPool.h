@@ -15,7 +15,7 @@
 class CZoltLuaPool {
 public:
     static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kLargest = 512;
     static constexpr std::size_t kChunkSize = 64 * 1024;
 
     CZoltLuaPool() = default;
