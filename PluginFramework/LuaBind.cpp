@@ -21,6 +21,10 @@ char g_errorKey;
 
 const int kMaxBaseDepth = 32;
 
+// What a class metatable holds: __name, __index, __newindex, __tostring and
+// the private fields (key, methods, properties, derived, bases, lookup).
+const int kMetatableFields = 10;
+
 int AbsIndex(lua_State* L, int idx) {
     return idx > 0 || idx <= LUA_REGISTRYINDEX ? idx : lua_gettop(L) + idx + 1;
 }
@@ -220,7 +224,7 @@ void UseTableLookup(lua_State* L, int mt, int baseMt) {
     baseMt = baseMt == 0 ? 0 : AbsIndex(L, baseMt);
     PushPrivate(L, mt, &g_methodsField);
     if (baseMt != 0) {
-        lua_newtable(L);
+        lua_createtable(L, 0, 1);
         PushPrivate(L, baseMt, &g_methodsField);
         lua_setfield(L, -2, "__index");
         lua_setmetatable(L, -2);
@@ -346,7 +350,9 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
     if (known)
         return;
 
-    lua_newtable(L);
+    // The metatable's fields below, made room for at once: a table grown a
+    // field at a time is rebuilt each time its size doubles.
+    lua_createtable(L, 0, kMetatableFields);
     const int mt = lua_gettop(L);
     lua_pushstring(L, name);
     lua_setfield(L, mt, "__name");
@@ -364,7 +370,7 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
     lua_newtable(L);
     SetPrivate(L, mt, &g_derivedField);
 
-    lua_newtable(L);
+    lua_createtable(L, static_cast<int>(count), 0);
     const int baseList = lua_gettop(L);
     int slot = 0;
     bool indexFunction = false;
@@ -384,7 +390,7 @@ void RegisterClass(lua_State* L, const char* name, const void* key, const BaseIn
         lua_pushvalue(L, mt);
         lua_rawseti(L, -2, static_cast<int>(lua_objlen(L, -2)) + 1);
         lua_pop(L, 1);
-        lua_newtable(L);
+        lua_createtable(L, 2, 0);
         lua_insert(L, -2);
         lua_rawseti(L, -2, 1);
         lua_pushlightuserdata(L, const_cast<Caster*>(bases[i].caster));

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -325,10 +326,23 @@ private:
         lua_rawget(L, table);
     }
 
-    bool Fail(bool ok, const std::string& message) {
-        if (!ok && m_error.empty())
-            m_error = std::string(Kind::kClass) + ": " + message;
+    // Keeps the first failure's message. message is a text, or a function
+    // that makes it: called on a failure only, as checks run for every
+    // placeholder and row and nearly all of them pass.
+    template <class Message> bool Fail(bool ok, const Message& message) {
+        if (!ok && m_error.empty()) {
+            if constexpr (std::is_invocable_v<const Message&>)
+                m_error = std::string(Kind::kClass) + ": " + message();
+            else
+                m_error = std::string(Kind::kClass) + ": " + message;
+        }
         return ok;
+    }
+
+    // Whether c is more than text where pieces are read: a placeholder's '$',
+    // and in a branch its parentheses and ':'.
+    static bool Special(char c, bool branch) {
+        return c == '$' || (branch && (c == ':' || c == '(' || c == ')'));
     }
 
     // Pieces up to the end of the row, or in a branch up to its ':' or ')'
@@ -344,7 +358,13 @@ private:
             if (branch && c == ')')
                 --depth;
             if (c != '$') {
-                Literal(m_format.substr(m_at++, 1));
+                // c (a parenthesis counted above, or text) and the plain
+                // text after it, at once.
+                size_t end = m_at + 1;
+                while (end < m_format.size() && !Special(m_format[end], branch))
+                    ++end;
+                Literal(m_format.substr(m_at, end - m_at));
+                m_at = end;
                 continue;
             }
             if (!Fail(m_at + 1 < m_format.size(), "a '$' ends the row"))
@@ -431,7 +451,7 @@ private:
                 return false;
         }
         if (!Fail(m_at < m_format.size() && m_format[m_at] == ')',
-                  "a $(...) holds something after its name at " + std::to_string(m_at + 1)))
+                  [&] { return "a $(...) holds something after its name at " + std::to_string(m_at + 1); }))
             return false;
         ++m_at;
         m_ops.push_back(op);
@@ -450,7 +470,7 @@ private:
         RawField(m_options, table);
         if (lua_isnil(L, -1))
             return true;
-        if (!Fail(lua_istable(L, -1), std::string("options.") + table + " is no table")) {
+        if (!Fail(lua_istable(L, -1), [&] { return std::string("options.") + table + " is no table"; })) {
             lua_pop(L, 1);
             return false;
         }
@@ -461,7 +481,7 @@ private:
     }
 
     bool Resolve(std::string_view name, Source& source) {
-        if (!Fail(!name.empty(), "a $(...) names no field at " + std::to_string(m_at + 1)))
+        if (!Fail(!name.empty(), [&] { return "a $(...) names no field at " + std::to_string(m_at + 1); }))
             return false;
         if (name == "#") {
             source = {Source::kPosition, 0};
@@ -475,9 +495,9 @@ private:
             if (name == Kind::kAll[i].name) {
                 lua_pop(L, 1);
                 source = {Source::kField, int(i)};
-                return Fail(!column, "'" + std::string(name) + "' is a field and a column");
+                return Fail(!column, [&] { return "'" + std::string(name) + "' is a field and a column"; });
             }
-        if (!Fail(lua_istable(L, -1), "no field or column '" + std::string(name) + "'")) {
+        if (!Fail(lua_istable(L, -1), [&] { return "no field or column '" + std::string(name) + "'"; })) {
             lua_pop(L, 1);
             return false;
         }
@@ -492,7 +512,7 @@ private:
         }
         if (!OptionEntry("convert", name))
             return false;
-        if (!Fail(lua_isfunction(L, -1), "no conversion '" + std::string(name) + "'")) {
+        if (!Fail(lua_isfunction(L, -1), [&] { return "no conversion '" + std::string(name) + "'"; })) {
             lua_pop(L, 1);
             return false;
         }
@@ -514,7 +534,7 @@ private:
         lua_pop(L, 1);
         if (!given)
             return true;
-        return Fail(text != nullptr, std::string("options.") + name + " names no field") &&
+        return Fail(text != nullptr, [&] { return std::string("options.") + name + " names no field"; }) &&
                Resolve(copy, source);
     }
 
@@ -623,7 +643,7 @@ private:
             FieldValue part;
             if (!Get(m_sources[op.first + i], row, part) ||
                 !Fail(part.type == FieldValue::kNumber && Whole(part.number),
-                      "only whole numbers are or'ed, at " + std::to_string(row + 1)))
+                      [&] { return "only whole numbers are or'ed, at " + std::to_string(row + 1); }))
                 return false;
             bits |= uint64_t(part.number);
         }
@@ -636,7 +656,7 @@ private:
         std::to_chars_result end{};
         if (base == 10 && number < 0 && std::floor(number) == number && number > -9.2e18)
             end = std::to_chars(digits, digits + sizeof digits, int64_t(number));
-        else if (Fail(Whole(number), "no whole number to write at " + std::to_string(row + 1)))
+        else if (Fail(Whole(number), [&] { return "no whole number to write at " + std::to_string(row + 1); }))
             end = std::to_chars(digits, digits + sizeof digits, uint64_t(number), base);
         else
             return false;

@@ -9,33 +9,16 @@ CZoltLuaPool::~CZoltLuaPool() {
         std::free(chunk);
 }
 
-void* CZoltLuaPool::Take(std::size_t size) {
-    const std::size_t kind = ClassOf(size);
-    if (FreeBlock* block = m_free[kind]) {
-        m_free[kind] = block->next;
-        return block;
-    }
-    const std::size_t bytes = kind * kGrain;
-    if (static_cast<std::size_t>(m_end - m_next) < bytes) {
-        // malloc's alignment holds for every block: they lie at multiples of
-        // kGrain from the chunk's start.
-        char* chunk = static_cast<char*>(std::malloc(kChunkSize));
-        if (!chunk)
-            return nullptr;
-        m_chunks.insert(std::upper_bound(m_chunks.begin(), m_chunks.end(), chunk), chunk);
-        m_next = chunk;
-        m_end = chunk + kChunkSize;
-    }
-    void* block = m_next;
-    m_next += bytes;
-    return block;
-}
-
-void CZoltLuaPool::Give(void* block, std::size_t size) {
-    const std::size_t kind = ClassOf(size);
-    FreeBlock* freed = static_cast<FreeBlock*>(block);
-    freed->next = m_free[kind];
-    m_free[kind] = freed;
+void* CZoltLuaPool::FromNewChunk(std::size_t bytes) {
+    // malloc's alignment holds for every block: they lie at multiples of
+    // kGrain from the chunk's start.
+    char* chunk = static_cast<char*>(std::malloc(kChunkSize));
+    if (!chunk)
+        return nullptr;
+    m_chunks.insert(std::upper_bound(m_chunks.begin(), m_chunks.end(), chunk), chunk);
+    m_next = chunk + bytes;
+    m_end = chunk + kChunkSize;
+    return chunk;
 }
 
 bool CZoltLuaPool::Holds(const void* block) const {
@@ -46,6 +29,20 @@ bool CZoltLuaPool::Holds(const void* block) const {
         return false;
     const char* chunk = *(after - 1);
     return at < chunk + kChunkSize;
+}
+
+void* CZoltLuaPool::Free(void* block, std::size_t size) {
+    if (!block)
+        return nullptr;
+    if (size > kLargest) {
+        std::free(block);
+    } else if (Pooled(block)) {
+        Give(block, size);
+    } else {
+        std::free(block);
+        --m_shrunk;
+    }
+    return nullptr;
 }
 
 void* CZoltLuaPool::Resize(void* block, std::size_t oldSize, std::size_t newSize) {
@@ -72,20 +69,20 @@ void* CZoltLuaPool::Resize(void* block, std::size_t oldSize, std::size_t newSize
 
 void* CZoltLuaPool::Allocate(void* pool, void* block, std::size_t oldSize, std::size_t newSize) {
     CZoltLuaPool& self = *static_cast<CZoltLuaPool*>(pool);
+    // The common cases first, without calls and so without a frame of their
+    // own: a new small block (most of what a state asks for, as it mostly
+    // grows while scripts run) and a small block freed (most of what closing
+    // it does). Every other case is a call that returns what Lua gets.
     if (newSize == 0) {
-        if (block) {
-            if (oldSize > kLargest) {
-                std::free(block);
-            } else if (self.Pooled(block)) {
-                self.Give(block, oldSize);
-            } else {
-                std::free(block);
-                --self.m_shrunk;
-            }
+        if (block && oldSize <= kLargest && self.m_shrunk == 0) {
+            self.Give(block, oldSize);
+            return nullptr;
         }
-        return nullptr;
+        return self.Free(block, oldSize);
     }
-    if (!block)
-        return newSize <= kLargest ? self.Take(newSize) : std::malloc(newSize);
-    return self.Resize(block, oldSize, newSize);
+    if (block)
+        return self.Resize(block, oldSize, newSize);
+    if (newSize > kLargest)
+        return std::malloc(newSize);
+    return self.Take(newSize);
 }

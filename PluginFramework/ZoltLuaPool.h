@@ -15,7 +15,7 @@
 class CZoltLuaPool {
 public:
     static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargest = 256;
+    static constexpr std::size_t kLargest = 512;
     static constexpr std::size_t kChunkSize = 64 * 1024;
 
     CZoltLuaPool() = default;
@@ -30,8 +30,30 @@ public:
 
 private:
     static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-    void* Take(std::size_t size);
-    void Give(void* block, std::size_t size);
+    // A block from the free list of its size, else the next bytes of the
+    // current chunk, else the first of a new chunk.
+    void* Take(std::size_t size) {
+        const std::size_t kind = ClassOf(size);
+        if (FreeBlock* block = m_free[kind]) {
+            m_free[kind] = block->next;
+            return block;
+        }
+        const std::size_t bytes = kind * kGrain;
+        if (static_cast<std::size_t>(m_end - m_next) < bytes)
+            return FromNewChunk(bytes);
+        void* block = m_next;
+        m_next += bytes;
+        return block;
+    }
+    void* FromNewChunk(std::size_t bytes);
+    void Give(void* block, std::size_t size) {
+        FreeBlock*& head = m_free[ClassOf(size)];
+        FreeBlock* freed = static_cast<FreeBlock*>(block);
+        freed->next = head;
+        head = freed;
+    }
+    // Frees a block (none for null), the pool's or the C library's; null.
+    void* Free(void* block, std::size_t size);
     // Whether block lies in one of the chunks (a block that became small by
     // shrinking stays the C library's).
     bool Holds(const void* block) const;

@@ -767,6 +767,8 @@ struct LineText {
         return true;
     }
     bool Repeat(char c, std::size_t count) {
+        if (count == 0) // most pieces are not padded
+            return true;
         if (count > sizeof text - length)
             return false;
         std::memset(text + length, c, count);

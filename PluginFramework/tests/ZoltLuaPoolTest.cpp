@@ -148,6 +148,44 @@ TEST(LuaPool, SmallBlocksOfTheCLibraryNeverJoinThePool) {
     }
 }
 
+// Blocks of every small size, many chunks' worth, made and freed in turns:
+// each keeps its own bytes (no two overlap, none crosses a chunk's end), and
+// a freed one is handed out again before any new memory is carved.
+TEST(LuaPool, SmallBlocksAcrossManyChunksNeverOverlap) {
+    CZoltLuaPool pool;
+    struct Block {
+        void* at;
+        std::size_t size;
+        unsigned char seed;
+    };
+    std::vector<Block> live;
+    std::size_t made = 0;
+    for (std::size_t i = 0; made < 5 * CZoltLuaPool::kChunkSize; ++i) {
+        const std::size_t size = 1 + (i * 37) % CZoltLuaPool::kLargest;
+        const unsigned char seed = static_cast<unsigned char>(i);
+        void* at = Alloc(pool, nullptr, 0, size);
+        ASSERT_NE(at, nullptr);
+        Fill(at, size, seed);
+        live.push_back({at, size, seed});
+        made += size;
+        if (i % 3 == 2) {
+            // Free the middle one of the last three and take its size again.
+            const Block freed = live[live.size() - 2];
+            live.erase(live.end() - 2);
+            Alloc(pool, freed.at, freed.size, 0);
+            void* again = Alloc(pool, nullptr, 0, freed.size);
+            EXPECT_EQ(again, freed.at) << "size " << freed.size;
+            Fill(again, freed.size, seed);
+            live.push_back({again, freed.size, seed});
+        }
+    }
+    EXPECT_GE(pool.Chunks(), 4u);
+    for (const Block& block : live)
+        EXPECT_TRUE(Holds(block.at, block.size, block.seed)) << "size " << block.size;
+    for (const Block& block : live)
+        Alloc(pool, block.at, block.size, 0);
+}
+
 TEST(LuaPool, AStateThatMakesAndDropsMuchKeepsItsMemoryBounded) {
     CZoltLuaPool pool;
     lua_State* L = lua_newstate(&CZoltLuaPool::Allocate, &pool);
