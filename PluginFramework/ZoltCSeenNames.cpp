@@ -297,21 +297,6 @@ bool IncludedHeader(std::string_view named, std::string& header, bool& standard)
     return true;
 }
 
-// A name's hash for the open tables: FNV-1a, its bits mixed down (the slot
-// is taken from the low ones).
-struct NameHasher {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    void Add(char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull; }
-    std::uint32_t Hash() const { return std::uint32_t(hash ^ (hash >> 32)); }
-};
-
-std::uint32_t NameHash(std::string_view name) {
-    NameHasher hasher;
-    for (const char c : name)
-        hasher.Add(c);
-    return hasher.Hash();
-}
-
 // The names' entries are kept packed in one text: sizes of seven bits a
 // byte, the high bit set on all but the last, so that taking back hundreds
 // of names reads a few bytes each.
@@ -420,46 +405,20 @@ void CollectHeaderWords(const std::string& text, const std::string& folder, cons
 
 } // namespace
 
-std::uint32_t CZoltCWords::Hash(std::string_view word) {
-    return NameHash(word);
-}
-
-const CZoltCWords::Slot* CZoltCWords::Found(std::string_view word, std::uint32_t hash) const {
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (!slot.data || (slot.hash == hash && std::string_view(slot.data, slot.size) == word))
-            return &slot;
-    }
-}
-
 bool CZoltCWords::Has(std::string_view word) const {
-    if (word.empty())
-        return m_empty;
-    return !m_slots.empty() && Found(word, Hash(word))->data != nullptr;
+    return m_index.Find(word, ZoltNameHash(word), [this](std::uint32_t place) { return m_words[place - 1]; }) != 0;
 }
 
 void CZoltCWords::Insert(std::string_view word) {
-    Insert(word, Hash(word));
+    Insert(word, ZoltNameHash(word));
 }
 
 void CZoltCWords::Insert(std::string_view word, std::uint32_t hash) {
-    if (word.empty()) {
-        m_empty = true;
+    std::size_t slot = 0;
+    if (m_index.Locate(word, hash, [this](std::uint32_t place) { return m_words[place - 1]; }, slot) != 0)
         return;
-    }
-    if ((m_count + 1) * 2 > m_slots.size()) {
-        std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
-        old.swap(m_slots);
-        for (const Slot& slot : old)
-            if (slot.data)
-                *const_cast<Slot*>(Found(std::string_view(slot.data, slot.size), slot.hash)) = slot;
-    }
-    Slot& slot = *const_cast<Slot*>(Found(word, hash));
-    if (slot.data)
-        return;
-    slot = {word.data(), word.size(), hash};
-    ++m_count;
+    m_words.push_back(word);
+    m_index.Put(slot, hash, std::uint32_t(m_words.size()));
 }
 
 void CZoltCWords::Add(std::string word) {
@@ -477,7 +436,7 @@ const std::string& CZoltCWords::AddWordsOf(std::string text) {
             continue;
         }
         // The word's hash as its end is looked for: each byte is gone over once.
-        NameHasher hasher;
+        CZoltNameHasher hasher;
         size_t end = i;
         for (; end < size && ZoltIsCWordChar(kept[end]); ++end)
             hasher.Add(kept[end]);
@@ -488,13 +447,7 @@ const std::string& CZoltCWords::AddWordsOf(std::string text) {
 }
 
 std::string CZoltCWords::Joined() const {
-    std::vector<std::string_view> words;
-    words.reserve(m_count + 1);
-    if (m_empty)
-        words.emplace_back();
-    for (const Slot& slot : m_slots)
-        if (slot.data)
-            words.emplace_back(slot.data, slot.size);
+    std::vector<std::string_view> words = m_words;
     std::sort(words.begin(), words.end());
     std::string joined;
     for (const std::string_view word : words) {
@@ -509,9 +462,8 @@ bool CZoltCWords::HasFile(const std::string& key) const {
 }
 
 void CZoltCWords::Clear() {
-    m_slots.clear();
-    m_count = 0;
-    m_empty = false;
+    m_index.Clear();
+    m_words.clear();
     m_texts.clear();
     m_files.clear();
 }
@@ -533,7 +485,7 @@ bool ZoltCHeaderWords(const std::string& path, const std::vector<std::string>& f
 
 void CZoltCSeenNames::Clear() {
     m_names.clear();
-    m_slots.clear();
+    m_index.Clear();
     m_bodies.clear();
     m_defined.clear();
     m_read.clear();
@@ -547,61 +499,27 @@ void CZoltCSeenNames::Provide(const std::string& header) {
 }
 
 void CZoltCSeenNames::Reserve(std::size_t names) {
-    if (names * 2 <= m_slots.size())
-        return;
-    std::size_t size = std::max<std::size_t>(64, m_slots.size());
-    while (size < names * 2)
-        size *= 2;
-    std::vector<Slot> old(size);
-    old.swap(m_slots);
-    const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.entry == 0)
-            continue;
-        std::size_t i = slot.hash & mask;
-        while (m_slots[i].entry != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
+    m_index.Reserve(names);
 }
 
 CZoltCSeenNames::Name& CZoltCSeenNames::EntryOf(std::string_view name, bool& made) {
-    Reserve(m_names.size() + 1);
-    const std::uint32_t hash = NameHash(name);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.entry == 0) {
-            m_names.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
-            slot = {hash, std::uint32_t(m_names.size())};
-            made = true;
-            return m_names.back().second;
-        }
-        if (slot.hash == hash) {
-            Entry& entry = m_names[slot.entry - 1];
-            if (entry.first == name) {
-                made = false;
-                return entry.second;
-            }
-        }
+    const std::uint32_t hash = ZoltNameHash(name);
+    std::size_t slot = 0;
+    const auto nameOf = [this](std::uint32_t place) -> std::string_view { return m_names[place - 1].first; };
+    if (const std::uint32_t place = m_index.Locate(name, hash, nameOf, slot)) {
+        made = false;
+        return m_names[place - 1].second;
     }
+    m_names.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
+    m_index.Put(slot, hash, std::uint32_t(m_names.size()));
+    made = true;
+    return m_names.back().second;
 }
 
 CZoltCSeenNames::Name* CZoltCSeenNames::Found(std::string_view name) const {
-    if (m_slots.empty())
-        return nullptr;
-    const std::uint32_t hash = NameHash(name);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.entry == 0)
-            return nullptr;
-        if (slot.hash == hash) {
-            const Entry& entry = m_names[slot.entry - 1];
-            if (entry.first == name)
-                return const_cast<Name*>(&entry.second);
-        }
-    }
+    const std::uint32_t place = m_index.Find(
+        name, ZoltNameHash(name), [this](std::uint32_t at) -> std::string_view { return m_names[at - 1].first; });
+    return place ? const_cast<Name*>(&m_names[place - 1].second) : nullptr;
 }
 
 void CZoltCSeenNames::Add(std::string_view name, Kind kind, const std::string& origin, int parameters) {

@@ -8,6 +8,8 @@
 // be replaced. A name it declares (a function, a variable) must be none of
 // the macros and ordinary names: a member, tag or parameter may share it.
 
+#include "PluginFramework/ZoltNameIndex.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -105,14 +107,9 @@ private:
     // Room for names in all, without moving the slots again.
     void Reserve(std::size_t names);
 
-    // The names in one deque, with an open table of their places: the
-    // hundreds a reading holds cost no node each, to make or to free.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t entry = 0; // in m_names, from 1; 0: empty
-    };
+    // The names in one deque, indexed by name.
     std::deque<Entry> m_names;
-    std::vector<Slot> m_slots; // a power of two of them, at most half used
+    CZoltNameIndex m_index;
     std::unordered_map<std::string, std::string> m_bodies; // "struct tag" to its members
     std::unordered_set<std::string> m_defined;             // "struct tag", "enum tag" with a body
     bool m_includesRead = true;
@@ -141,23 +138,15 @@ public:
     void Clear();
 
 private:
-    // The words are views held in an open table of slots, in one block: a
-    // text of thousands of words (a kept reading's) costs no allocation per
-    // word, to make or to free.
-    struct Slot {
-        const char* data = nullptr; // null: empty
-        std::size_t size = 0;
-        std::uint32_t hash = 0;
-    };
-    static std::uint32_t Hash(std::string_view word);
-    const Slot* Found(std::string_view word, std::uint32_t hash) const;
+    // The words are views, in one vector with an index: a text of
+    // thousands of words (a kept reading's) costs no allocation per word,
+    // to make or to free.
     void Insert(std::string_view word);
-    void Insert(std::string_view word, std::uint32_t hash); // hash: Hash(word)
+    void Insert(std::string_view word, std::uint32_t hash); // hash: ZoltNameHash(word)
 
     std::deque<std::string> m_texts; // not moved as more come
-    std::vector<Slot> m_slots;       // a power of two of them, at most half used
-    std::size_t m_count = 0;
-    bool m_empty = false;            // the empty word is in
+    std::vector<std::string_view> m_words;
+    CZoltNameIndex m_index;
     std::vector<std::string> m_files;
 };
 

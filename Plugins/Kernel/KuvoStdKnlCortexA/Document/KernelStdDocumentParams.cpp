@@ -3,6 +3,7 @@
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdKeys.h"
 #include "Plugins/Kernel/KuvoStdKnlCortexA/Model/KernelStdTotals.h"
 
+#include "PluginFramework/ZoltNameIndex.h"
 #include "PluginFramework/ZoltpApp.h"
 
 #include <algorithm>
@@ -378,67 +379,43 @@ int AnswerListKey(const std::vector<T>& list, const char* key, int valueType, in
 
 using Provider = int (CKernelStdDocument::*)(const char*, int, int, int, void*);
 
-// The provider of each key, first come first kept: open addressing over
-// the keys in one vector, a key's hash taken as its end is looked for, so
-// that a query costs one pass over its key and no more.
+// The provider of each key, first come first kept, the keys in one vector
+// with an index; a query's key is hashed as its end is looked for, so that
+// it costs one pass over the key and no more.
 class CKeyOwners {
 public:
     void Add(std::string_view key, Provider provider) {
-        if ((m_keys.size() + 1) * 2 > m_slots.size())
-            Grow();
-        const std::uint32_t hash = Hash(key);
-        std::uint32_t& slot = Slot(key, hash);
-        if (slot == 0) {
-            m_keys.push_back({key, hash, provider});
-            slot = std::uint32_t(m_keys.size());
-        }
+        const std::uint32_t hash = ZoltNameHash(key);
+        std::size_t slot = 0;
+        if (m_index.Locate(key, hash, KeyOf(), slot) != 0)
+            return;
+        m_keys.push_back({key, provider});
+        m_index.Put(slot, hash, std::uint32_t(m_keys.size()));
     }
 
     Provider Find(const char* key) const {
-        // FNV-1a, as Hash, over the text up to its end.
-        std::uint64_t hash = kBasis;
+        CZoltNameHasher hasher;
         const char* end = key;
         for (; *end; ++end)
-            hash = (hash ^ static_cast<unsigned char>(*end)) * kPrime;
-        const std::uint32_t slot = const_cast<CKeyOwners*>(this)->Slot(
-            std::string_view(key, std::size_t(end - key)), std::uint32_t(hash ^ (hash >> 32)));
-        return slot ? m_keys[slot - 1].provider : nullptr;
+            hasher.Add(*end);
+        const std::uint32_t place =
+            m_index.Find(std::string_view(key, std::size_t(end - key)), hasher.Hash(), KeyOf());
+        return place ? m_keys[place - 1].provider : nullptr;
     }
 
 private:
     struct Key {
         std::string_view key;
-        std::uint32_t hash;
         Provider provider;
     };
-    static constexpr std::uint64_t kBasis = 0xcbf29ce484222325ull;
-    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
-
-    static std::uint32_t Hash(std::string_view key) {
-        std::uint64_t hash = kBasis;
-        for (const char c : key)
-            hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
-        return std::uint32_t(hash ^ (hash >> 32));
-    }
-
-    // The slot of key: its place in m_keys from 1, or 0 where it would go.
-    std::uint32_t& Slot(std::string_view key, std::uint32_t hash) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            std::uint32_t& slot = m_slots[i];
-            if (slot == 0 || (m_keys[slot - 1].hash == hash && m_keys[slot - 1].key == key))
-                return slot;
-        }
-    }
-
-    void Grow() {
-        m_slots.assign(std::max<std::size_t>(64, 2 * m_slots.size()), 0);
-        for (std::size_t k = 0; k < m_keys.size(); ++k)
-            Slot(m_keys[k].key, m_keys[k].hash) = std::uint32_t(k + 1);
-    }
+    struct KeyAt {
+        const std::vector<Key>& keys;
+        std::string_view operator()(std::uint32_t place) const { return keys[place - 1].key; }
+    };
+    KeyAt KeyOf() const { return {m_keys}; }
 
     std::vector<Key> m_keys;
-    std::vector<std::uint32_t> m_slots; // a power of two of them, at most half used
+    CZoltNameIndex m_index;
 };
 
 template <class T> void AddKeys(CKeyOwners& owners, Provider provider) {

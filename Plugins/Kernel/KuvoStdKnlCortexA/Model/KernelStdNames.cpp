@@ -104,7 +104,7 @@ CKernelStdNames::CKernelStdNames() {
 
 void CKernelStdNames::Clear() {
     m_names.clear();
-    m_slots.clear();
+    m_index.Clear();
     m_seen.Clear();
     m_headersRead = false;
     for (const auto& [name, file] : kKernelNames) {
@@ -115,53 +115,17 @@ void CKernelStdNames::Clear() {
     }
 }
 
-std::uint32_t CKernelStdNames::Hash(std::string_view name) {
-    // FNV-1a, its bits mixed down: the slot is taken from the low ones.
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return std::uint32_t(hash ^ (hash >> 32));
-}
-
-const CKernelStdNames::Slot& CKernelStdNames::SlotOf(std::string_view name, std::uint32_t hash) const {
-    static const Slot kNone;
-    if (m_slots.empty()) // moved from
-        return kNone;
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.entry == 0 || (slot.hash == hash && NameOf(m_names[slot.entry - 1]) == name))
-            return slot;
-    }
-}
-
-void CKernelStdNames::Reserve(size_t names) {
-    if (names * 2 <= m_slots.size())
-        return;
-    size_t size = std::max<size_t>(64, m_slots.size());
-    while (size < names * 2)
-        size *= 2;
-    std::vector<Slot> old(size);
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.entry == 0)
-            continue;
-        size_t i = slot.hash & mask;
-        while (m_slots[i].entry != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
-    m_names.reserve(names);
+std::uint32_t CKernelStdNames::PlaceOf(std::string_view name) const {
+    return m_index.Find(name, ZoltNameHash(name),
+                        [this](std::uint32_t place) { return NameOf(m_names[place - 1]); });
 }
 
 void CKernelStdNames::Add(std::string_view name, std::uint32_t seen, KernelStdNameKind kind,
                           const std::string& origin, int parameters, const std::string& type) {
-    Reserve(m_names.size() + 1);
     // The first definition stands, as the compiler's would.
-    const std::uint32_t hash = Hash(name);
-    Slot& slot = const_cast<Slot&>(SlotOf(name, hash));
-    if (slot.entry != 0)
+    const std::uint32_t hash = ZoltNameHash(name);
+    std::size_t slot = 0;
+    if (m_index.Locate(name, hash, [this](std::uint32_t place) { return NameOf(m_names[place - 1]); }, slot) != 0)
         return;
     // Made in place: the texts copied once.
     Entry& entry = m_names.emplace_back();
@@ -171,7 +135,7 @@ void CKernelStdNames::Add(std::string_view name, std::uint32_t seen, KernelStdNa
     entry.definition.parameters = parameters;
     entry.definition.origin = origin;
     entry.definition.type = type;
-    slot = {hash, std::uint32_t(m_names.size())};
+    m_index.Put(slot, hash, std::uint32_t(m_names.size()));
 }
 
 std::string CKernelStdNames::TypeOf(std::string_view name) const {
@@ -179,10 +143,10 @@ std::string CKernelStdNames::TypeOf(std::string_view name) const {
         const std::string* body = m_seen.Body(name);
         return body ? *body : std::string();
     }
-    const Slot& slot = SlotOf(name, Hash(name));
-    if (slot.entry == 0)
+    const std::uint32_t place = PlaceOf(name);
+    if (place == 0)
         return std::string();
-    const KernelStdDefinedName& found = m_names[slot.entry - 1].definition;
+    const KernelStdDefinedName& found = m_names[place - 1].definition;
     return found.kind == Kind::kType ? found.type : std::string();
 }
 
@@ -197,9 +161,8 @@ const KernelStdDefinedName* CKernelStdNames::Find(std::string_view name) const {
             all.push_back({Kind::kKernel, 0, file, ""});
         return all;
     }();
-    const Slot& slot = SlotOf(name, Hash(name));
-    if (slot.entry != 0)
-        return &m_names[slot.entry - 1].definition;
+    if (const std::uint32_t place = PlaceOf(name))
+        return &m_names[place - 1].definition;
     for (size_t i = 0; i < std::size(kKernelPrefixes); ++i)
         if (name.substr(0, kKernelPrefixes[i].first.size()) == kKernelPrefixes[i].first)
             return &kernel[i];
@@ -226,8 +189,9 @@ bool CKernelStdNames::ReadHeader(const std::string& path, CZoltKeptReading* look
 
 void CKernelStdNames::AddSeen() {
     // What it defines and declares: what an expression can make of it.
-    Reserve(m_names.size() + m_seen.All().size());
     const auto& all = m_seen.All();
+    m_index.Reserve(m_names.size() + all.size());
+    m_names.reserve(m_names.size() + all.size());
     for (std::size_t i = 0; i < all.size(); ++i)
         if (const CZoltCSeenNames::Name& seen = all[i].second; seen.IsOrdinary())
             Add(all[i].first, std::uint32_t(i + 1), KindOf(seen.kind), seen.origin, seen.parameters, seen.type);

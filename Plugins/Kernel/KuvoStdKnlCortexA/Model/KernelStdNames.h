@@ -10,6 +10,7 @@
 // the same table, for what an expression makes of them.
 
 #include "PluginFramework/ZoltCSeenNames.h"
+#include "PluginFramework/ZoltNameIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -97,17 +98,11 @@ private:
     std::string_view NameOf(const Entry& entry) const {
         return entry.seen ? std::string_view(m_seen.All()[entry.seen - 1].first) : std::string_view(entry.literal);
     }
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t entry = 0; // in m_names, from 1; 0: empty
-    };
-    static std::uint32_t Hash(std::string_view name);
-    // Room for names in all, without moving the slots again.
-    void Reserve(size_t names);
-    const Slot& SlotOf(std::string_view name, std::uint32_t hash) const;
+    // The place of name's definition among m_names, from 1; 0: none.
+    std::uint32_t PlaceOf(std::string_view name) const;
 
     std::vector<Entry> m_names;
-    std::vector<Slot> m_slots; // a power of two of them, at most half used
+    CZoltNameIndex m_index;
     CZoltCSeenNames m_seen;    // the headers read
     bool m_headersRead = false;
 };
