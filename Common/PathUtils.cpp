@@ -279,34 +279,48 @@ std::string GetMyDocumentsPath() {
     return GetSpecialFolderPath(CSIDL_PERSONAL);
 }
 
-std::vector<FolderEntry> ListFolder(const std::string& nativeFolder) {
+std::vector<FolderEntry> ListOpenFolder(int folder) {
     std::vector<FolderEntry> entries;
-    DIR* dir = ::opendir(nativeFolder.c_str());
-    if (!dir)
-        return entries;
-    const int folder = ::dirfd(dir);
-    while (const dirent* listed = ::readdir(dir)) {
-        const char* name = listed->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        FolderEntry entry;
-        entry.name = name;
-        if (listed->d_type == DT_DIR) {
-            entry.folder = true;
-        } else if (listed->d_type == DT_REG) {
-            entry.file = true;
-        } else if (listed->d_type == DT_LNK || listed->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            if (::fstatat(folder, name, &info, 0) == 0) {
-                entry.folder = S_ISDIR(info.st_mode);
-                entry.file = S_ISREG(info.st_mode);
+    // Read straight from the open folder: a listing that opened its own
+    // stream would ask for the folder's status again.
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t filled = ::getdents64(folder, buffer, sizeof buffer);
+        if (filled <= 0)
+            break;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* listed = reinterpret_cast<const dirent64*>(buffer + at);
+            at += listed->d_reclen;
+            const char* name = listed->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            FolderEntry entry;
+            entry.name = name;
+            if (listed->d_type == DT_DIR) {
+                entry.folder = true;
+            } else if (listed->d_type == DT_REG) {
+                entry.file = true;
+            } else if (listed->d_type == DT_LNK || listed->d_type == DT_UNKNOWN) {
+                struct stat info {};
+                if (::fstatat(folder, name, &info, 0) == 0) {
+                    entry.folder = S_ISDIR(info.st_mode);
+                    entry.file = S_ISREG(info.st_mode);
+                }
             }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
     }
-    ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& nativeFolder) {
+    const int folder = ::open(nativeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (folder < 0)
+        return {};
+    std::vector<FolderEntry> entries = ListOpenFolder(folder);
+    ::close(folder);
     return entries;
 }
 

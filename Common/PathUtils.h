@@ -70,6 +70,8 @@ struct FolderEntry {
 // the file system does not say, is looked up. Empty when the folder cannot
 // be listed.
 std::vector<FolderEntry> ListFolder(const std::string& nativeFolder);
+// The same for a folder open for reading (its descriptor, left open).
+std::vector<FolderEntry> ListOpenFolder(int folder);
 
 // False for the empty path, else whether a file or folder exists there.
 bool FileExists(const std::string& path);

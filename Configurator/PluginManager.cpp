@@ -8,7 +8,6 @@
 
 #include <tinyxml.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,36 +90,8 @@ bool ListNewFolder(const std::string& native, std::set<std::pair<std::uint64_t, 
         ::close(folder);
         return false;
     }
-    alignas(dirent64) char buffer[32768];
-    for (;;) {
-        const ssize_t filled = ::getdents64(folder, buffer, sizeof buffer);
-        if (filled <= 0)
-            break;
-        for (ssize_t at = 0; at < filled;) {
-            const auto* listed = reinterpret_cast<const dirent64*>(buffer + at);
-            at += listed->d_reclen;
-            const char* name = listed->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-                continue;
-            FolderEntry entry;
-            entry.name = name;
-            if (listed->d_type == DT_DIR) {
-                entry.folder = true;
-            } else if (listed->d_type == DT_REG) {
-                entry.file = true;
-            } else if (listed->d_type == DT_LNK || listed->d_type == DT_UNKNOWN) {
-                struct stat target {};
-                if (::fstatat(folder, name, &target, 0) == 0) {
-                    entry.folder = S_ISDIR(target.st_mode);
-                    entry.file = S_ISREG(target.st_mode);
-                }
-            }
-            entries.push_back(std::move(entry));
-        }
-    }
+    entries = ListOpenFolder(folder);
     ::close(folder);
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return true;
 }
 
