@@ -264,44 +264,15 @@ Stamp StampOf(const struct stat& info, std::uint64_t digest) {
 const char kCheckedHeader[] = "# Kuvo Configurator checked installation 1: device inode size mtime ctime digest path";
 
 // The next field of a note's line, up to a space, as a number of the type.
-// Read as std::from_chars reads the whole field (a minus sign for a signed
-// type only, no number past the type's range), digit by digit: the times
-// are nineteen digits, and a note has five numbers a file.
+// The next field of a note's line, up to a space, as a number of the type.
 template <typename Number>
 bool NextNumber(std::string_view& line, Number& number) {
-    static_assert(sizeof(Number) == sizeof(std::uint64_t), "64-bit fields");
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos)
         return false;
-    std::size_t i = 0;
-    const bool negative = std::is_signed_v<Number> && space > 0 && line[0] == '-';
-    if (negative)
-        ++i;
-    if (i == space)
+    const auto [end, error] = std::from_chars(line.data(), line.data() + space, number);
+    if (error != std::errc() || end != line.data() + space)
         return false;
-    std::uint64_t magnitude = 0;
-    // Nineteen digits never pass 2^64: only those after them are checked.
-    for (const std::size_t unchecked = std::min(space, i + 19); i < unchecked; ++i) {
-        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
-        if (digit > 9)
-            return false;
-        magnitude = magnitude * 10 + digit;
-    }
-    for (; i < space; ++i) {
-        const unsigned digit = unsigned(static_cast<unsigned char>(line[i])) - '0';
-        if (digit > 9 || __builtin_mul_overflow(magnitude, 10u, &magnitude) ||
-            __builtin_add_overflow(magnitude, digit, &magnitude))
-            return false;
-    }
-    if constexpr (std::is_signed_v<Number>) {
-        constexpr std::uint64_t kLowest = std::uint64_t(1) << 63;
-        if (magnitude > (negative ? kLowest : kLowest - 1))
-            return false;
-        number = negative ? (magnitude == kLowest ? std::numeric_limits<Number>::min() : -Number(magnitude))
-                          : Number(magnitude);
-    } else {
-        number = magnitude;
-    }
     line.remove_prefix(space + 1);
     return true;
 }
