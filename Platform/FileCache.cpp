@@ -168,7 +168,8 @@ struct FileBytesAccess {
                     bytes->m_size += std::size_t(n);
                 // A regular file answers less than asked only at its end:
                 // when that end is the expected size, no read is left to
-                // find it (the caller's status check sees a file that grew).
+                // find it (a file that grew since has another status at
+                // the next lookup of its entry).
                 if (n > 0 && std::size_t(n) < asked && sizeHint > 0 && bytes->m_size == sizeHint)
                     break;
             } else {
@@ -249,21 +250,28 @@ FileCacheScope::~FileCacheScope() {
 namespace {
 
 // Reads the whole of the regular file open at fd (from its start) and keeps
-// it when a scope is open and it did not change while it was read.
+// it, under its status from before the read, when a scope is open and it
+// read as long as that status said.
+//
+// A file written to while it was read is never served again, though no
+// second status is taken after the read to see it: the write moved its
+// change time (and any other change its size, times or inode) past the
+// status the entry is kept under, and every lookup compares the status of
+// the file then with that one. So what was read, which may be neither its
+// old nor its new content, is dropped at the first lookup, as a file
+// changed after the read is.
 FileReadResult ReadOpenFile(int fd, const struct stat& before, const std::string& nativePath, Store& store,
                             SharedFileBytes& bytes) {
     std::shared_ptr<FileBytes> read;
     const FileReadResult result =
         FileBytesAccess::ReadAll(fd, before.st_size > 0 ? std::size_t(before.st_size) : 0, read);
-    struct stat after {};
-    const bool unchanged = result == FileReadResult::Read && ::fstat(fd, &after) == 0 &&
-                           StampOf(before) == StampOf(after) && read->size() == std::size_t(before.st_size);
     if (result != FileReadResult::Read)
         return result;
+    // A file that reads longer or shorter than its status says (one of the
+    // process file system, one that grew) is not kept.
+    const bool whole = read->size() == std::size_t(before.st_size);
     bytes = std::move(read);
-    // A file written to while it was read is not kept: what was read may be
-    // neither its old nor its new content.
-    if (unchanged)
+    if (whole)
         Keep(store, nativePath, StampOf(before), bytes);
     return FileReadResult::Read;
 }

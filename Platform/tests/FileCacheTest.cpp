@@ -1,5 +1,6 @@
 #include "Platform/FileCache.h"
 
+#include "Platform/testsupport/SettledFiles.h"
 #include "Platform/testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,31 @@ TEST(FileCache, AFileChangedOnDiskIsReadAgain) {
         EXPECT_EQ(Platform::ReadWholeFile(file.string(), bytes), Platform::FileReadResult::CannotOpen);
         EXPECT_EQ(bytes, nullptr);
     }
+}
+
+TEST(FileCache, AnEditPutBackToTheOldSizeAndTimesIsReadAgain) {
+    // Only the change time tells this edit: every lookup compares it, which
+    // is what also keeps bytes read while the file was being written from
+    // being served.
+    const fs::path folder = fs::path(testsupport::TestWorkFolder("ChangeTime"));
+    const fs::path file = folder / "project.tvc";
+    writeFile(file, "<KuvoProject a='1'/>");
+    struct stat first {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    Platform::FileCacheScope scope;
+    EXPECT_EQ(read(file), "<KuvoProject a='1'/>");
+    // The edit falls in a later tick of the file system's clock.
+    testsupport::WaitUntilSettled(folder);
+    writeFile(file, "<KuvoProject a='2'/>");
+    const struct timespec times[2] = {first.st_atim, first.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    struct stat edited {};
+    ASSERT_EQ(::stat(file.c_str(), &edited), 0);
+    ASSERT_EQ(edited.st_size, first.st_size);
+    ASSERT_EQ(edited.st_mtim.tv_sec, first.st_mtim.tv_sec);
+    ASSERT_EQ(edited.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
+    EXPECT_EQ(Platform::FindCachedFile(file.string()), nullptr);
+    EXPECT_EQ(read(file), "<KuvoProject a='2'/>");
 }
 
 TEST(FileCache, OnlyRegularFilesAreReadAndKept) {
