@@ -2,6 +2,7 @@
 
 #include "Platform/HexDigit.h"
 
+#include <cstddef>
 #include <limits>
 
 namespace Platform {
@@ -83,6 +84,27 @@ Scanned Scan(std::string_view text, int64_t lowest, int64_t highest, NumberSynta
 
 bool ParseInteger(std::string_view text, int64_t lowest, int64_t highest, int64_t& value,
                   NumberSyntax syntax) {
+    // Most texts read are a few decimal digits and nothing else: taken at
+    // once. Up to 18 digits nothing can pass 2^63, so no digit needs the
+    // overflow check; anything else (blanks, a sign, "0x", more digits) is
+    // read by the scan.
+    if (syntax != NumberSyntax::kHex && !text.empty() && text.size() <= 18) {
+        uint64_t magnitude = 0;
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(text[i])) - unsigned('0');
+            if (digit > 9)
+                break;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (i == text.size()) {
+            const int64_t v = int64_t(magnitude);
+            if (v < lowest || v > highest)
+                return false;
+            value = v;
+            return true;
+        }
+    }
     const Scanned scanned = Scan(text, lowest, highest, syntax);
     if (scanned.result != LeadingNumber::kRead)
         return false;
