@@ -13,9 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-
-namespace fs = std::filesystem;
+#include <string_view>
 
 namespace {
 
@@ -95,6 +93,12 @@ bool ListNewFolder(const std::string& native, std::set<std::pair<std::uint64_t, 
     return true;
 }
 
+// What std::filesystem::equivalent compares at all: a file or a folder (a
+// device, a pipe or a socket equals nothing there).
+bool IsFileOrFolder(const struct stat& info) {
+    return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+}
+
 } // namespace
 
 CPluginBase* ReadPluginFileInfo(const CFolderMacros& macros, const std::string& path) {
@@ -165,18 +169,30 @@ void CPluginManager::ScanFolder(const std::string& folder, std::vector<CPluginBa
     std::vector<FolderEntry> entries;
     if (!ListNewFolder(ToNativePath(folder), visited, entries))
         return;
+    static constexpr std::string_view kPluginEnding = ".plugin";
     for (const FolderEntry& listed : entries) {
         const std::string& nativeName = listed.name;
+        if (nativeName.empty() || nativeName[0] == '.')
+            continue;
+        // Most entries of a plug-in's folder are its other files: passed over
+        // before their names are converted. A name whose extension is
+        // "plugin" ends so in its native form too (a '.' is never part of a
+        // two-byte character of code page 932).
+        const bool maybePlugin =
+            listed.file && nativeName.size() > kPluginEnding.size() &&
+            std::string_view(nativeName).substr(nativeName.size() - kPluginEnding.size()) == kPluginEnding;
+        if (!listed.folder && !maybePlugin)
+            continue;
         std::string name;
         // A name code page 932 cannot hold could not be reached again.
-        if (nativeName.empty() || nativeName[0] == '.' || !FromNativePathExact(nativeName, name))
+        if (!FromNativePathExact(nativeName, name))
             continue;
         const std::string path = folder + "/" + name;
         if (listed.folder) {
             ScanFolder(path, found, visited);
             continue;
         }
-        if (!listed.file || GetFileExtension(name) != "plugin")
+        if (GetFileExtension(name) != "plugin")
             continue;
         std::string why;
         CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, path, *m_messages, &why);
@@ -197,12 +213,18 @@ CPluginBase* CPluginManager::FindKernelPluginOf(CPluginBase* cpu) {
     if (!cpu || !cpu->ToCpuPlugin())
         return nullptr;
     // A file discovery has read already is not loaded and started again to
-    // learn what it answered then.
-    const fs::path wanted = ToNativePath(cpu->kernelPluginFile);
-    for (CPluginBase* record : discoveredPlugins) {
-        std::error_code ec;
-        if (fs::equivalent(wanted, ToNativePath(record->pluginFile), ec))
-            return record;
+    // learn what it answered then. Sameness as the file system's own test
+    // has it (std::filesystem::equivalent): both there, each a file or a
+    // folder, one device and inode; the wanted file's status is taken once
+    // for all the records, not once for each.
+    struct stat wanted {};
+    if (::stat(ToNativePath(cpu->kernelPluginFile).c_str(), &wanted) == 0 && IsFileOrFolder(wanted)) {
+        for (CPluginBase* record : discoveredPlugins) {
+            struct stat other {};
+            if (::stat(ToNativePath(record->pluginFile).c_str(), &other) == 0 && IsFileOrFolder(other) &&
+                other.st_dev == wanted.st_dev && other.st_ino == wanted.st_ino)
+                return record;
+        }
     }
     std::string why;
     CPluginBase* record = ReadPluginFile(m_macros, &hostInfo, cpu->kernelPluginFile, *m_messages, &why);

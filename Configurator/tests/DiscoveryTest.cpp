@@ -81,6 +81,35 @@ TEST_F(Discovery, FolderSearchOrderHiddenLinksDuplicatesAndBrokenFiles) {
     EXPECT_EQ(boxes.requests[0].text.rfind("\"/no/such.so\": ", 0), 0u) << boxes.requests[0].text;
 }
 
+// Plug-in files are told by their names as code page 932 holds them; a
+// folder is searched whatever its name says.
+TEST_F(Discovery, PluginFileNamesInEveryForm) {
+    folder.WriteStandardProfile();
+    const std::string middle = folder.Path("Standard/Middle");
+    fs::remove_all(middle);
+    const struct {
+        const char* file;
+        const char* guid;
+    } files[] = {
+        {"j/\xe6\x97\xa5\xe6\x9c\xac.plugin", "{JAPANESE}"}, // two characters code page 932 holds
+        {"k/\xff\xfe.plugin", "{UNHELD}"},                     // bytes no character is made of
+        {"l/Folder.plugin/Inner.plugin", "{INNER}"},
+        {"m/.plugin", "{DOT}"},
+        {"m/plugin", "{BARE}"},
+        {"m/x.pluginx", "{LONGER}"},
+        {"m/x.plugi", "{SHORTER}"},
+    };
+    for (const auto& f : files)
+        WriteFile(middle + "/" + f.file, Middle(f.guid));
+    Start();
+    EXPECT_EQ(Guids(Profiles().FindProfile(1)->second.middlePlugins),
+              (std::vector<std::string>{"{JAPANESE}", "{INNER}"}));
+    // The record names the file as code page 932 holds it.
+    const std::vector<CPluginBase*>& found = Profiles().FindProfile(1)->second.middlePlugins;
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0]->pluginFile, middle + "/j/\x93\xfa\x96\x7b.plugin");
+}
+
 TEST_F(Discovery, ADuplicateGuidInALaterProfileIsInNeitherOfItsLists) {
     folder.WriteStandardProfile();
     WriteFile(folder.Path("Compact/CPU/TinyCpu.plugin"),
