@@ -96,9 +96,23 @@ void RemoveRegistered() {
     }
 }
 
-extern "C" void OnTerminationSignal(int number) {
+// Holders alive in the process, and the signal that came while one was.
+std::atomic<int> g_held{0};
+std::atomic<int> g_pending{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal path notes a held signal");
+
+[[noreturn]] void EndWithCleanup(int number) {
     RemoveRegistered();
     ::_exit(128 + number);
+}
+
+extern "C" void OnTerminationSignal(int number) {
+    // Taken by the last holder as it goes (any thread's signal alike).
+    if (g_held.load(std::memory_order_acquire) > 0) {
+        g_pending.store(number, std::memory_order_release);
+        return;
+    }
+    EndWithCleanup(number);
 }
 
 } // namespace
@@ -133,6 +147,9 @@ void RunCleanup() {
 void InstallTerminationCleanup() {
     struct sigaction action {};
     action.sa_handler = &OnTerminationSignal;
+    // The handler returns only for a signal that waits for a holder: what it
+    // interrupted then carries on.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     // One clean-up at a time: a second signal waits for the first to end the process.
     for (int number : kSignals)
@@ -146,16 +163,20 @@ void InstallTerminationCleanup() {
     }
 }
 
+// Two system calls (block, then restore the mask) for every file a
+// generation makes were most of the cost of holding; a count and a note of
+// the signal do the same without any.
 TerminationSignalsHeld::TerminationSignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int number : kSignals)
-        sigaddset(&held, number);
-    ::pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    g_held.fetch_add(1, std::memory_order_acq_rel);
 }
 
 TerminationSignalsHeld::~TerminationSignalsHeld() {
-    ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    if (g_held.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    // A signal that came between the last look and the count's fall finds
+    // no holder and ends the process itself.
+    if (const int number = g_pending.exchange(0, std::memory_order_acq_rel))
+        EndWithCleanup(number);
 }
 
 } // namespace Platform

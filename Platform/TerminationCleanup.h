@@ -35,16 +35,15 @@ PLATFORM_API void InstallTerminationCleanup();
 
 // Holds the three signals back for its lifetime, so that making a file and
 // registering it happen as one step: a signal in between is taken when the
-// holder goes, with the file registered.
+// last holder goes, with the file registered. No system call: the handler
+// notes a signal that comes while one is held and returns (system calls it
+// interrupts are restarted), and the last holder to go takes it.
 class PLATFORM_API TerminationSignalsHeld {
 public:
     TerminationSignalsHeld();
     ~TerminationSignalsHeld();
     TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
     TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
 };
 
 } // namespace Platform

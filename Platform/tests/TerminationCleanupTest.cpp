@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,43 @@ TEST(TerminationCleanup, ASignalRemovesTheRegisteredPathsAndEndsWith128PlusItsNu
         EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
         EXPECT_FALSE(fs::exists(temporary)) << c.signal;
         EXPECT_FALSE(fs::exists(keys)) << c.signal;
+    }
+}
+
+// Holders nest: a signal, from this thread or another, waits for the last
+// of them to go; what the holder does meanwhile is done whole (a file
+// written, another registered), and then the signal is taken.
+TEST(TerminationCleanup, ASignalWaitsForTheLastHolder) {
+    for (const bool fromAnotherThread : {false, true}) {
+        const fs::path folder =
+            Platform::Test::FreshTestFolder(std::string("nested") + (fromAnotherThread ? "thread" : "self"));
+        const fs::path temporary = folder / ".out.h.kuvo-1-0";
+        const fs::path written = folder / "written";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Platform::InstallTerminationCleanup();
+            {
+                Platform::TerminationSignalsHeld outer;
+                {
+                    Platform::TerminationSignalsHeld inner;
+                    if (fromAnotherThread)
+                        std::thread([] { ::kill(::getpid(), SIGTERM); }).join();
+                    else
+                        ::raise(SIGTERM);
+                }
+                touch(temporary);
+                Platform::RegisterCleanup(temporary.string(), Platform::CleanupKind::File);
+                touch(written);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << fromAnotherThread;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << fromAnotherThread;
+        EXPECT_FALSE(fs::exists(temporary)) << fromAnotherThread;
+        EXPECT_TRUE(fs::exists(written)) << fromAnotherThread;
     }
 }
 
