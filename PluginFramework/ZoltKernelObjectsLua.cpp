@@ -38,63 +38,136 @@ template <class Bound> const Kernel::ZoltKernelField& FieldOf(const char* name) 
 #define ZOLT_FIELD_LUA_ACCESSOR(type, field, init)                                                           \
     .Method(#field, ZoltFieldAccessor<kRecorded>(FieldOf<Bound>(#field), &Bound::field))
 
+template <bool kRecorded> void RegisterBase(LuaBind::CModule& module) {
+    using Bound = CZoltKernelObjBase;
+    module.Class<Bound>("CZoltKernelObjBase") ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
+}
+
 // A kernel object class with the accessors of its field list as methods.
 #define ZOLT_LUA_KERNEL_OBJECT(Name, FIELDS)                                                                 \
-    do {                                                                                                     \
+    template <bool kRecorded> void Register##Name(LuaBind::CModule& module) {                                \
         using Bound = Name;                                                                                  \
         module.Class<Bound, CZoltKernelObjBase>(#Name) FIELDS(ZOLT_FIELD_LUA_ACCESSOR);                      \
-    } while (false)
+    }
 
-template <bool kRecorded> void RegisterClasses(LuaBind::CModule& module) {
-    {
-        using Bound = CZoltKernelObjBase;
-        module.Class<Bound>("CZoltKernelObjBase") ZOLT_KOBJ_BASE_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
-    }
-    ZOLT_LUA_KERNEL_OBJECT(CZoltTask, ZOLT_TASK_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS);
-    {
-        using Bound = CZoltEventFlag;
-        LuaBind::CClass<Bound> flags = module.Class<Bound, CZoltKernelObjBase>("CZoltEventFlag")
-                                           ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
-        if constexpr (kRecorded) {
-            // The pattern as text: the read of the pattern.
-            const Kernel::ZoltKernelField& pattern = FieldOf<Bound>("iflgptn");
-            flags.Method("iflgptn_by_str", [&pattern](const Bound& flag, bool prefix) {
-                ZoltRecordField(pattern.key, &pattern.role);
-                ZoltHandField(pattern, flag.iflgptn());
-                return flag.iflgptn_by_str(prefix);
-            });
-        } else {
-            flags.Method("iflgptn_by_str", &Bound::iflgptn_by_str);
-        }
-    }
-    ZOLT_LUA_KERNEL_OBJECT(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltMailbox, ZOLT_MAILBOX_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltMutex, ZOLT_MUTEX_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltOverrunHandler, ZOLT_OVERRUNHANDLER_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltIsr, ZOLT_ISR_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltExc, ZOLT_EXC_FIELDS);
-    ZOLT_LUA_KERNEL_OBJECT(CZoltDev, ZOLT_DEV_FIELDS);
-}
+ZOLT_LUA_KERNEL_OBJECT(CZoltTask, ZOLT_TASK_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltSemaphore, ZOLT_SEMAPHORE_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltDataQueue, ZOLT_DATAQUEUE_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltMailbox, ZOLT_MAILBOX_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltMutex, ZOLT_MUTEX_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltMessageBuffer, ZOLT_MESSAGEBUFFER_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltRendezvous, ZOLT_RENDEZVOUS_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltFixedMemPool, ZOLT_FIXEDMEMPOOL_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltVariableMemPool, ZOLT_VARIABLEMEMPOOL_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltCyclicHandler, ZOLT_CYCLICHANDLER_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltAlarmHandler, ZOLT_ALARMHANDLER_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltOverrunHandler, ZOLT_OVERRUNHANDLER_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltIntHandler, ZOLT_INTHANDLER_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltIsr, ZOLT_ISR_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltExc, ZOLT_EXC_FIELDS)
+ZOLT_LUA_KERNEL_OBJECT(CZoltDev, ZOLT_DEV_FIELDS)
 #undef ZOLT_LUA_KERNEL_OBJECT
+
+template <bool kRecorded> void RegisterCZoltEventFlag(LuaBind::CModule& module) {
+    using Bound = CZoltEventFlag;
+    LuaBind::CClass<Bound> flags =
+        module.Class<Bound, CZoltKernelObjBase>("CZoltEventFlag") ZOLT_EVENTFLAG_FIELDS(ZOLT_FIELD_LUA_ACCESSOR);
+    if constexpr (kRecorded) {
+        // The pattern as text: the read of the pattern.
+        const Kernel::ZoltKernelField& pattern = FieldOf<Bound>("iflgptn");
+        flags.Method("iflgptn_by_str", [&pattern](const Bound& flag, bool prefix) {
+            ZoltRecordField(pattern.key, &pattern.role);
+            ZoltHandField(pattern, flag.iflgptn());
+            return flag.iflgptn_by_str(prefix);
+        });
+    } else {
+        flags.Method("iflgptn_by_str", &Bound::iflgptn_by_str);
+    }
+}
 #undef ZOLT_FIELD_LUA_ACCESSOR
+
+// The classes in the order they are registered: the base first.
+struct KernelClass {
+    const char* name;
+    void (*plain)(LuaBind::CModule&);
+    void (*recorded)(LuaBind::CModule&);
+};
+
+#define ZOLT_LUA_KERNEL_CLASS(Name) {#Name, &Register##Name<false>, &Register##Name<true>}
+constexpr KernelClass kClasses[] = {
+    {"CZoltKernelObjBase", &RegisterBase<false>, &RegisterBase<true>},
+    ZOLT_LUA_KERNEL_CLASS(CZoltTask),
+    ZOLT_LUA_KERNEL_CLASS(CZoltSemaphore),
+    ZOLT_LUA_KERNEL_CLASS(CZoltEventFlag),
+    ZOLT_LUA_KERNEL_CLASS(CZoltDataQueue),
+    ZOLT_LUA_KERNEL_CLASS(CZoltMailbox),
+    ZOLT_LUA_KERNEL_CLASS(CZoltMutex),
+    ZOLT_LUA_KERNEL_CLASS(CZoltMessageBuffer),
+    ZOLT_LUA_KERNEL_CLASS(CZoltRendezvous),
+    ZOLT_LUA_KERNEL_CLASS(CZoltFixedMemPool),
+    ZOLT_LUA_KERNEL_CLASS(CZoltVariableMemPool),
+    ZOLT_LUA_KERNEL_CLASS(CZoltCyclicHandler),
+    ZOLT_LUA_KERNEL_CLASS(CZoltAlarmHandler),
+    ZOLT_LUA_KERNEL_CLASS(CZoltOverrunHandler),
+    ZOLT_LUA_KERNEL_CLASS(CZoltIntHandler),
+    ZOLT_LUA_KERNEL_CLASS(CZoltIsr),
+    ZOLT_LUA_KERNEL_CLASS(CZoltExc),
+    ZOLT_LUA_KERNEL_CLASS(CZoltDev),
+};
+#undef ZOLT_LUA_KERNEL_CLASS
+static_assert(std::size(kClasses) <= 32, "the classes made in a state are bits of one number");
+
+void Register(LuaBind::CModule& module, const KernelClass& kernelClass) {
+    // Decided per class as it is made; the same for the whole process.
+    if (ZoltKeyRecording())
+        kernelClass.recorded(module);
+    else
+        kernelClass.plain(module);
+}
+
+// Its address: the registry's key of the classes made one at a time in a
+// state, as the bits of a number (bit i: kClasses[i]).
+const char kMadeClasses = 0;
 
 } // namespace
 
 // Each class binds its field list: the methods of a script are the accessors,
-// recording ones while keys are recorded (decided once per state).
+// recording ones while keys are recorded.
 void RegisterKernelObjectClasses(LuaBind::CModule& module) {
-    if (ZoltKeyRecording())
-        RegisterClasses<true>(module);
-    else
-        RegisterClasses<false>(module);
+    for (const KernelClass& kernelClass : kClasses)
+        Register(module, kernelClass);
+}
+
+bool IsKernelObjectClass(std::string_view name) {
+    for (const KernelClass& kernelClass : kClasses)
+        if (name == kernelClass.name)
+            return true;
+    return false;
+}
+
+bool RegisterKernelObjectClass(lua_State* L, std::string_view name) {
+    std::size_t wanted = std::size(kClasses);
+    for (std::size_t i = 0; i < std::size(kClasses); ++i)
+        if (name == kClasses[i].name)
+            wanted = i;
+    if (wanted == std::size(kClasses))
+        return false;
+    lua_pushlightuserdata(L, const_cast<char*>(&kMadeClasses));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    std::uint32_t made = std::uint32_t(lua_tonumber(L, -1));
+    lua_pop(L, 1);
+    LuaBind::CModule module(L);
+    // The base before the kind: its methods are found through it.
+    for (std::size_t i : {std::size_t(0), wanted}) {
+        if (made & (std::uint32_t(1) << i))
+            continue;
+        Register(module, kClasses[i]);
+        made |= std::uint32_t(1) << i;
+    }
+    lua_pushlightuserdata(L, const_cast<char*>(&kMadeClasses));
+    lua_pushnumber(L, lua_Number(made));
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return true;
 }
 
 namespace {

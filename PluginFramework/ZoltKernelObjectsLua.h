@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,6 +17,15 @@
 // its field and hands its value through ZoltRecordHanded; otherwise the
 // methods are the accessors themselves.
 void RegisterKernelObjectClasses(LuaBind::CModule& module);
+
+// Whether name is the name of one of those classes.
+bool IsKernelObjectClass(std::string_view name);
+
+// The one class of that name (and CZoltKernelObjBase before it), for a state
+// that makes the classes as its scripts come to need them: each is made once
+// in a state, however often it is asked for. False for no class of the
+// model. A state uses this or RegisterKernelObjectClasses, never both.
+bool RegisterKernelObjectClass(lua_State* L, std::string_view name);
 
 // A value handed to a script, checked against its field's role (recorded as
 // "bad" when the role does not take it).

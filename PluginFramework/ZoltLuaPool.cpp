@@ -86,3 +86,12 @@ void* CZoltLuaPool::Allocate(void* pool, void* block, std::size_t oldSize, std::
         return std::malloc(newSize);
     return self.Take(newSize);
 }
+
+void* CZoltLuaPool::Release(void* pool, void* block, std::size_t oldSize, std::size_t newSize) {
+    CZoltLuaPool& self = *static_cast<CZoltLuaPool*>(pool);
+    if (newSize != 0)
+        return Allocate(pool, block, oldSize, newSize);
+    if (block && (oldSize > kLargest || !self.Pooled(block)))
+        return self.Free(block, oldSize);
+    return nullptr;
+}

@@ -24,6 +24,11 @@ public:
     ~CZoltLuaPool();
 
     static void* Allocate(void* pool, void* block, std::size_t oldSize, std::size_t newSize);
+    // The same for a state being closed (lua_setallocf before lua_close):
+    // its small blocks are not put back on their lists one by one, as the
+    // pool's chunks go with the pool right after; every other block is freed
+    // as Allocate frees it, and what a finalizer still asks for is served.
+    static void* Release(void* pool, void* block, std::size_t oldSize, std::size_t newSize);
 
     // How many chunks the pool holds (for tests).
     std::size_t Chunks() const { return m_chunks.size(); }

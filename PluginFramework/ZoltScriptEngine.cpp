@@ -1067,8 +1067,12 @@ int Panic(lua_State* L) {
 CZoltScriptEngine::CZoltScriptEngine(CZoltpDocument* document) : m_document(document) {}
 
 CZoltScriptEngine::~CZoltScriptEngine() {
-    if (m_L)
+    if (m_L) {
+        // Most of what closing does is freeing the state's small blocks, all
+        // of which the pool lets go of at once after it.
+        lua_setallocf(m_L, &CZoltLuaPool::Release, m_pool.get());
         lua_close(m_L);
+    }
 }
 
 CZoltpDocument* CZoltScriptEngine::GetDocument() const {

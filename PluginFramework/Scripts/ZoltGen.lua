@@ -343,17 +343,24 @@ function M.c_string(text)
   return '"' .. body .. '"'
 end
 
--- C99's keywords: spelt like identifiers, usable as none.
-local keywords = {}
-for word in ([[auto break case char const continue default do double else enum
-  extern float for goto if inline int long register restrict return short signed
-  sizeof static struct switch typedef union unsigned void volatile while _Bool
-  _Complex _Imaginary]]):gmatch("%S+") do
-  keywords[word] = true
-end
+-- C99's keywords: spelt like identifiers, usable as none. Made the first
+-- time a name is checked: most generations check none.
+local keywords
 
 function M.is_identifier(name)
-  return name:find("^[A-Za-z_][A-Za-z0-9_]*$") ~= nil and not keywords[name]
+  if name:find("^[A-Za-z_][A-Za-z0-9_]*$") == nil then
+    return false
+  end
+  if not keywords then
+    keywords = {}
+    for word in ([[auto break case char const continue default do double else enum
+      extern float for goto if inline int long register restrict return short signed
+      sizeof static struct switch typedef union unsigned void volatile while _Bool
+      _Complex _Imaginary]]):gmatch("%S+") do
+      keywords[word] = true
+    end
+  end
+  return not keywords[name]
 end
 
 -- The module a Lua file beside the calling script returns, run once per

@@ -209,4 +209,54 @@ TEST(LuaPool, AStateThatMakesAndDropsMuchKeepsItsMemoryBounded) {
     lua_close(L);
 }
 
+// Closing a state through Release: its finalizers still run and may make new
+// blocks, small and large; blocks freed then are dropped or freed, never
+// handed out again while the pool lives.
+int g_finalized = 0;
+
+int CountFinalized(lua_State* L) {
+    ++g_finalized;
+    lua_pushstring(L, std::string(3000, 'x').c_str()); // a large block made while closing
+    return 0;
+}
+
+TEST(LuaPool, AStateClosedThroughReleaseRunsItsFinalizers) {
+    CZoltLuaPool pool;
+    lua_State* L = lua_newstate(&CZoltLuaPool::Allocate, &pool);
+    ASSERT_NE(L, nullptr);
+    luaL_openlibs(L);
+    lua_pushcfunction(L, &CountFinalized);
+    lua_setglobal(L, "counted");
+    const char* script = R"(
+        big = string.rep("y", 5000)
+        local t = {}
+        for i = 1, 300 do t[i] = { i, tostring(i) } end
+        for i = 1, 300 do t[i] = nil end
+        kept = t
+        local proxy = newproxy(true)
+        getmetatable(proxy).__gc = function()
+            local text = string.rep("z", 700) .. tostring(#big)
+            counted(text)
+        end
+        held = proxy
+    )";
+    ASSERT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
+    g_finalized = 0;
+    lua_setallocf(L, &CZoltLuaPool::Release, &pool);
+    lua_close(L);
+    EXPECT_EQ(g_finalized, 1);
+
+    // Straight through Release: a small block of the pool is not taken again,
+    // nor is a block of the C library shrunk small.
+    void* small = Alloc(pool, nullptr, 0, 64);
+    void* shrunk = Alloc(pool, Alloc(pool, nullptr, 0, 1000), 1000, 64);
+    EXPECT_EQ(CZoltLuaPool::Release(&pool, small, 64, 0), nullptr);
+    EXPECT_EQ(CZoltLuaPool::Release(&pool, shrunk, 64, 0), nullptr);
+    EXPECT_EQ(CZoltLuaPool::Release(&pool, nullptr, 0, 0), nullptr);
+    void* next = Alloc(pool, nullptr, 0, 64);
+    EXPECT_NE(next, small);
+    EXPECT_NE(next, shrunk);
+    Alloc(pool, next, 64, 0);
+}
+
 } // namespace

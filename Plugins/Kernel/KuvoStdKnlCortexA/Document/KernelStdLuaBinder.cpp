@@ -34,92 +34,88 @@ template <class T> T& At(CKernelStdDocument* document, int index, const char* wh
     return list[size_t(index)];
 }
 
-// The classes of the kernel objects are made in a state the first time a
-// script names one of them or a function that hands objects over: a
-// generation that reads the objects by columns and rows never needs them.
-// Until then those functions wait in a table of the registry, and the
-// globals' __index makes the classes and puts the functions in place.
-const char kWaiting = 0; // its address: the registry's key of that table
+// The classes of the kernel objects are made in a state one at a time, the
+// first time a script names one of them or a function that hands its objects
+// over: a generation that reads the objects by columns and rows never needs
+// them, one that reads its overrun handler needs two of the eighteen. Until
+// then the globals' __index makes what is named and puts it in place.
 
-// The names the classes are global under.
-constexpr const char* kClassNames[] = {"CZoltKernelObjBase",
-                                       "CZoltTask",
-                                       "CZoltSemaphore",
-                                       "CZoltEventFlag",
-                                       "CZoltDataQueue",
-                                       "CZoltMailbox",
-                                       "CZoltMutex",
-                                       "CZoltMessageBuffer",
-                                       "CZoltRendezvous",
-                                       "CZoltFixedMemPool",
-                                       "CZoltVariableMemPool",
-                                       "CZoltCyclicHandler",
-                                       "CZoltAlarmHandler",
-                                       "CZoltOverrunHandler",
-                                       "CZoltIntHandler",
-                                       "CZoltIsr",
-                                       "CZoltExc",
-                                       "CZoltDev"};
-
-void PushWaiting(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
-    lua_rawget(L, LUA_REGISTRYINDEX);
+template <class T>
+void MakeKindFunction(LuaBind::CModule& module, const char* name, CKernelStdDocument* document,
+                      const char* what) {
+    module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
 }
 
-// __index of the globals while the classes are not made.
+// A function handing over objects of a kind: its name, its class and what a
+// position outside the list names.
+struct KindFunction {
+    const char* name;
+    const char* className;
+    const char* what;
+    void (*make)(LuaBind::CModule&, const char*, CKernelStdDocument*, const char*);
+};
+
+const KindFunction kKindFunctions[] = {
+    {"ZoltGetKernelStdTask", "CZoltTask", "tasks", &MakeKindFunction<CZoltTask>},
+    {"ZoltGetKernelStdSemaphore", "CZoltSemaphore", "semaphores", &MakeKindFunction<CZoltSemaphore>},
+    // The name ends in "Flage": scripts call it so.
+    {"ZoltGetKernelStdEventFlage", "CZoltEventFlag", "event flags", &MakeKindFunction<CZoltEventFlag>},
+    {"ZoltGetKernelStdDataQueue", "CZoltDataQueue", "data queues", &MakeKindFunction<CZoltDataQueue>},
+    {"ZoltGetKernelStdMailbox", "CZoltMailbox", "mailboxes", &MakeKindFunction<CZoltMailbox>},
+    {"ZoltGetKernelStdMutex", "CZoltMutex", "mutexes", &MakeKindFunction<CZoltMutex>},
+    {"ZoltGetKernelStdMessageBuffer", "CZoltMessageBuffer", "message buffers",
+     &MakeKindFunction<CZoltMessageBuffer>},
+    {"ZoltGetKernelStdRendezvous", "CZoltRendezvous", "rendezvous ports", &MakeKindFunction<CZoltRendezvous>},
+    {"ZoltGetKernelStdFixedMemPool", "CZoltFixedMemPool", "fixed-size memory pools",
+     &MakeKindFunction<CZoltFixedMemPool>},
+    {"ZoltGetKernelStdVariableMemPool", "CZoltVariableMemPool", "variable-size memory pools",
+     &MakeKindFunction<CZoltVariableMemPool>},
+    {"ZoltGetKernelStdCyclicHandler", "CZoltCyclicHandler", "cyclic handlers",
+     &MakeKindFunction<CZoltCyclicHandler>},
+    {"ZoltGetKernelStdAlarmHandler", "CZoltAlarmHandler", "alarm handlers", &MakeKindFunction<CZoltAlarmHandler>},
+    {"ZoltGetKernelStdOverrunHandler", "CZoltOverrunHandler", "overrun handlers",
+     &MakeKindFunction<CZoltOverrunHandler>},
+    {"ZoltGetKernelStdInh", "CZoltIntHandler", "interrupt handlers", &MakeKindFunction<CZoltIntHandler>},
+    {"ZoltGetKernelStdIsr", "CZoltIsr", "interrupt service routines", &MakeKindFunction<CZoltIsr>},
+    {"ZoltGetKernelStdDev", "CZoltDev", "device drivers", &MakeKindFunction<CZoltDev>},
+    {"ZoltGetKernelStdExc", "CZoltExc", "exception handlers", &MakeKindFunction<CZoltExc>},
+};
+
+// __index of the globals (the document in upvalue 1): a class of the kernel
+// objects, or a function handing them over with its class, is made when it
+// is first named and is a plain global from then on; any other name is nil.
 int FindGlobal(lua_State* L) {
-    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
-    bool wanted = false;
-    for (const char* className : kClassNames)
-        wanted = wanted || (name && std::strcmp(name, className) == 0);
-    if (!wanted && name) {
-        PushWaiting(L);
-        lua_getfield(L, -1, name);
-        wanted = !lua_isnil(L, -1);
-        lua_pop(L, 2);
-    }
-    if (!wanted)
+    if (lua_type(L, 2) != LUA_TSTRING)
         return 0;
-    lua_pushnil(L);
-    lua_setmetatable(L, LUA_GLOBALSINDEX);
-    {
+    size_t length = 0;
+    const char* text = lua_tolstring(L, 2, &length);
+    const std::string_view name(text, length);
+    if (name.size() > 5 && name.compare(0, 5, "CZolt") == 0) {
+        if (!RegisterKernelObjectClass(L, name))
+            return 0;
+    } else {
+        const KindFunction* wanted = nullptr;
+        for (const KindFunction& function : kKindFunctions)
+            if (name == function.name)
+                wanted = &function;
+        if (!wanted)
+            return 0;
+        RegisterKernelObjectClass(L, wanted->className);
+        auto* document = static_cast<CKernelStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
         LuaBind::CModule module(L);
-        RegisterKernelObjectClasses(module);
+        wanted->make(module, wanted->name, document, wanted->what);
     }
-    PushWaiting(L);
-    for (lua_pushnil(L); lua_next(L, -2) != 0;) {
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_rawset(L, LUA_GLOBALSINDEX);
-    }
-    lua_pop(L, 1);
-    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
-    lua_pushnil(L);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_settop(L, 2);
     lua_rawget(L, 1);
     return 1;
 }
 
-void MakeClassesOnDemand(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kWaiting));
-    lua_newtable(L);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-    lua_newtable(L);
-    lua_pushcfunction(L, &FindGlobal);
+void MakeClassesOnDemand(lua_State* L, CKernelStdDocument* document) {
+    lua_createtable(L, 0, 1);
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &FindGlobal, 1);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, LUA_GLOBALSINDEX);
-}
-
-template <class T>
-void KindFunction(LuaBind::CModule& module, lua_State* L, const char* name, CKernelStdDocument* document,
-                  const char* what) {
-    module.Function(name, [document, what](int index) -> T& { return At<T>(document, index, what); });
-    PushWaiting(L);
-    lua_getglobal(L, name);
-    lua_setfield(L, -2, name);
-    lua_pop(L, 1);
-    lua_pushnil(L);
-    lua_setglobal(L, name);
 }
 
 // Whether the kind whose objects count is answered by count has the stem:
@@ -340,8 +336,6 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     else
         RegisterGeneral<false>(module);
 
-    MakeClassesOnDemand(L);
-
     CKernelStdDocument* document = m_document;
     module.Function("ZoltGetKernelStdCfg", [document]() -> G& {
         CKernelStdConfigs* configs = document ? document->GetConfigs() : nullptr;
@@ -349,27 +343,9 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
             throw std::runtime_error("no kernel project is open");
         return configs->general;
     });
-    KindFunction<CZoltTask>(module, L, "ZoltGetKernelStdTask", document, "tasks");
-    KindFunction<CZoltSemaphore>(module, L, "ZoltGetKernelStdSemaphore", document, "semaphores");
-    // The name ends in "Flage": scripts call it so.
-    KindFunction<CZoltEventFlag>(module, L, "ZoltGetKernelStdEventFlage", document, "event flags");
-    KindFunction<CZoltDataQueue>(module, L, "ZoltGetKernelStdDataQueue", document, "data queues");
-    KindFunction<CZoltMailbox>(module, L, "ZoltGetKernelStdMailbox", document, "mailboxes");
-    KindFunction<CZoltMutex>(module, L, "ZoltGetKernelStdMutex", document, "mutexes");
-    KindFunction<CZoltMessageBuffer>(module, L, "ZoltGetKernelStdMessageBuffer", document, "message buffers");
-    KindFunction<CZoltRendezvous>(module, L, "ZoltGetKernelStdRendezvous", document, "rendezvous ports");
-    KindFunction<CZoltFixedMemPool>(module, L, "ZoltGetKernelStdFixedMemPool", document,
-                                    "fixed-size memory pools");
-    KindFunction<CZoltVariableMemPool>(module, L, "ZoltGetKernelStdVariableMemPool", document,
-                                       "variable-size memory pools");
-    KindFunction<CZoltCyclicHandler>(module, L, "ZoltGetKernelStdCyclicHandler", document, "cyclic handlers");
-    KindFunction<CZoltAlarmHandler>(module, L, "ZoltGetKernelStdAlarmHandler", document, "alarm handlers");
-    KindFunction<CZoltOverrunHandler>(module, L, "ZoltGetKernelStdOverrunHandler", document,
-                                      "overrun handlers");
-    KindFunction<CZoltIntHandler>(module, L, "ZoltGetKernelStdInh", document, "interrupt handlers");
-    KindFunction<CZoltIsr>(module, L, "ZoltGetKernelStdIsr", document, "interrupt service routines");
-    KindFunction<CZoltDev>(module, L, "ZoltGetKernelStdDev", document, "device drivers");
-    KindFunction<CZoltExc>(module, L, "ZoltGetKernelStdExc", document, "exception handlers");
+    // The functions handing over objects of a kind, and the classes, wait
+    // until a script names them.
+    MakeClassesOnDemand(L, document);
 
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdNames, 1);

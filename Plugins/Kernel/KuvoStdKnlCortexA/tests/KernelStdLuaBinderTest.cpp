@@ -85,9 +85,10 @@ TEST_F(KernelLuaBinder, ObjectsAreTheProjectsOwn) {
     EXPECT_EQ(Run("put(kept:stksz())"), "4096 \n");
 }
 
-// The object classes are made when a script first names one or a function
-// handing objects over, whichever comes first in a state; until then the
-// globals hold neither, and after it both are plain globals.
+// The object classes are made one at a time in a state, each when a script
+// first names it or a function handing its objects over (the base with the
+// first of them); until then the globals hold neither, and after it both are
+// plain globals. What is named later is made then, and works as well.
 TEST_F(KernelLuaBinder, ObjectClassesAreMadeWhenFirstNamed) {
     const struct {
         const char* first;
@@ -95,22 +96,45 @@ TEST_F(KernelLuaBinder, ObjectClassesAreMadeWhenFirstNamed) {
     } cases[] = {
         {"put(rawget(_G, 'CZoltTask'), rawget(_G, 'ZoltGetKernelStdTask'), getmetatable(_G) ~= nil)",
          "nil nil true \n"},
-        {"put(type(CZoltTask), type(CZoltKernelObjBase), ZoltGetKernelStdTask(1):tskid())", "table table ID_SUB \n"},
-        {"put(ZoltGetKernelStdEventFlage(0):iflgptn_by_str(true), type(CZoltDev))", "0xff table \n"},
-        {"put(ZoltGetKernelStdColumns('TSK'), rawget(_G, 'CZoltTask'), NotAGlobal)", "2 nil nil \n"},
+        {"put(type(CZoltTask), type(rawget(_G, 'CZoltKernelObjBase')), rawget(_G, 'ZoltGetKernelStdTask'), "
+         "rawget(_G, 'CZoltIsr'))",
+         "table table nil nil \n"},
+        {"put(ZoltGetKernelStdEventFlage(0):iflgptn_by_str(true), type(rawget(_G, 'CZoltEventFlag')), "
+         "rawget(_G, 'CZoltDev'), rawget(_G, 'ZoltGetKernelStdDev'))",
+         "0xff table nil nil \n"},
+        {"put(ZoltGetKernelStdColumns('TSK'), rawget(_G, 'CZoltTask'), NotAGlobal, CZoltNotAClass)",
+         "2 nil nil nil \n"},
+        {"put(type(CZoltKernelObjBase), rawget(_G, 'CZoltTask'))", "table nil \n"},
     };
     for (const auto& c : cases) {
         CZoltScriptEngine fresh{&document};
         ASSERT_TRUE(fresh.Initialize(&document.GetLuaBinder())) << fresh.GetInitializeError();
         EXPECT_EQ(Run(c.first, &fresh), c.output) << c.first;
-        // Once one is named, the classes and functions are all there.
-        EXPECT_EQ(Run("put(type(CZoltIsr), ZoltGetKernelStdTask(0):tskid(), rawget(_G, 'CZoltTask') ~= nil)",
+        // What is named next is made then: classes, functions and the
+        // methods an object finds in its class and in the base.
+        EXPECT_EQ(Run("put(type(CZoltIsr), ZoltGetKernelStdTask(0):tskid(), rawget(_G, 'CZoltTask') ~= nil, "
+                      "ZoltGetKernelStdTask(1):name(), ZoltGetKernelStdEventFlage(1):iflgptn_by_str(false))",
                       &fresh),
-                  "table ID_MAIN true \n")
+                  "table ID_MAIN true  0 \n")
             << c.first;
-        EXPECT_EQ(Run("put(getmetatable(_G), type(rawget(_G, 'ZoltGetKernelStdDev')))", &fresh),
-                  "nil function \n");
+        EXPECT_EQ(Run("put(type(rawget(_G, 'ZoltGetKernelStdTask')), rawget(_G, 'ZoltGetKernelStdDev'), "
+                      "type(ZoltGetKernelStdDev), type(rawget(_G, 'CZoltDev')))",
+                      &fresh),
+                  "function nil function table \n");
     }
+}
+
+// A class is made once in a state: what a script adds to it, or to the base,
+// stays when it is named again or its objects are handed over.
+TEST_F(KernelLuaBinder, ObjectClassesAreMadeOnce) {
+    EXPECT_EQ(Run("function CZoltKernelObjBase.label(o) return 'base ' .. tostring(o:externaluse()) end\n"
+                  "function CZoltTask.stksz(o) return 'own ' .. o:tskid() end\n"
+                  "local t = ZoltGetKernelStdTask(0)\n"
+                  "put(t:label(), t:stksz(), type(CZoltSemaphore), type(CZoltTask))"),
+              "base false own ID_MAIN table table \n");
+    EXPECT_EQ(Run("put(ZoltGetKernelStdTask(1):stksz(), ZoltGetKernelStdSemaphore ~= nil, "
+                  "ZoltGetKernelStdEventFlage(0):label())"),
+              "own ID_SUB true base false \n");
 }
 
 TEST_F(KernelLuaBinder, MistakesAreLuaErrors) {
