@@ -234,6 +234,20 @@ int PinOfParameter(std::string_view symbol) {
     return -1;
 }
 
+// The value of the attribute, looked for from the element's last attribute:
+// an element holds a name once at most (the reader refuses one given twice),
+// and an item of the pins' lists has its `data` after its texts.
+bool AttributeFromLast(const DexmlNode& node, std::string_view name, std::string_view& value) {
+    for (std::size_t i = node.AttributeCount(); i-- > 0;) {
+        const auto attribute = node.AttributeAt(i);
+        if (attribute.first == name) {
+            value = attribute.second;
+            return true;
+        }
+    }
+    return false;
+}
+
 // An item's data as a number; most are a single digit.
 int64_t ItemNumber(std::string_view data) {
     if (data.size() == 1 && data[0] >= '0' && data[0] <= '9')
@@ -274,7 +288,7 @@ bool CDexmlPort::ReadPinLists(const DexmlNode& node) {
             for (const DexmlNode item : combo.Children()) {
                 std::string_view data = "0";
                 if (item.Name() == "Item") {
-                    item.Attribute("data", data);
+                    AttributeFromLast(item, "data", data);
                     list.data.push_back(ItemNumber(data));
                 }
             }

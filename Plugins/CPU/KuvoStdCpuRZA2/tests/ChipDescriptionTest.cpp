@@ -353,6 +353,8 @@ TEST(ChipDescription, GpioPinListsAreThoseOfThePortsElements) {
          R"(<SubCategory name="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="1"/></ComboBox></SubCategory>
                     <Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0"><Item data="2"/></ComboBox></Parameter>)"},
         {"plain text", R"(<Parameter symbol="CFG_P_0">text</Parameter>)"},
+        {"data before, between and after the texts",
+         R"(<Parameter symbol="CFG_P_0"><ComboBox name="IDC_CB_FUNC0" selectedindex="2"><Item data="3" text="a" en="b"/><Item text="c" data="4" en="d"/><Item text="e" en="f" data="5"/><Item text="g" en="h"/><Item text="data" en="data"/></ComboBox></Parameter>)"},
     };
     const fs::path folder = testsupport::TestWorkFolder();
     for (const auto& c : cases) {

@@ -4,6 +4,9 @@
 
 local gen = require("ZoltGen").beside("RZA2Gen.lua")
 local int = gen.int
+-- The pins' keys are asked for every pin of every port: asked of the engine
+-- directly (what gen.int does, without its call around each).
+local ask = ZoltGetParamInteger
 
 local rows = {}
 local ports = int("CFG_RZ_PORT_COUNT")
@@ -14,11 +17,11 @@ end
 for port = 0, ports - 1 do
   for pin = 0, 7 do
     local index = port + pin * 65536
-    local func = int("CFG_RZ_PORT_PSEL", index)
-    local mode = int("CFG_RZ_PORT_PMR", index)
-    local dir = int("CFG_RZ_PORT_PDR", index)
-    local out = int("CFG_RZ_PORT_PODR", index)
-    local isel = int("CFG_RZ_PORT_ISEL", index)
+    local func = ask("CFG_RZ_PORT_PSEL", index)
+    local mode = ask("CFG_RZ_PORT_PMR", index)
+    local dir = ask("CFG_RZ_PORT_PDR", index)
+    local out = ask("CFG_RZ_PORT_PODR", index)
+    local isel = ask("CFG_RZ_PORT_ISEL", index)
     if func ~= 0 or mode ~= 0 or dir ~= 0 or out ~= 0 or isel ~= 0 then
       rows[#rows + 1] = { port = port, pin = pin, func = func, mode = mode, dir = dir, out = out, isel = isel }
     end
