@@ -15,8 +15,10 @@ char AsciiLower(char c) {
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
+    // Most texts compared are written alike: a byte is lowered only where
+    // the two differ.
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+        if (a[i] != b[i] && AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     return true;
 }

@@ -20,9 +20,12 @@ bool Node::Attribute(std::string_view name, std::string_view& value) const {
     if (!m_document)
         return false;
     const auto& element = m_document->m_elements[m_index];
+    // Names of one length mostly differ in their first byte ("name", "text",
+    // "data"): it is compared here before the rest is.
     for (std::uint32_t i = 0; i < element.attributeCount; ++i) {
         const auto& attribute = m_document->m_attributes[element.firstAttribute + i];
-        if (attribute.name == name) {
+        if (attribute.name.size() == name.size() && (name.empty() || attribute.name[0] == name[0]) &&
+            attribute.name == name) {
             value = attribute.value;
             return true;
         }

@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,11 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -28,13 +29,38 @@ namespace {
 
 // The file a link leads to, so that the link stays and its file is replaced
 // (as writing through it did); the path itself for anything else, a link
-// that leads nowhere included.
-std::string ResolveTarget(const std::string& target) {
+// that leads nowhere included. What the path itself is, when it is no link,
+// goes to known (a regular file's permissions, or none): the file the
+// rename will replace.
+std::string ResolveTarget(const std::string& target, CZoltOutputFile::KnownTarget& known) {
     struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    known = CZoltOutputFile::KnownTarget();
+    if (::lstat(target.c_str(), &info) != 0) {
+        known.known = true;
         return target;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+        known.known = true;
+        known.regular = S_ISREG(info.st_mode);
+        known.mode = std::uint32_t(info.st_mode & 07777);
+        return target;
+    }
     char resolved[PATH_MAX];
     return ::realpath(target.c_str(), resolved) ? std::string(resolved) : target;
+}
+
+// The number of this process, asked of the system once: a temporary is
+// named after it for every file written. A child made by fork asks again.
+pid_t ThisProcess() {
+    static std::atomic<pid_t> pid{0};
+    static const bool forgetInChild = ::pthread_atfork(nullptr, nullptr, [] { pid = 0; }) == 0;
+    (void)forgetInChild;
+    pid_t known = pid.load(std::memory_order_relaxed);
+    if (known == 0) {
+        known = ::getpid();
+        pid.store(known, std::memory_order_relaxed);
+    }
+    return known;
 }
 
 // ".<name>.kuvo-<pid>-<n>" beside the target: hidden, and never a name a
@@ -43,7 +69,7 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    const std::string tail = ".kuvo-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const std::string tail = ".kuvo-" + std::to_string(ThisProcess()) + "-" + std::to_string(attempt);
     return folder + "." + (name.size() > 200 ? std::string() : name) + tail;
 }
 
@@ -169,11 +195,21 @@ void ZoltNoteWrittenFile(std::uint64_t device, std::uint64_t inode) noexcept {
 }
 
 bool ZoltWrittenSince(const std::string& path, std::uint64_t count) {
+    // Nothing noted since the count: no file can have been written, whatever
+    // the path leads to.
+    if (Written().count <= count)
+        return false;
     struct stat info {};
     if (::stat(ToNativePath(path).c_str(), &info) != 0)
         return false;
+    return ZoltWrittenFileSince(std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), count);
+}
+
+bool ZoltWrittenFileSince(std::uint64_t device, std::uint64_t inode, std::uint64_t count) {
     const WrittenFiles& written = Written();
-    const auto found = written.files.find({info.st_dev, info.st_ino});
+    if (written.count <= count)
+        return false;
+    const auto found = written.files.find({dev_t(device), ino_t(inode)});
     return found != written.files.end() && found->second > count;
 }
 
@@ -241,7 +277,7 @@ CZoltOutputFile::~CZoltOutputFile() {
 
 bool CZoltOutputFile::Create(const std::string& nativeTarget, int& error) {
     Discard();
-    m_target = ResolveTarget(nativeTarget);
+    m_target = ResolveTarget(nativeTarget, m_known);
     const std::size_t slash = m_target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
     // What a killed run left in the folder goes before this run first writes there.
@@ -329,9 +365,11 @@ bool CZoltOutputFile::Commit(int& error) {
         error = EBADF;
         return false;
     }
+    // The target as Create found it, unless it was reached through a link.
     struct stat existing {};
-    if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(m_fd, existing.st_mode & 07777);
+    if (m_known.known ? m_known.regular
+                      : ::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(m_fd, m_known.known ? mode_t(m_known.mode) : existing.st_mode & 07777);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
@@ -361,9 +399,12 @@ void CZoltOutputFile::Discard() {
 }
 
 bool ZoltIsSameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    const bool same = std::filesystem::equivalent(ToNativePath(a), ToNativePath(b), ec);
-    return !ec && same;
+    // The second path first: it is most often a copy not made yet, and then
+    // the first is not asked about.
+    struct stat infoB {};
+    struct stat infoA {};
+    return ::stat(ToNativePath(b).c_str(), &infoB) == 0 && ::stat(ToNativePath(a).c_str(), &infoA) == 0 &&
+           SameFile(infoA, infoB);
 }
 
 bool ZoltWriteOutputFile(const std::string& path, std::string_view text, std::string& errorText) {

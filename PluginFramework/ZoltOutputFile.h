@@ -35,8 +35,18 @@ public:
     int Descriptor() const { return m_fd; }
     const std::string& TemporaryPath() const { return m_temporary; }
 
+    // What Create found at the target's path, when that path was no link:
+    // whether a regular file was there, and its permissions. Commit gives
+    // those to the temporary without asking again.
+    struct KnownTarget {
+        bool known = false;
+        bool regular = false;
+        std::uint32_t mode = 0;
+    };
+
 private:
     std::string m_target;
+    KnownTarget m_known;
     std::string m_temporary;
     int m_fd = -1;
     int m_cleanup = -1;
@@ -101,6 +111,8 @@ void ZoltNoteWrittenFile(std::uint64_t device, std::uint64_t inode) noexcept;
 // True when the file at path (code page 932) was written or noted after the
 // count was taken.
 bool ZoltWrittenSince(const std::string& path, std::uint64_t count);
+// The same for the file of this identity (st_dev, st_ino), found already.
+bool ZoltWrittenFileSince(std::uint64_t device, std::uint64_t inode, std::uint64_t count);
 
 // True when both paths (code page 932) name one existing file.
 bool ZoltIsSameFile(const std::string& a, const std::string& b);

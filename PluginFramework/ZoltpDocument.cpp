@@ -114,11 +114,17 @@ bool ZoltpGenerateListedFiles(const DEXML::ZoltFileList& list, const std::string
 bool ZoltpRemoveUnwritten(const std::vector<std::string>& paths, std::uint64_t since, LogCallback cb) {
     bool allGone = true;
     for (const std::string& path : paths) {
-        if (path.empty() || ZoltWrittenSince(path, since))
+        if (path.empty())
             continue;
         const std::string native = ToNativePath(path);
+        // One look at the path: what is not a link is the file a stat would
+        // find, so whether it was written is known from it. Nothing there, or
+        // a folder, stays as it is whether written or not.
         struct stat info {};
         if (::lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+            continue;
+        if (S_ISLNK(info.st_mode) ? ZoltWrittenSince(path, since)
+                                  : ZoltWrittenFileSince(std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), since))
             continue;
         if (::unlink(native.c_str()) != 0 && errno != ENOENT) {
             LogLine(cb, path + ": " + SystemErrorText(errno), ZOLTP_LOG_ERROR);

@@ -963,6 +963,20 @@ TEST(TalXmlDocument, FindsChildrenPathsAndAttributes) {
     EXPECT_FALSE(document.Root().Path("A.C"));
     EXPECT_FALSE(document.Root().Path("A.B.C"));
     EXPECT_EQ(document.Root().Path("A").AttributeOr("none", "fallback"), "fallback");
+    // Attributes of one length, differing in their first or only their last byte.
+    ASSERT_TRUE(document.ReadText("<E name='1' text='2' namE='3' data='4' n='5'/>", error)) << error;
+    const struct {
+        const char* name;
+        const char* value; // null: none
+    } attributes[] = {{"name", "1"}, {"text", "2"}, {"namE", "3"}, {"data", "4"}, {"n", "5"},
+                      {"nam", nullptr}, {"namf", nullptr}, {"Name", nullptr}, {"", nullptr}};
+    for (const auto& a : attributes) {
+        std::string_view value;
+        EXPECT_EQ(document.Root().Attribute(a.name, value), a.value != nullptr) << a.name;
+        if (a.value) {
+            EXPECT_EQ(value, a.value) << a.name;
+        }
+    }
     TalXml::Node none;
     EXPECT_FALSE(none.Child("A"));
     EXPECT_EQ(none.Text(), "");

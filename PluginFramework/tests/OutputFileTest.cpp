@@ -85,6 +85,118 @@ TEST(OutputFile, ALinkIsWrittenThrough) {
     EXPECT_EQ(testsupport::ReadFile(folder / "real" / "out.h"), "new");
 }
 
+// The file a commit leaves has the permissions of the file it replaces,
+// reached directly or through a link, and a new file those a creation gives.
+TEST(OutputFile, TheReplacedFilesPermissionsAreKept) {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const struct {
+        const char* name;
+        const char* before; // "file", "link" (to a file of its own) or "none"
+        mode_t mode;        // of the file there before
+        mode_t after;
+    } cases[] = {
+        {"a file", "file", 0640, 0640},
+        {"a file of all permissions", "file", 0777, 0777},
+        {"a link", "link", 0600, 0600},
+        {"nothing", "none", 0, 0666 & ~mask},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = scripttest::WorkFolder("modes");
+        const fs::path target = folder / "out.h";
+        fs::path file = target;
+        if (std::string(c.before) == "link") {
+            file = folder / "real.h";
+            fs::create_symlink(file, target);
+        }
+        if (std::string(c.before) != "none") {
+            testsupport::WriteFile(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), c.mode), 0) << c.name;
+        }
+        int error = 0;
+        CZoltOutputFile out;
+        ASSERT_TRUE(out.Create(target.string(), error)) << c.name;
+        ASSERT_TRUE(out.Write("new", 3, error)) << c.name;
+        ASSERT_TRUE(out.Commit(error)) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << c.name;
+        EXPECT_EQ(info.st_mode & 07777, c.after) << c.name;
+        EXPECT_EQ(testsupport::ReadFile(file), "new") << c.name;
+        EXPECT_EQ(fs::is_symlink(target), std::string(c.before) == "link") << c.name;
+    }
+}
+
+// A temporary is named after the process that makes it: a child made by
+// fork after its parent wrote names its own.
+TEST(OutputFile, AForkedChildNamesItsTemporaryAfterItself) {
+    const fs::path folder = scripttest::WorkFolder("forked");
+    int error = 0;
+    {
+        CZoltOutputFile parent;
+        ASSERT_TRUE(parent.Create((folder / "parent.h").string(), error));
+        EXPECT_NE(parent.TemporaryPath().find(".kuvo-" + std::to_string(getpid()) + "-"), std::string::npos)
+            << parent.TemporaryPath();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CZoltOutputFile file;
+        int childError = 0;
+        const bool named = file.Create((folder / "child.h").string(), childError) &&
+                           file.TemporaryPath().find(".kuvo-" + std::to_string(getpid()) + "-") != std::string::npos;
+        _exit(named ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Two paths name one file when both lead to it: the path itself, a hard
+// link, a symbolic link. Other files, and paths that lead nowhere, do not.
+TEST(OutputFile, SameFileIsOneFileWhateverTheNames) {
+    const fs::path folder = scripttest::WorkFolder("same");
+    testsupport::WriteFile(folder / "a.h", "x");
+    testsupport::WriteFile(folder / "b.h", "x");
+    fs::create_hard_link(folder / "a.h", folder / "hard.h");
+    fs::create_symlink(folder / "a.h", folder / "soft.h");
+    fs::create_symlink(folder / "gone.h", folder / "dangling.h");
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"a.h", "a.h", true},        {"a.h", "hard.h", true},      {"soft.h", "a.h", true},
+        {"a.h", "b.h", false},       {"a.h", "missing.h", false},  {"missing.h", "a.h", false},
+        {"missing.h", "missing.h", false}, {"dangling.h", "dangling.h", false}, {".", ".", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoltIsSameFile((folder / c.a).string(), (folder / c.b).string()), c.same)
+            << c.a << " " << c.b;
+}
+
+// A file counts as written since a count only when it was noted after it,
+// whichever path or identity names it.
+TEST(OutputFile, WrittenSinceTheCountOnly) {
+    const fs::path folder = scripttest::WorkFolder("since");
+    std::string errorText;
+    ASSERT_TRUE(ZoltWriteOutputFile((folder / "before.h").string(), "x", errorText)) << errorText;
+    const std::uint64_t start = ZoltWrittenCount();
+    EXPECT_FALSE(ZoltWrittenSince((folder / "before.h").string(), start));
+    ASSERT_TRUE(ZoltWriteOutputFile((folder / "after.h").string(), "y", errorText)) << errorText;
+    fs::create_symlink(folder / "after.h", folder / "after.lnk");
+    EXPECT_FALSE(ZoltWrittenSince((folder / "before.h").string(), start));
+    EXPECT_TRUE(ZoltWrittenSince((folder / "after.h").string(), start));
+    EXPECT_TRUE(ZoltWrittenSince((folder / "after.lnk").string(), start));
+    EXPECT_FALSE(ZoltWrittenSince((folder / "after.h").string(), ZoltWrittenCount()));
+    EXPECT_FALSE(ZoltWrittenSince((folder / "missing.h").string(), start));
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "after.h").c_str(), &info), 0);
+    EXPECT_TRUE(ZoltWrittenFileSince(info.st_dev, info.st_ino, start));
+    EXPECT_FALSE(ZoltWrittenFileSince(info.st_dev, info.st_ino, ZoltWrittenCount()));
+    ASSERT_EQ(::stat((folder / "before.h").c_str(), &info), 0);
+    EXPECT_FALSE(ZoltWrittenFileSince(info.st_dev, info.st_ino, start));
+}
+
 TEST(OutputFile, AFolderInTheWayFailsTheCommitAndLeavesNothing) {
     const fs::path folder = scripttest::WorkFolder("folder");
     fs::create_directories(folder / "out.h");
@@ -511,11 +623,13 @@ TEST(GenerationLoop, FilesNotOwedAreRemovedUnlessWritten) {
     const std::uint64_t start = ZoltWrittenCount();
     std::string error;
     ASSERT_TRUE(ZoltWriteOutputFile((folder / "written.h").string(), "this run", error)) << error;
+    // A link to a file this run wrote is that file: it stays.
+    fs::create_symlink(folder / "written.h", folder / "written.lnk");
     std::vector<std::string> paths;
-    for (const char* name : {"stale.h", "written.h", "stale.lnk", "folder.h", "never-there.h"})
+    for (const char* name : {"stale.h", "written.h", "stale.lnk", "written.lnk", "folder.h", "never-there.h"})
         paths.push_back((folder / name).string());
     EXPECT_TRUE(ZoltpRemoveUnwritten(paths, start, nullptr));
-    EXPECT_EQ(Names(folder), (std::vector<std::string>{"folder.h", "other.h", "written.h"}));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"folder.h", "other.h", "written.h", "written.lnk"}));
     EXPECT_EQ(testsupport::ReadFile(folder / "written.h"), "this run");
 }
 
