@@ -19,9 +19,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 using namespace Lirra::Standard;
 using namespace Kernel::Standard;
@@ -213,7 +214,42 @@ namespace {
 // answer only their tables' keys (the applications').
 struct KeyIndex {
     std::uint32_t tables = 0;
-    std::unordered_map<std::string_view, std::uint32_t> providersOf;
+    // The providers of each name, by open addressing in a table of a power
+    // of two slots kept at most half full: the names are the key tables'
+    // own texts, so a slot holds a view of one and its bits, and the index
+    // is made without an allocation per name.
+    struct Slot {
+        std::string_view name; // no data: a free slot
+        std::uint32_t providers = 0;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(1024);
+    std::size_t used = 0;
+
+    // The slot of the name, or the free one where it would go.
+    std::size_t SlotAt(std::string_view name) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = std::hash<std::string_view>{}(name) & mask;
+        while (slots[at].name.data() && slots[at].name != name)
+            at = (at + 1) & mask;
+        return at;
+    }
+    const Slot& SlotOf(std::string_view name) const { return slots[SlotAt(name)]; }
+    std::uint32_t& ProvidersOf(std::string_view name) {
+        std::size_t at = SlotAt(name);
+        if (!slots[at].name.data()) {
+            if (2 * (used + 1) > slots.size()) {
+                std::vector<Slot> old(slots.size() * 2);
+                old.swap(slots);
+                for (const Slot& kept : old)
+                    if (kept.name.data())
+                        slots[SlotAt(kept.name)] = kept;
+                at = SlotAt(name);
+            }
+            slots[at].name = name;
+            ++used;
+        }
+        return slots[at].providers;
+    }
 };
 
 } // namespace
@@ -221,7 +257,6 @@ struct KeyIndex {
 int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
     static const KeyIndex known = [] {
         KeyIndex made;
-        made.providersOf.reserve(2048);
         const auto& providers = Providers();
         const auto bitOf = [&](Provider provider) {
             const std::size_t at = std::size_t(std::find(providers.begin(), providers.end(), provider) -
@@ -241,7 +276,7 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
                     return; // not tried at all
                 if (table)
                     made.tables |= bit;
-                made.providersOf[key] |= bit;
+                made.ProvidersOf(key) |= bit;
             };
         };
         ForEachClientAppKey(sink(true));
@@ -251,15 +286,14 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
         // A name that looks like the key of a socket's numbered Ethernet type
         // may be one.
         const std::uint32_t socket = bitOf(&CLirraParams::Socket);
-        for (auto& [name, tried] : made.providersOf)
-            if (name.compare(0, std::strlen(CZoltSocket::kEtherTypeKeyPrefix),
-                             CZoltSocket::kEtherTypeKeyPrefix) == 0)
-                tried |= socket;
+        for (KeyIndex::Slot& slot : made.slots)
+            if (slot.name.data() && slot.name.compare(0, std::strlen(CZoltSocket::kEtherTypeKeyPrefix),
+                                                      CZoltSocket::kEtherTypeKeyPrefix) == 0)
+                slot.providers |= socket;
         return made;
     }();
-    const auto found = known.providersOf.find(std::string_view(key));
-    return AnswerTrying(found == known.providersOf.end() ? ~known.tables : found->second, key, index, mode,
-                        value);
+    const KeyIndex::Slot& found = known.SlotOf(std::string_view(key));
+    return AnswerTrying(found.name.data() ? found.providers : ~known.tables, key, index, mode, value);
 }
 
 void CLirraParams::ForEachIndexedKey(const std::function<void(const char* key)>& f) {

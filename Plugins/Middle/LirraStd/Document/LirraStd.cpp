@@ -86,11 +86,16 @@ int CLirraStd::OpenProject(const char* projectFile) {
         const ZoltErrors fileErrors = errors;
         ZoltpShowErrors(errors, GetMessageSink());
         // The description of the installation.
-        document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        if (read)
+            document->LoadDescriptionBeforeRead(GetPluginFile()->GetDexmlFile().c_str(), errors);
+        else
+            document->LoadDescription(GetPluginFile()->GetDexmlFile().c_str(), errors);
         ZoltpShowErrors(errors, GetMessageSink());
         // Apply: the stack's section read above.
         opened =
             read ? projectFile && document->OpenRead(project, errors) : document->Open(projectFile, errors);
+        // An open that stopped before the stack's section leaves the description's applications.
+        document->BuildPendingApps();
         // A fault of the file the chip's reading has shown is not shown twice.
         for (const std::string& shown : fileErrors)
             errors.erase(std::remove(errors.begin(), errors.end(), shown), errors.end());

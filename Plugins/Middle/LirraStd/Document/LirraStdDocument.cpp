@@ -100,12 +100,23 @@ bool CLirraStdDocument::OpenRead(CTalXmlReader& reader, ZoltErrors& errors) {
 }
 
 bool CLirraStdDocument::LoadDescription(const char* descriptionFile, ZoltErrors& errors) {
+    return LoadStackDescription(descriptionFile, errors, true);
+}
+
+bool CLirraStdDocument::LoadDescriptionBeforeRead(const char* descriptionFile, ZoltErrors& errors) {
+    return LoadStackDescription(descriptionFile, errors, false);
+}
+
+bool CLirraStdDocument::LoadStackDescription(const char* descriptionFile, ZoltErrors& errors, bool buildApps) {
     m_configs.Reset();
     if (!m_description.LoadStack(descriptionFile)) {
         TellInstallationProblem();
         return false;
     }
-    m_configs.ApplyDescription(&m_settings);
+    if (buildApps)
+        m_configs.ApplyDescription(&m_settings);
+    else
+        m_configs.ApplyDescriptionBeforeRead(&m_settings);
     m_modified = false;
     if (!m_cores.empty())
         m_configs.coreId = m_cores.front().coreId;

@@ -60,6 +60,11 @@ public:
     // "tvc" the project file, "xml" the export (exact comparison); else false.
     bool SaveAs(const char* path, ZoltErrors& errors) override;
     bool LoadDescription(const char* descriptionFile, ZoltErrors& errors) override;
+    // The same for an open whose OpenRead comes next: that read builds the
+    // description's applications, so they are not built here first;
+    // BuildPendingApps builds them when the open read none.
+    bool LoadDescriptionBeforeRead(const char* descriptionFile, ZoltErrors& errors);
+    void BuildPendingApps() { m_configs.BuildPendingApps(); }
     // 0, or kGenerateFailed when a file failed (every file is still tried).
     int Generate(const char* outputDir, const char* compilerName, LogCallback cb) override;
     int OutputResource(const char*, LogCallback) override { return 0; }
@@ -210,6 +215,8 @@ public:
     std::string GetPluginFolderPath() const;
 
 protected:
+    // LoadDescription's work; the applications built, or left pending for the read that follows.
+    bool LoadStackDescription(const char* descriptionFile, ZoltErrors& errors, bool buildApps);
     // The version record every save writes.
     ConfigsVersionInfo VersionRecord() const;
     // What follows every change of the interface list.

@@ -98,6 +98,7 @@ void CLirraConfigs::Reset() {
     // The keys of a project opened before must not go into the next one.
     ssl.ClearLists();
     apps.Clear();
+    m_appsPending = false;
     forwarding.Reset();
 }
 
@@ -107,6 +108,7 @@ void CLirraConfigs::LogMissing(const std::string& file, const std::string& eleme
 }
 
 void CLirraConfigs::BuildApps() {
+    m_appsPending = false;
     CLirraSettings* description = GetDescription();
     const DEXML::CZoltDexmlNetAppList* list = description ? description->GetNetAppList() : nullptr;
     if (list) {
@@ -135,6 +137,24 @@ void CLirraConfigs::TakePresetOfMode() {
 void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
     if (!description)
         return;
+    TakeDescription(description);
+    BuildApps();
+}
+
+void CLirraConfigs::ApplyDescriptionBeforeRead(DEXML::CZoltDexmlSettings* description) {
+    if (!description)
+        return;
+    TakeDescription(description);
+    apps.Clear();
+    m_appsPending = true;
+}
+
+void CLirraConfigs::BuildPendingApps() {
+    if (m_appsPending)
+        BuildApps();
+}
+
+void CLirraConfigs::TakeDescription(DEXML::CZoltDexmlSettings* description) {
     m_settings = description;
     TakeCheck(*description, &CLirraConfigs::use, *this);
     if (const DEXML::CZoltDexmlComboBox* modes = EasyModeCombo(*description)) {
@@ -150,7 +170,6 @@ void CLirraConfigs::ApplyDescription(DEXML::CZoltDexmlSettings* description) {
     TakeCheck(*description, &CLirraConfigs::customize, *this);
     if (const CLirraSettings* settings = GetDescription())
         customOptions = settings->GetDefaultParameters();
-    BuildApps();
 }
 
 bool CLirraConfigs::Load(const char* projectFile, ConfigsVersionInfo* out, ZoltErrors& errors) {

@@ -66,6 +66,12 @@ public:
     void Reset() override;
     // Takes the description's defaults; the description becomes the one kept.
     virtual void ApplyDescription(DEXML::CZoltDexmlSettings* description);
+    // The same for a project about to be read: the applications are left to
+    // be built, since a read that takes the section clears them and builds
+    // them anew from the description. BuildPendingApps builds them when no
+    // read did (none came, or it stopped before the section).
+    void ApplyDescriptionBeforeRead(DEXML::CZoltDexmlSettings* description);
+    void BuildPendingApps();
     // The general settings (node `General`, in the order they are written;
     // the stack options follow), with the controls of the description's
     // category `General`.
@@ -115,9 +121,13 @@ private:
                      bool exporting) const;
     // The apps of the description's `NetApplication`; none, reported, without one.
     void BuildApps();
+    // What ApplyDescription takes besides the applications.
+    void TakeDescription(DEXML::CZoltDexmlSettings* description);
     // The preset of the easy-setting item whose data is the mode, if any.
     void TakePresetOfMode();
     void LogMissing(const std::string& file, const std::string& element) const;
 
     LogCallback m_log;
+    // The applications are still to be built from the description (ApplyDescriptionBeforeRead).
+    bool m_appsPending = false;
 };

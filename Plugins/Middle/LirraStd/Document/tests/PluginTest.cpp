@@ -1,5 +1,6 @@
 // The plug-in object: its start, the host's requests, the project road.
 
+#include "AppTestSupport.h"
 #include "LirraDocTestSupport.h"
 
 #include "PluginFramework/ZoltpPluginFile.h"
@@ -163,6 +164,48 @@ TEST(Plugin, AFileTheReaderRefusesIsShownOnceByTheHostsCall) {
     lirra.boxes.texts.clear();
     EXPECT_FALSE(lirra.Plugin()->SaveProject(project.c_str()));
     EXPECT_EQ(lirra.boxes.texts, saved);
+}
+
+// The open builds the description's applications in the read of the
+// stack's section; one that stops before that section (a file without the
+// section, or a section without its applications) leaves every installed
+// application as the description gives it, as a new project has them.
+TEST(Plugin, EveryOpenEndsWithTheInstalledApplicationsOfTheDescription) {
+    CLirraPlugin lirra(lirraapp::AppsDescription());
+    lirraapp::NewWithApps(lirra);
+    std::vector<std::string> installed;
+    for (const CLirraNetApp* app : lirra.Configs().apps.GetApps())
+        installed.push_back(app->name());
+    ASSERT_FALSE(installed.empty());
+    const auto names = [&] {
+        std::vector<std::string> held;
+        for (const CLirraNetApp* app : lirra.Configs().apps.GetApps())
+            held.push_back(app->name());
+        return held;
+    };
+    const std::string folder = testsupport::TestWorkFolder("files");
+    const std::string chip = "<CPU><chip vendor=\"V\" name=\"N\" target=\"T\"/></CPU>";
+    const std::string saved = folder + "/saved.tvc";
+    testsupport::WriteFile(saved, "<?xml version=\"1.0\"?>\n<KuvoProject>" + chip + "</KuvoProject>\n");
+    ASSERT_TRUE(lirra.Plugin()->SaveProject(saved.c_str()));
+    const struct {
+        const char* name;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"saved", testsupport::ReadFile(saved), 0},
+        {"no section", "<?xml version=\"1.0\"?>\n<KuvoProject>" + chip + "</KuvoProject>\n", -1},
+        {"no applications",
+         "<?xml version=\"1.0\"?>\n<KuvoProject>" + chip + "<Middle-Lirra><General/></Middle-Lirra></KuvoProject>\n",
+         -1},
+    };
+    for (const auto& c : cases) {
+        const std::string project = folder + "/" + c.name + ".tvc";
+        testsupport::WriteFile(project, c.text);
+        lirra.Configs().apps.Clear();
+        EXPECT_EQ(lirra.Plugin()->OpenProject(project.c_str()), c.result) << c.name;
+        EXPECT_EQ(names(), installed) << c.name;
+    }
 }
 
 TEST(Plugin, NewAndMigratedProjectsTakeTheDescriptionsDefaults) {
