@@ -103,7 +103,9 @@ enum class FileReadResult {
 // Reads the whole of a regular file (without waiting on a pipe, never
 // following the read past what a regular file holds). Served from the store
 // when it holds the file as it is on disk now; kept there, whatever its
-// size, when a scope is open and the file did not change while it was read.
+// size, when a scope is open and it read as long as its status said, under
+// that status: a file changed while it was read has another status by the
+// next lookup, so what was read then is never served.
 // On failure bytes is null.
 PLATFORM_API FileReadResult ReadWholeFile(const std::string& nativePath, SharedFileBytes& bytes);
 
