@@ -519,12 +519,6 @@ int CConfiguratorApp::RunProgram(int argc, char** argv) {
         ExitInstance();
         return kExitStartFailed;
     }
-    // A run that ends the process with it lets go of none of the files it
-    // reads: each stays kept (and is served again only while it is as it
-    // was read) until the process ends, where freeing them one by one at
-    // the end of the open and of the generation would be work for nothing.
-    if (m_endProcess)
-        m_readsUntilEnd = std::make_unique<Platform::FileCacheScope>();
     // The check reads the files discovery and the open read again
     // (descriptions, plug-in files): each is read from disk once.
     m_projects->ShareReadsUntilOpen();
@@ -616,7 +610,6 @@ int CConfiguratorApp::ExitInstance() {
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();
-    m_readsUntilEnd.reset();
     m_splash.reset();
     // The frame's deleter lets go of it as the main window first.
     m_mainFrame.reset();

@@ -6,7 +6,6 @@
 #include "Configurator/FolderMacros.h"
 #include "Configurator/HostEnvironment.h"
 #include "Configurator/ProjectSetup.h"
-#include "Platform/FileCache.h"
 #include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
@@ -271,9 +270,6 @@ private:
     HostDialogs m_dialogs;
     bool m_installationChecked = false;
     bool m_endProcess = false;
-    // A headless run that ends the process keeps every file it reads to the
-    // end (see RunProgram).
-    std::unique_ptr<Platform::FileCacheScope> m_readsUntilEnd;
     InstallationProblem m_installationProblem;
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;
