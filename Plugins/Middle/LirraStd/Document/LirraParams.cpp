@@ -14,6 +14,7 @@
 #include "PluginFramework/TalIPv4Address.h"
 #include "PluginFramework/TalIPv6Address.h"
 #include "PluginFramework/TalMACAddress.h"
+#include "PluginFramework/ZoltNameIndex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace Lirra::Standard;
@@ -214,41 +216,29 @@ namespace {
 // answer only their tables' keys (the applications').
 struct KeyIndex {
     std::uint32_t tables = 0;
-    // The providers of each name, by open addressing in a table of a power
-    // of two slots kept at most half full: the names are the key tables'
-    // own texts, so a slot holds a view of one and its bits, and the index
-    // is made without an allocation per name.
-    struct Slot {
-        std::string_view name; // no data: a free slot
-        std::uint32_t providers = 0;
-    };
-    std::vector<Slot> slots = std::vector<Slot>(1024);
-    std::size_t used = 0;
+    // The providers of each name, in the order the names came; the names
+    // are the key tables' own texts, so an entry holds a view of one, and
+    // the index is made without an allocation per name.
+    std::vector<std::pair<std::string_view, std::uint32_t>> entries;
+    CZoltNameIndex index;
 
-    // The slot of the name, or the free one where it would go.
-    std::size_t SlotAt(std::string_view name) const {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t at = std::hash<std::string_view>{}(name) & mask;
-        while (slots[at].name.data() && slots[at].name != name)
-            at = (at + 1) & mask;
-        return at;
+    std::string_view NameAt(std::uint32_t place) const { return entries[place - 1].first; }
+    // The providers of a name not in the index are ~tables.
+    std::uint32_t ProvidersOf(std::string_view name) const {
+        const std::uint32_t place =
+            index.Find(name, ZoltNameHash(name), [this](std::uint32_t at) { return NameAt(at); });
+        return place ? entries[place - 1].second : ~tables;
     }
-    const Slot& SlotOf(std::string_view name) const { return slots[SlotAt(name)]; }
-    std::uint32_t& ProvidersOf(std::string_view name) {
-        std::size_t at = SlotAt(name);
-        if (!slots[at].name.data()) {
-            if (2 * (used + 1) > slots.size()) {
-                std::vector<Slot> old(slots.size() * 2);
-                old.swap(slots);
-                for (const Slot& kept : old)
-                    if (kept.name.data())
-                        slots[SlotAt(kept.name)] = kept;
-                at = SlotAt(name);
-            }
-            slots[at].name = name;
-            ++used;
+    std::uint32_t& Providers(std::string_view name) {
+        const std::uint32_t hash = ZoltNameHash(name);
+        std::size_t slot = 0;
+        std::uint32_t place = index.Locate(name, hash, [this](std::uint32_t at) { return NameAt(at); }, slot);
+        if (place == 0) {
+            entries.emplace_back(name, 0);
+            place = std::uint32_t(entries.size());
+            index.Put(slot, hash, place);
         }
-        return slots[at].providers;
+        return entries[place - 1].second;
     }
 };
 
@@ -276,7 +266,7 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
                     return; // not tried at all
                 if (table)
                     made.tables |= bit;
-                made.ProvidersOf(key) |= bit;
+                made.Providers(key) |= bit;
             };
         };
         ForEachClientAppKey(sink(true));
@@ -286,14 +276,12 @@ int CLirraParams::Answer(const char* key, int index, int mode, void* value) {
         // A name that looks like the key of a socket's numbered Ethernet type
         // may be one.
         const std::uint32_t socket = bitOf(&CLirraParams::Socket);
-        for (KeyIndex::Slot& slot : made.slots)
-            if (slot.name.data() && slot.name.compare(0, std::strlen(CZoltSocket::kEtherTypeKeyPrefix),
-                                                      CZoltSocket::kEtherTypeKeyPrefix) == 0)
-                slot.providers |= socket;
+        for (auto& [name, tried] : made.entries)
+            if (name.compare(0, std::strlen(CZoltSocket::kEtherTypeKeyPrefix), CZoltSocket::kEtherTypeKeyPrefix) == 0)
+                tried |= socket;
         return made;
     }();
-    const KeyIndex::Slot& found = known.SlotOf(std::string_view(key));
-    return AnswerTrying(found.name.data() ? found.providers : ~known.tables, key, index, mode, value);
+    return AnswerTrying(known.ProvidersOf(std::string_view(key)), key, index, mode, value);
 }
 
 void CLirraParams::ForEachIndexedKey(const std::function<void(const char* key)>& f) {
