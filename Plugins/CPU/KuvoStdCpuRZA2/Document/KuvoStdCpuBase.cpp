@@ -134,9 +134,11 @@ int CKuvoStdCpuBase::OpenProject(const char* projectFile) {
         // the models: it is kept as it is, never written from empty ones,
         // so it is read again whole.
         auto* configs = dynamic_cast<CKuvoStdCpuConfigsBase*>(cpuDocument->GetConfigs());
-        CTalXmlReader whole(text(projectFile));
-        if (read && !m_descriptionLoaded && configs && whole.ReadSections({"CPU"}, errorText))
-            configs->KeepSection(whole.m_tree);
+        if (read && !m_descriptionLoaded && configs) {
+            CTalXmlReader whole(text(projectFile));
+            if (whole.ReadSections({"CPU"}, errorText))
+                configs->KeepSection(whole.m_tree);
+        }
     } else if (document) {
         document->Open(projectFile, errors);
         ZoltpShowErrors(errors, GetMessageSink());

@@ -384,26 +384,36 @@ std::vector<std::string> CRZADocument::KernelDependentChecks(const RZAReported& 
         {kk::kDevCount.key, kk::kDevid.key, kk::kCtrblk.key},
         {kk::kOvrCount.key, nullptr, kk::kOvrhdr.key},
     };
-    std::vector<std::pair<std::string, std::string>> taken; // name, what uses it
+    // The routines the kernel's objects name; the object's ID is asked only
+    // for one an exception handler names too, the only ones a line shows.
+    struct Use {
+        std::string routine;
+        const char* id; // the kind's ID key, or null
+        const char* key;
+        int index;
+    };
+    std::vector<Use> taken;
     for (const auto& kind : kinds) {
         int count = 0;
         if (!AskKernelInteger(kind.count, 0, count))
             continue;
         for (int i = 0; i < count; ++i) {
             bool answered = false;
-            const std::string routine = AskKernelText(kind.routine, i, answered);
+            std::string routine = AskKernelText(kind.routine, i, answered);
             if (!answered || routine.empty())
                 continue;
-            const std::string id = kind.id ? AskKernelText(kind.id, i, answered) : std::string();
-            taken.push_back({routine, (id.empty() ? std::string() : id + " ") + kind.routine});
+            taken.push_back({std::move(routine), kind.id, kind.routine, i});
         }
     }
     for (const auto& routine : routines) {
         const std::string name = RZATrimmedRoutine(routine.second->exchdr());
-        for (const auto& use : taken)
-            if (use.first == name) {
+        for (const Use& use : taken)
+            if (use.routine == name) {
+                bool answered = false;
+                const std::string id = use.id ? AskKernelText(use.id, use.index, answered) : std::string();
                 add(routine.first, {{"hdr", routine.second->exchdr()}},
-                    ZoltpFormatText(ZoltpLoadString(IDS_RZA_NAME_OF_KERNEL), {use.second}));
+                    ZoltpFormatText(ZoltpLoadString(IDS_RZA_NAME_OF_KERNEL),
+                                    {(id.empty() ? std::string() : id + " ") + use.key}));
                 break;
             }
     }

@@ -183,7 +183,8 @@ public:
     explicit CFlatSource(const TalXmlFlatElement& element) : m_element(element) {}
     bool Find(const char* path, std::string_view& value) const override {
         static const char kAttribute[] = "<xmlattr>.";
-        if (std::strncmp(path, kAttribute, sizeof kAttribute - 1) == 0)
+        // Most paths name a child: no element's name begins with '<'.
+        if (path[0] == '<' && std::strncmp(path, kAttribute, sizeof kAttribute - 1) == 0)
             return m_element.Attribute(path + sizeof kAttribute - 1, value);
         return m_element.Child(path, value);
     }

@@ -148,10 +148,6 @@ std::string_view ElementOf(std::string_view object) {
     return object.substr(0, object.find(' '));
 }
 
-std::string KeyOf(std::string_view element, std::string_view key) {
-    return std::string(element) + "." + std::string(key);
-}
-
 // Checks the objects of a list against the limits of their keys.
 class CValueCheck {
 public:
@@ -234,15 +230,40 @@ const std::vector<KernelStdNumberKey>& KernelStdNumberKeys() {
     return keys;
 }
 
+namespace {
+
+// An entry's element and key as the table holds them: views of the entries'
+// own texts, so that a look-up makes no string of its own.
+struct NumberKeyName {
+    std::string_view element;
+    std::string_view key;
+    bool operator==(const NumberKeyName& other) const {
+        return element == other.element && key == other.key;
+    }
+};
+
+struct NumberKeyNameHash {
+    size_t operator()(const NumberKeyName& name) const {
+        const size_t element = std::hash<std::string_view>()(name.element);
+        return element ^ (std::hash<std::string_view>()(name.key) + 0x9e3779b97f4a7c15ULL + (element << 6) +
+                          (element >> 2));
+    }
+};
+
+} // namespace
+
 const KernelStdNumberKey* KernelStdFindNumberKey(std::string_view element, std::string_view key) {
-    static const std::unordered_map<std::string, const KernelStdNumberKey*> byKey = [] {
-        std::unordered_map<std::string, const KernelStdNumberKey*> map;
-        for (const KernelStdNumberKey& number : KernelStdNumberKeys())
-            map.emplace(KeyOf(number.element, number.key), &number);
+    static const std::unordered_map<NumberKeyName, const KernelStdNumberKey*, NumberKeyNameHash> byKey = [] {
+        std::unordered_map<NumberKeyName, const KernelStdNumberKey*, NumberKeyNameHash> map;
+        const std::vector<KernelStdNumberKey>& all = KernelStdNumberKeys();
+        map.reserve(all.size());
+        // The first entry of an element and key stands.
+        for (const KernelStdNumberKey& number : all)
+            map.emplace(NumberKeyName{number.element, number.key}, &number);
         return map;
     }();
     // The general settings' third element holds no numbers.
-    const auto found = byKey.find(KeyOf(element, key));
+    const auto found = byKey.find(NumberKeyName{element, key});
     return found == byKey.end() ? nullptr : found->second;
 }
 
