@@ -175,3 +175,50 @@ TEST_F(RealKernel, KeysPassBetweenThePluginsAndNoLoopComesBack) {
     EXPECT_EQ(plugins.Cpu()->HandleRequest(REQ_GET_PARAM, ZOLTP_KIND_CPU, reinterpret_cast<LPARAM>(&tick)),
               1);
 }
+
+namespace {
+
+std::vector<std::string> g_validated;
+void KeepLine(const ZoltpLogMessage* message) {
+    g_validated.emplace_back(message->text, size_t(message->length));
+}
+
+} // namespace
+
+// An exception handler named like a routine of the kernel's objects is one
+// function of two types: the line names the object by its ID and key.
+TEST_F(RealKernel, AnExceptionHandlerSharingAKernelRoutineNamesTheObjectsId) {
+    for (const char* id : {"ID_FIRST", "ID_MINE"}) {
+        Kernel::Standard::CZoltTask task;
+        task.set_tskid(id);
+        task.set_task(std::string(id) == "ID_MINE" ? "shared_routine" : "own_routine");
+        ASSERT_EQ(plugins.Kernel()->HandleRequest(
+                      REQ_ADD_KERNEL_OBJECT, Kernel::kKindTask,
+                      reinterpret_cast<LPARAM>(static_cast<Kernel::CZoltKernelObjBase*>(&task))),
+                  1);
+    }
+    const struct {
+        const char* handler;
+        const char* named; // what the line names, or null for no line
+    } cases[] = {
+        {"shared_routine", "ID_MINE CFG_TASK"},
+        {"own_routine", "ID_FIRST CFG_TASK"},
+        {"nobody_else", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto& core = document->GetRZAConfigs()->cores.at(0);
+        core.exceptions[3].set_exchdr(c.handler);
+        g_validated.clear();
+        document->Validate(&KeepLine);
+        std::vector<std::string> lines;
+        for (const std::string& line : g_validated)
+            if (line.find(std::string("hdr = \"") + c.handler + "\"") != std::string::npos)
+                lines.push_back(line);
+        if (!c.named) {
+            EXPECT_TRUE(lines.empty()) << c.handler;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.handler;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    }
+}
