@@ -5,6 +5,11 @@
 #include "PluginFramework/LuaBind.h"
 #include "PluginFramework/ZoltKernelObjectsLua.h"
 
+#include <lua.hpp>
+
+#include <string>
+#include <string_view>
+
 using namespace Kernel;
 using namespace Kernel::Standard;
 using Lirra::Standard::CZoltNetObjBase;
@@ -18,33 +23,136 @@ const DEXML::CZoltDexmlNetApp* NetAppElement(const CLirraStdDocument& document, 
     return list ? list->FindNetApp("", name) : nullptr;
 }
 
-// ZoltGetNetStd<X>Count and ZoltGetNetStd<X>: an element's templates of one
-// kind; 0 and nil for an element the description lacks or a position past the list.
-template <class T>
-void NetStdFunctions(LuaBind::CModule& module, const CLirraStdDocument* document, const std::string& kind) {
-    module.Function(("ZoltGetNetStd" + kind + "Count").c_str(), [document](const std::string& name) -> int {
-        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, name);
+// ZoltGetNetStd<X>Count: the number of an element's templates of one kind; 0
+// for an element the description lacks.
+template <class T> void MakeNetStdCount(LuaBind::CModule& module, const char* name, CLirraStdDocument* document) {
+    module.Function(name, [document](const std::string& app) -> int {
+        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, app);
         return element ? int(element->GetTemplates().Get<T>().size()) : 0;
     });
-    module.Function(("ZoltGetNetStd" + kind).c_str(),
-                    [document](const std::string& name, int index) -> const T* {
-                        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, name);
-                        if (!element || index < 0 || size_t(index) >= element->GetTemplates().Get<T>().size())
-                            return nullptr;
-                        return &element->GetTemplates().Get<T>()[size_t(index)];
-                    });
+}
+
+// ZoltGetNetStd<X>: an element's template of one kind at a position; nil for
+// an element the description lacks or a position past the list.
+template <class T> void MakeNetStdGet(LuaBind::CModule& module, const char* name, CLirraStdDocument* document) {
+    module.Function(name, [document](const std::string& app, int index) -> const T* {
+        const DEXML::CZoltDexmlNetApp* element = NetAppElement(*document, app);
+        if (!element || index < 0 || size_t(index) >= element->GetTemplates().Get<T>().size())
+            return nullptr;
+        return &element->GetTemplates().Get<T>()[size_t(index)];
+    });
 }
 
 // ZoltGetKnlStd<X>: the first object of the kernel resources whose key is the argument; nil when none.
-template <class T, class Key, class Field>
-void KnlStdFunction(LuaBind::CModule& module, CLirraStdDocument* document, const std::string& kind,
-                    Field field) {
-    module.Function(("ZoltGetKnlStd" + kind).c_str(), [document, field](Key key) -> const T* {
+template <class T, class Key, auto kField>
+void MakeKnlStdGet(LuaBind::CModule& module, const char* name, CLirraStdDocument* document) {
+    module.Function(name, [document](Key key) -> const T* {
         for (const T& object : document->GetKernelResource().Get<T>())
-            if ((object.*field)() == key)
+            if ((object.*kField)() == key)
                 return &object;
         return nullptr;
     });
+}
+
+// ZoltHasKnlStd<X>: whether the kernel resources have an object whose key is
+// the argument. A script that checks a name only needs no object, nor its class.
+template <class T, class Key, auto kField>
+void MakeKnlStdHas(LuaBind::CModule& module, const char* name, CLirraStdDocument* document) {
+    module.Function(name, [document](Key key) -> bool {
+        for (const T& object : document->GetKernelResource().Get<T>())
+            if ((object.*kField)() == key)
+                return true;
+        return false;
+    });
+}
+
+// The functions of a kind of kernel object and the class of its objects.
+// They are made in a state one kind at a time, the first time a script names
+// one of them: a generation reads a few kinds of the seventeen. A function
+// handing objects over is made after their class (and its base), which the
+// objects find their methods in.
+using MakeFunction = void (*)(LuaBind::CModule&, const char*, CLirraStdDocument*);
+struct Kind {
+    std::string_view kind; // <X> of the functions' names
+    const char* className;
+    MakeFunction netCount;
+    MakeFunction netGet;
+    MakeFunction knlGet;
+    MakeFunction knlHas;
+};
+
+#define LIRRA_KIND(kind, T, Key, field)                                                                        \
+    {kind, #T, &MakeNetStdCount<T>, &MakeNetStdGet<T>, &MakeKnlStdGet<T, Key, &T::field>,                   \
+     &MakeKnlStdHas<T, Key, &T::field>}
+const Kind kKinds[] = {
+    LIRRA_KIND("Task", CZoltTask, std::string, tskid),
+    LIRRA_KIND("Semaphore", CZoltSemaphore, std::string, semid),
+    LIRRA_KIND("EventFlag", CZoltEventFlag, std::string, flgid),
+    LIRRA_KIND("DataQueue", CZoltDataQueue, std::string, dtqid),
+    LIRRA_KIND("Mailbox", CZoltMailbox, std::string, mbxid),
+    LIRRA_KIND("Mutex", CZoltMutex, std::string, mtxid),
+    LIRRA_KIND("MessageBuffer", CZoltMessageBuffer, std::string, mbfid),
+    LIRRA_KIND("Rendezvous", CZoltRendezvous, std::string, porid),
+    LIRRA_KIND("FixedMemPool", CZoltFixedMemPool, std::string, mpfid),
+    LIRRA_KIND("VariableMemPool", CZoltVariableMemPool, std::string, mplid),
+    LIRRA_KIND("CyclicHandler", CZoltCyclicHandler, std::string, cycid),
+    LIRRA_KIND("AlarmHandler", CZoltAlarmHandler, std::string, almid),
+    LIRRA_KIND("OverrunHandler", CZoltOverrunHandler, std::string, ovrhdr),
+    LIRRA_KIND("Inh", CZoltIntHandler, std::string, inthdr),
+    LIRRA_KIND("Isr", CZoltIsr, std::string, isrid),
+    LIRRA_KIND("Dev", CZoltDev, std::string, devid),
+    LIRRA_KIND("Exc", CZoltExc, uint32_t, excno),
+};
+#undef LIRRA_KIND
+
+constexpr std::string_view kNetStd = "ZoltGetNetStd";
+constexpr std::string_view kKnlStd = "ZoltGetKnlStd";
+constexpr std::string_view kHasKnlStd = "ZoltHasKnlStd";
+constexpr std::string_view kCount = "Count";
+static_assert(kNetStd.size() == kKnlStd.size(), "the kind follows either prefix at one place");
+
+// Makes the global name when it is one of the kinds' functions (a function
+// handing objects over with their class); false for any other name.
+bool MakeKindFunction(lua_State* L, std::string_view name, CLirraStdDocument* document) {
+    const auto starts = [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; };
+    const bool net = starts(kNetStd);
+    const bool has = !net && starts(kHasKnlStd);
+    if (!net && !has && !starts(kKnlStd))
+        return false;
+    std::string_view kind = name.substr(has ? kHasKnlStd.size() : kNetStd.size());
+    const bool count = net && kind.size() > kCount.size() && kind.substr(kind.size() - kCount.size()) == kCount;
+    if (count)
+        kind.remove_suffix(kCount.size());
+    for (const Kind& known : kKinds) {
+        if (known.kind != kind)
+            continue;
+        if (!count && !has)
+            RegisterKernelObjectClass(L, known.className);
+        const std::string global(name);
+        LuaBind::CModule module(L);
+        (count ? known.netCount : has ? known.knlHas : net ? known.netGet : known.knlGet)(module, global.c_str(),
+                                                                                          document);
+        return true;
+    }
+    return false;
+}
+
+// __index of the globals (the document in upvalue 1): a class of the kernel
+// objects, or a function of a kind with its class, is made when it is first
+// named and is a plain global from then on; any other name is nil.
+int FindGlobal(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING)
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(L, 2, &length);
+    const std::string_view name(text, length);
+    auto* document = static_cast<CLirraStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (name.substr(0, 5) == "CZolt" ? !RegisterKernelObjectClass(L, name)
+                                     : !MakeKindFunction(L, name, document))
+        return 0;
+    lua_settop(L, 2);
+    lua_rawget(L, 1);
+    return 1;
 }
 
 } // namespace
@@ -76,8 +184,6 @@ void CLirraLuaBinder::Register(lua_State* L) {
         using Bound = CZoltSocket;
         module.Class<Bound, CZoltNetObjBase>("CZoltSocket") LIRRA_SOCKET_FIELDS(ZOLT_FIELD_LUA_METHOD);
     }
-    RegisterKernelObjectClasses(module);
-
     module.Function("ZoltGetNetStdSoc", [document](const std::string& id) -> const CZoltSocket* {
         for (const CZoltSocket& socket : document->GetLirraConfigs().sockets)
             if (socket.socid() == id)
@@ -85,45 +191,11 @@ void CLirraLuaBinder::Register(lua_State* L) {
         return nullptr;
     });
 
-    NetStdFunctions<CZoltTask>(module, document, "Task");
-    NetStdFunctions<CZoltSemaphore>(module, document, "Semaphore");
-    NetStdFunctions<CZoltEventFlag>(module, document, "EventFlag");
-    NetStdFunctions<CZoltDataQueue>(module, document, "DataQueue");
-    NetStdFunctions<CZoltMailbox>(module, document, "Mailbox");
-    NetStdFunctions<CZoltMutex>(module, document, "Mutex");
-    NetStdFunctions<CZoltMessageBuffer>(module, document, "MessageBuffer");
-    NetStdFunctions<CZoltRendezvous>(module, document, "Rendezvous");
-    NetStdFunctions<CZoltFixedMemPool>(module, document, "FixedMemPool");
-    NetStdFunctions<CZoltVariableMemPool>(module, document, "VariableMemPool");
-    NetStdFunctions<CZoltCyclicHandler>(module, document, "CyclicHandler");
-    NetStdFunctions<CZoltAlarmHandler>(module, document, "AlarmHandler");
-    NetStdFunctions<CZoltOverrunHandler>(module, document, "OverrunHandler");
-    NetStdFunctions<CZoltIntHandler>(module, document, "Inh");
-    NetStdFunctions<CZoltIsr>(module, document, "Isr");
-    NetStdFunctions<CZoltDev>(module, document, "Dev");
-    NetStdFunctions<CZoltExc>(module, document, "Exc");
-
-    KnlStdFunction<CZoltTask, std::string>(module, document, "Task", &CZoltTask::tskid);
-    KnlStdFunction<CZoltSemaphore, std::string>(module, document, "Semaphore", &CZoltSemaphore::semid);
-    KnlStdFunction<CZoltEventFlag, std::string>(module, document, "EventFlag", &CZoltEventFlag::flgid);
-    KnlStdFunction<CZoltDataQueue, std::string>(module, document, "DataQueue", &CZoltDataQueue::dtqid);
-    KnlStdFunction<CZoltMailbox, std::string>(module, document, "Mailbox", &CZoltMailbox::mbxid);
-    KnlStdFunction<CZoltMutex, std::string>(module, document, "Mutex", &CZoltMutex::mtxid);
-    KnlStdFunction<CZoltMessageBuffer, std::string>(module, document, "MessageBuffer",
-                                                    &CZoltMessageBuffer::mbfid);
-    KnlStdFunction<CZoltRendezvous, std::string>(module, document, "Rendezvous", &CZoltRendezvous::porid);
-    KnlStdFunction<CZoltFixedMemPool, std::string>(module, document, "FixedMemPool",
-                                                   &CZoltFixedMemPool::mpfid);
-    KnlStdFunction<CZoltVariableMemPool, std::string>(module, document, "VariableMemPool",
-                                                      &CZoltVariableMemPool::mplid);
-    KnlStdFunction<CZoltCyclicHandler, std::string>(module, document, "CyclicHandler",
-                                                    &CZoltCyclicHandler::cycid);
-    KnlStdFunction<CZoltAlarmHandler, std::string>(module, document, "AlarmHandler",
-                                                   &CZoltAlarmHandler::almid);
-    KnlStdFunction<CZoltOverrunHandler, std::string>(module, document, "OverrunHandler",
-                                                     &CZoltOverrunHandler::ovrhdr);
-    KnlStdFunction<CZoltIntHandler, std::string>(module, document, "Inh", &CZoltIntHandler::inthdr);
-    KnlStdFunction<CZoltIsr, std::string>(module, document, "Isr", &CZoltIsr::isrid);
-    KnlStdFunction<CZoltDev, std::string>(module, document, "Dev", &CZoltDev::devid);
-    KnlStdFunction<CZoltExc, uint32_t>(module, document, "Exc", &CZoltExc::excno);
+    // The kernel object classes and the functions of their kinds wait until
+    // a script names them.
+    lua_createtable(L, 0, 1);
+    lua_pushlightuserdata(L, document);
+    lua_pushcclosure(L, &FindGlobal, 1);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, LUA_GLOBALSINDEX);
 }

@@ -6,6 +6,7 @@
 #include "PluginFramework/ZoltpPluginFile.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace DEXML {
@@ -57,10 +58,13 @@ namespace {
 
 // The answers kept while a CInstalledFilesHold lives, by element and the
 // files it names: an element expands a name the same way while it lives,
-// and one made anew in its place is known by its own list.
+// and one made anew in its place is known by its own list. Under them,
+// whether each file is there, by its path: several elements name the same
+// file (the versions their common source), which is looked at once.
 struct InstalledAnswers {
     int holds = 0;
     std::map<std::pair<const CZoltDexmlElement*, FileNames>, bool> kept;
+    std::map<std::string, bool, std::less<>> files;
 };
 
 InstalledAnswers& Installed() {
@@ -76,8 +80,10 @@ CInstalledFilesHold::CInstalledFilesHold() {
 
 CInstalledFilesHold::~CInstalledFilesHold() {
     InstalledAnswers& installed = Installed();
-    if (--installed.holds == 0)
+    if (--installed.holds == 0) {
         installed.kept.clear();
+        installed.files.clear();
+    }
 }
 
 bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlElement& element) {
@@ -100,9 +106,22 @@ bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlEle
 bool AllFilesExist(const FileNames& files, bool emptyAnswer, const PathExpander& expand) {
     if (files.empty())
         return emptyAnswer;
+    InstalledAnswers& installed = Installed();
     for (const std::string& file : files) {
-        const std::string path = expand(file);
-        if (path.empty() || !FileExists(path))
+        std::string path = expand(file);
+        if (path.empty())
+            return false;
+        if (installed.holds == 0) {
+            if (!FileExists(path))
+                return false;
+            continue;
+        }
+        auto found = installed.files.find(path);
+        if (found == installed.files.end()) {
+            const bool exists = FileExists(path);
+            found = installed.files.emplace(std::move(path), exists).first;
+        }
+        if (!found->second)
             return false;
     }
     return true;

@@ -50,7 +50,8 @@ bool AllFilesExist(const FileNames& files, bool emptyAnswer, const CZoltDexmlEle
 // While one lives, the answer of AllFilesExist for an element's list is
 // found once and kept: a validation or a generation asks which versions and
 // applications are installed again and again, and takes the installation
-// as it stands when it starts. Outside one every answer looks at the files.
+// as it stands when it starts; a file that several lists name is looked at
+// once. Outside one every answer looks at the files.
 class CInstalledFilesHold {
 public:
     CInstalledFilesHold();

@@ -300,6 +300,38 @@ TEST(Description, InstalledFeaturesKeptWhileHeld) {
     EXPECT_FALSE(document->IsForwardingAvailable());
 }
 
+// While held, a file that several lists name is looked at once: the second
+// list to name it takes the first one's answer, whichever way it is asked.
+TEST(Description, SharedInstalledFileLookedAtOnceWhileHeld) {
+    Description d;
+    d.others = R"(
+      <Category name="ExSocket">
+        <Category name="RAW"><Install><file>$(KUVO_CFG)/shared.c</file></Install></Category>
+      </Category>
+      <Category name="Forwarding"><Install><file>$(KUVO_CFG)/shared.c</file></Install></Category>
+      <Category name="IGMPv3"><Install><file>$(KUVO_CFG)/shared.c</file></Install></Category>)";
+    CLirraPlugin lirra(d);
+    lirra.New();
+    const CLirraStdDocument* document = lirra.Document();
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_FALSE(document->IsSocketProtocolAvailable("RAW"));
+        lirra.InstallFile("shared.c");
+        EXPECT_FALSE(document->IsForwardingAvailable()) << "the socket kind's answer of the file";
+        EXPECT_FALSE(document->IsIGMPv3Available());
+    }
+    EXPECT_TRUE(document->IsSocketProtocolAvailable("RAW"));
+    EXPECT_TRUE(document->IsForwardingAvailable());
+    {
+        const auto held = document->HoldAvailability();
+        EXPECT_TRUE(document->IsForwardingAvailable());
+        std::filesystem::remove(lirra.folder + "/shared.c");
+        EXPECT_TRUE(document->IsSocketProtocolAvailable("RAW")) << "the feature's answer of the file";
+    }
+    EXPECT_FALSE(document->IsSocketProtocolAvailable("RAW"));
+    EXPECT_FALSE(document->IsIGMPv3Available());
+}
+
 // Which version is installed is found once while held, as the features are.
 TEST(Description, InstalledVersionsKeptWhileHeld) {
     CLirraPlugin lirra(

@@ -4,6 +4,8 @@
 
 #include "PluginFramework/ZoltScriptEngine.h"
 
+#include <functional>
+
 using namespace lirradoc;
 using namespace Lirra::Standard;
 
@@ -135,6 +137,119 @@ put(ZoltGetKnlStdSemaphore('ID_SEM'), ZoltGetKnlStdOverrunHandler(''))
               "ID_MAIN Task nil \nint_handler 4 nil \nnil nil \n");
 }
 
+// The classes of the kernel objects and the functions of each kind are made
+// when a script first names them: a function named in a fresh state hands
+// over objects whose class, and its base, are there.
+TEST(Lua, EachKindWorksWhenFirstNamed) {
+    using namespace Kernel::Standard;
+    struct Case {
+        const char* kind;
+        const char* key; // the Lua argument naming the object
+        std::function<void(CLirraKernelResource&)> name;
+    };
+    const Case cases[] = {
+        {"Task", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltTask>()[0].set_tskid("X"); }},
+        {"Semaphore", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltSemaphore>()[0].set_semid("X"); }},
+        {"EventFlag", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltEventFlag>()[0].set_flgid("X"); }},
+        {"DataQueue", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltDataQueue>()[0].set_dtqid("X"); }},
+        {"Mailbox", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltMailbox>()[0].set_mbxid("X"); }},
+        {"Mutex", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltMutex>()[0].set_mtxid("X"); }},
+        {"MessageBuffer", "'X'",
+         [](CLirraKernelResource& r) { r.Get<CZoltMessageBuffer>()[0].set_mbfid("X"); }},
+        {"Rendezvous", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltRendezvous>()[0].set_porid("X"); }},
+        {"FixedMemPool", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltFixedMemPool>()[0].set_mpfid("X"); }},
+        {"VariableMemPool", "'X'",
+         [](CLirraKernelResource& r) { r.Get<CZoltVariableMemPool>()[0].set_mplid("X"); }},
+        {"CyclicHandler", "'X'",
+         [](CLirraKernelResource& r) { r.Get<CZoltCyclicHandler>()[0].set_cycid("X"); }},
+        {"AlarmHandler", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltAlarmHandler>()[0].set_almid("X"); }},
+        {"OverrunHandler", "'X'",
+         [](CLirraKernelResource& r) { r.Get<CZoltOverrunHandler>()[0].set_ovrhdr("X"); }},
+        {"Inh", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltIntHandler>()[0].set_inthdr("X"); }},
+        {"Isr", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltIsr>()[0].set_isrid("X"); }},
+        {"Dev", "'X'", [](CLirraKernelResource& r) { r.Get<CZoltDev>()[0].set_devid("X"); }},
+        {"Exc", "7", [](CLirraKernelResource& r) { r.Get<CZoltExc>()[0].set_excno(7); }},
+    };
+    CLirraPlugin lirra;
+    lirra.New();
+    for (const char* key :
+         {"CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT",
+          "CFG_SEM_COUNT", "CFG_DTQ_COUNT", "CFG_MTX_COUNT", "CFG_MBF_COUNT", "CFG_POR_COUNT",
+          "CFG_MPL_COUNT", "CFG_CYC_COUNT", "CFG_ALM_COUNT", "CFG_OVR_COUNT", "CFG_INH_COUNT",
+          "CFG_DEV_COUNT", "CFG_EXC_COUNT"})
+        lirra.host.kernel.ints[key][0] = 1;
+    CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
+    resources.FetchFromKernel(lirra.Document()->Host());
+    for (const Case& c : cases) {
+        c.name(resources);
+        const std::string kind = c.kind;
+        // Each script runs in a state of its own.
+        EXPECT_EQ(RunScript(lirra.Document(), lirra.folder,
+                            "local o = ZoltGetKnlStd" + kind + "(" + c.key + ")\n" +
+                                "put(type(o), o:externaluse(), ZoltGetNetStd" + kind + "Count('NONE'), " +
+                                "ZoltGetNetStd" + kind + "('NONE', 0), type(CZoltKernelObjBase))"),
+                  "userdata false 0 nil table \n")
+            << kind;
+        EXPECT_EQ(RunScript(lirra.Document(), lirra.folder,
+                            "put(ZoltGetNetStd" + kind + "Count('NONE'), ZoltGetKnlStd" + kind + "(" +
+                                c.key + ") ~= nil)"),
+                  "0 true \n")
+            << kind << ": the count first, without the class";
+        const std::string other = std::string(c.key) == "7" ? "8" : "'Y'";
+        EXPECT_EQ(RunScript(lirra.Document(), lirra.folder,
+                            "put(ZoltHasKnlStd" + kind + "(" + c.key + "), ZoltHasKnlStd" + kind + "(" + other +
+                                "), rawget(_G, 'CZoltKernelObjBase'), rawget(_G, 'ZoltGetKnlStd" + kind + "'))"),
+                  "true false nil nil \n")
+            << kind << ": a name checked makes no class";
+    }
+}
+
+// Names near the made ones are no globals; a script's own globals stay.
+TEST(Lua, OnlyTheKindsNamesAreMade) {
+    CLirraPlugin lirra;
+    lirra.New();
+    EXPECT_EQ(RunScript(lirra.Document(), lirra.folder, R"(
+put(ZoltGetKnlStdNothing, ZoltGetKnlStdTaskCount, ZoltGetNetStdCount, ZoltGetNetStdTaskCountCount,
+    ZoltGetNetStd, ZoltHasKnlStdNothing, ZoltHasNetStdTask, CZoltNothing, CZolt, Nothing, _G[1])
+ZoltGetKnlStdTask = 5
+CZoltTask = 'mine'
+put(ZoltGetKnlStdTask, CZoltTask, type(ZoltGetNetStdTask), type(CZoltSemaphore))
+)"),
+              "nil nil nil nil nil nil nil nil nil nil nil \n5 mine function table \n");
+}
+
+// The shipped helpers check the names the stack writes against the kernel's
+// objects: what a name is in kernel_id.h, and the stack's own objects.
+TEST(Lua, ScriptHelpersCheckNamesAgainstTheKernel) {
+    CLirraPlugin lirra;
+    lirra.New();
+    for (const char* helper : {"LirraGen.lua", "LirraAppGen.lua"})
+        testsupport::WriteFile(lirra.folder + "/" + helper,
+                               testsupport::ReadFile(std::string(KUVO_SOURCE_DIR) +
+                                                     "/Plugins/Middle/LirraStd/data/Scripts/" + helper));
+    lirra.host.kernel.ints = {{"CFG_TSK_COUNT", {{0, 1}}}, {"CFG_DEV_COUNT", {{0, 1}}}};
+    CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
+    resources.FetchFromKernel(lirra.Document()->Host());
+    resources.Get<Kernel::Standard::CZoltTask>()[0].set_tskid("ID_T");
+    resources.Get<Kernel::Standard::CZoltDev>()[0].set_devid("ID_D");
+    const std::string task = TextParam(lirra.Document(), "CFG_LIRRA_KNL_TSKID");
+    ASSERT_NE(task, "(none)");
+    EXPECT_EQ(RunScript(lirra.Document(), lirra.folder, R"(
+local gen = require("ZoltGen").beside("LirraGen.lua")
+local app = require("ZoltGen").beside("LirraAppGen.lua")
+put(gen.kernel_macro("ID_T"), gen.kernel_macro("ID_D"), gen.kernel_macro("ID_X"))
+put(pcall(gen.kernel_object, "CFG_LIRRA_KNL_TSKID", "ZoltHasKnlStdTask", "task"))
+put(app.object("device", "ID_D", "APP"), pcall(app.object, "task", "ID_D", "APP"))
+put(pcall(gen.check_names, "socket", { "ID_S", "ID_T" }))
+)"),
+              "the kernel's task the kernel's device nil \n"
+              "false the kernel has no task \"" +
+                  task +
+                  "\" of the TCP/IP stack (CFG_LIRRA_KNL_TSKID) \n"
+                  "ID_D false the kernel has no task \"ID_D\" of APP \n"
+                  "false \"ID_T\" names the kernel's task and socket 2 \n");
+}
+
 TEST(Lua, KernelResourcesOfEveryKind) {
     CLirraPlugin lirra;
     lirra.New();
@@ -190,7 +305,8 @@ TEST(Lua, EveryFunctionAndClassIsThere) {
                                  "Exc"};
     for (const char* kind : kinds)
         names +=
-            std::string(" ZoltGetNetStd") + kind + "Count ZoltGetNetStd" + kind + " ZoltGetKnlStd" + kind;
+            std::string(" ZoltGetNetStd") + kind + "Count ZoltGetNetStd" + kind + " ZoltGetKnlStd" + kind +
+            " ZoltHasKnlStd" + kind;
     const std::string classes =
         "CZoltDriverOps ZoltKernelStdProfile CZoltNetObjBase CZoltSocket CZoltKernelObjBase "
         "CZoltTask CZoltSemaphore CZoltEventFlag CZoltDataQueue CZoltMailbox CZoltMutex "
@@ -209,5 +325,5 @@ TEST(Lua, EveryFunctionAndClassIsThere) {
                       "'):gmatch('%S+') do "
                       "if type(_G[name]) == 'table' then c = c + 1 else put('missing', name) end end\n"
                       "put(n, c)"),
-        "53 22 \n");
+        "70 22 \n");
 }

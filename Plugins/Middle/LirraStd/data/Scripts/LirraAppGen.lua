@@ -56,21 +56,21 @@ function M.file(name, what, types)
   return f
 end
 
-local getters = {
-  task = "ZoltGetKnlStdTask",
-  semaphore = "ZoltGetKnlStdSemaphore",
-  ["event flag"] = "ZoltGetKnlStdEventFlag",
-  mailbox = "ZoltGetKnlStdMailbox",
-  ["fixed-size memory pool"] = "ZoltGetKnlStdFixedMemPool",
-  ISR = "ZoltGetKnlStdIsr",
-  device = "ZoltGetKnlStdDev",
+-- Whether the kernel has an object of a name, by kind.
+local has = {
+  task = "ZoltHasKnlStdTask",
+  semaphore = "ZoltHasKnlStdSemaphore",
+  ["event flag"] = "ZoltHasKnlStdEventFlag",
+  mailbox = "ZoltHasKnlStdMailbox",
+  ["fixed-size memory pool"] = "ZoltHasKnlStdFixedMemPool",
+  ISR = "ZoltHasKnlStdIsr",
+  device = "ZoltHasKnlStdDev",
 }
 
 -- The ID of a kernel object the stack registered for the application: the
 -- name when the kernel has it, else the file fails naming it.
 function M.object(kind, name, what)
-  local getter = getters[kind]
-  if name == nil or name == "" or not gen.is_identifier(name) or _G[getter](name) == nil then
+  if name == nil or name == "" or not gen.is_identifier(name) or not _G[has[kind]](name) then
     error(string.format('the kernel has no %s "%s" of %s', kind, tostring(name), what), 0)
   end
   return name
