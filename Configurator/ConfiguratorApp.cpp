@@ -446,8 +446,10 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         return kExitProjectNotOpened;
     }
     // What the validation reads (the generator scripts, the headers they
-    // name) is read once for the generation too, unless it changed.
-    const Platform::FileCacheScope runReads;
+    // name) is read once for the generation too, unless it changed. Kept to
+    // the end of the run (EndHeadlessRun), after which nothing is read: a
+    // run that ends the process with it lets go of none of it one by one.
+    m_runReads = std::make_unique<Platform::FileCacheScope>();
     // Without a window the failures' lines go to standard error.
     if (!ValidateAllPlugins(*m_plugins)) {
         Platform::ConsoleWriteFailureLine(LoadHostString(IDS_GENERATION_ABORTED));
@@ -610,6 +612,7 @@ int CConfiguratorApp::ExitInstance() {
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();
+    m_runReads.reset();
     m_splash.reset();
     // The frame's deleter lets go of it as the main window first.
     m_mainFrame.reset();
