@@ -308,10 +308,11 @@ void CConfiguratorApp::ReportOptionsNotices() {
 }
 
 HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
-    const std::string path = LanguageLibraryFile(language);
-    if (!FileExists(path))
-        return nullptr;
-    return Platform::LoadResourceLibrary(path);
+    // A library that is not there fails to load as it would fail to be
+    // found: the loader's own look for the file is the only one. Its cause is
+    // taken, so that no later question to the loader is answered with it.
+    std::string cause;
+    return Platform::LoadResourceLibrary(LanguageLibraryFile(language), &cause);
 }
 
 namespace {
