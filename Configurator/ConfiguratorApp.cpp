@@ -24,10 +24,11 @@
 #include "Platform/TerminationCleanup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <string_view>
 #include <strings.h>
 #include <unistd.h>
@@ -138,6 +139,31 @@ std::string CConfiguratorApp::GetProfilePath() const {
     return (folder.empty() ? std::string() : folder + "/") + LoadHostString(IDS_APP_TITLE) + ".profile.ini";
 }
 
+namespace {
+
+// The bytes of a file as a stream reading it to its end takes them (what a
+// failing read left out is only missing); false when it cannot be opened.
+// Without a stream's buffer and locale, which cost more than a small file.
+bool ReadStreamBytes(const std::string& nativePath, std::string& bytes) {
+    bytes.clear();
+    const int file = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(file, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, std::size_t(got));
+    }
+    ::close(file);
+    return true;
+}
+
+} // namespace
+
 std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     // A small INI file as written on this system: UTF-8, section and key
     // names without regard to case. The user's where there is one (as the
@@ -146,13 +172,16 @@ std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     const std::string installed = m_macros.Folders().data + "/" + title + ".ini";
     const std::string own =
         UserFileFor(installed, m_macros.Folders().installed, GetSpecialFolderPath(CSIDL_APPDATA));
-    std::ifstream in(ToNativePath(own), std::ios::binary);
-    if (!in && own != installed)
-        in.open(ToNativePath(installed), std::ios::binary);
+    std::string text;
+    if (!ReadStreamBytes(ToNativePath(own), text) && own != installed)
+        ReadStreamBytes(ToNativePath(installed), text);
     std::string line;
     bool inSection = false;
-    while (std::getline(in, line)) {
-        line = Trim(line);
+    // Its lines as a line reader takes them: the last needs no line end.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        line = Trim(text.substr(start, end - start));
+        start = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[') {
@@ -279,10 +308,11 @@ void CConfiguratorApp::ReportOptionsNotices() {
 }
 
 HINSTANCE CConfiguratorApp::LoadLanguageLibrary(LANGID language) const {
-    const std::string path = LanguageLibraryFile(language);
-    if (!FileExists(path))
-        return nullptr;
-    return Platform::LoadResourceLibrary(path);
+    // A library that is not there fails to load as it would fail to be
+    // found: the loader's own look for the file is the only one. Its cause is
+    // taken, so that no later question to the loader is answered with it.
+    std::string cause;
+    return Platform::LoadResourceLibrary(LanguageLibraryFile(language), &cause);
 }
 
 namespace {
@@ -446,8 +476,10 @@ int CConfiguratorApp::RunHeadless(const std::string& projectFile, const std::str
         return kExitProjectNotOpened;
     }
     // What the validation reads (the generator scripts, the headers they
-    // name) is read once for the generation too, unless it changed.
-    const Platform::FileCacheScope runReads;
+    // name) is read once for the generation too, unless it changed. Kept to
+    // the end of the run (EndHeadlessRun), after which nothing is read: a
+    // run that ends the process with it lets go of none of it one by one.
+    m_runReads = std::make_unique<Platform::FileCacheScope>();
     // Without a window the failures' lines go to standard error.
     if (!ValidateAllPlugins(*m_plugins)) {
         Platform::ConsoleWriteFailureLine(LoadHostString(IDS_GENERATION_ABORTED));
@@ -610,6 +642,7 @@ int CConfiguratorApp::ExitInstance() {
     m_compilers = CCompilerSelection();
     m_frame = nullptr;
     m_headlessFrame.reset();
+    m_runReads.reset();
     m_splash.reset();
     // The frame's deleter lets go of it as the main window first.
     m_mainFrame.reset();

@@ -6,6 +6,7 @@
 #include "Configurator/FolderMacros.h"
 #include "Configurator/HostEnvironment.h"
 #include "Configurator/ProjectSetup.h"
+#include "Platform/FileCache.h"
 #include "Platform/WinApp.h"
 #include "PluginFramework/ZoltpPluginApi.h"
 
@@ -270,6 +271,8 @@ private:
     HostDialogs m_dialogs;
     bool m_installationChecked = false;
     bool m_endProcess = false;
+    // What a headless run's validation and generation read (see RunHeadless).
+    std::unique_ptr<Platform::FileCacheScope> m_runReads;
     InstallationProblem m_installationProblem;
     mutable std::string m_settingsFile;
     std::vector<OptionsNotice> m_optionsNotices;

@@ -39,7 +39,24 @@ std::string NativeModulePathOfAddress(const void* address) {
 
 std::string ModulePathOfAddress(const void* address) {
     const std::string path = NativeModulePathOfAddress(address);
-    return path.empty() ? path : babel::utf8_to_sjis_cp932(path);
+    if (path.empty())
+        return path;
+    // Each plug-in asks for its own path again and again, in turn with the
+    // others: the paths of the last few modules are converted once.
+    struct Converted {
+        std::string native;
+        std::string cp932;
+    };
+    thread_local Converted recent[4];
+    thread_local std::size_t next = 0;
+    for (const Converted& known : recent)
+        if (known.native == path)
+            return known.cp932;
+    Converted& taken = recent[next];
+    next = (next + 1) % (sizeof recent / sizeof recent[0]);
+    taken.cp932 = babel::utf8_to_sjis_cp932(path);
+    taken.native = path;
+    return taken.cp932;
 }
 
 std::string ProgramPath() {
@@ -112,22 +129,65 @@ InstallFolders FindFolders(const std::string& programFolder, bool native) {
     return folders;
 }
 
+std::string WithoutTrailingSlashes(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+// The running program's folder in both forms, and whether the code page 932
+// form names the same folder (one the code page cannot hold does not).
+struct OwnFolder {
+    std::string native;
+    std::string cp932;
+    bool sameInBoth = false;
+};
+
+const OwnFolder& Own() {
+    static const OwnFolder own = [] {
+        OwnFolder folder;
+        const std::string program = NativeProgramPath();
+        const std::size_t slash = program.find_last_of('/');
+        folder.native = slash == std::string::npos ? program : program.substr(0, slash);
+        folder.cp932 = babel::utf8_to_sjis_cp932(folder.native);
+        folder.sameInBoth = babel::sjis_cp932_to_utf8(folder.cp932) == folder.native;
+        return folder;
+    }();
+    return own;
+}
+
+// The folders of the running program's installation in the native form,
+// found once: the host, the check of the installation and the plug-ins all
+// ask for them. Where both forms name the same folder, the code page 932
+// form found already gives them, without looking at the folders again.
+const InstallFolders& NativeProgramInstallFolders() {
+    static const InstallFolders folders = [] {
+        if (!Own().sameInBoth)
+            return FindFolders(Own().native, true);
+        InstallFolders native = ProgramInstallFolders();
+        for (std::string* text : {&native.program, &native.library, &native.data, &native.document, &native.guide})
+            *text = babel::sjis_cp932_to_utf8(*text);
+        return native;
+    }();
+    return folders;
+}
+
 } // namespace
 
 InstallFolders FindInstallFolders(const std::string& programFolder) {
+    if (!Own().cp932.empty() && WithoutTrailingSlashes(programFolder) == Own().cp932)
+        return ProgramInstallFolders();
     return FindFolders(programFolder, false);
 }
 
 InstallFolders FindNativeInstallFolders(const std::string& nativeProgramFolder) {
+    if (!Own().native.empty() && WithoutTrailingSlashes(nativeProgramFolder) == Own().native)
+        return NativeProgramInstallFolders();
     return FindFolders(nativeProgramFolder, true);
 }
 
 const InstallFolders& ProgramInstallFolders() {
-    static const InstallFolders folders = [] {
-        const std::string program = ProgramPath();
-        const std::size_t slash = program.find_last_of('/');
-        return FindInstallFolders(slash == std::string::npos ? program : program.substr(0, slash));
-    }();
+    static const InstallFolders folders = FindFolders(Own().cp932, false);
     return folders;
 }
 

@@ -264,6 +264,10 @@ TEST_F(Options, EmptyOutputFolderTakesSrcDirOfTheIni) {
         {"[other]\nSRC_DIR=/no\n[kuvoconfigurator]\r\n src_dir = /spaced \r\n", "/spaced"},
         {"[KuvoConfigurator]\nOTHER=/no\n", ""},
         {"", ""},
+        // The last line needs no line end; comments and blank lines are passed over.
+        {"; note\n\n# more\n[KuvoConfigurator]\n\nSRC_DIR=\"/quoted dir\"", "/quoted dir"},
+        {"[KuvoConfigurator]\nSRC_DIR=/first\nSRC_DIR=/second\n", "/first"},
+        {"[KuvoConfigurator]", ""},
     };
     for (const auto& c : cases) {
         FreshFolder(TestWorkFolder() + "/prog");

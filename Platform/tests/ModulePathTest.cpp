@@ -118,6 +118,28 @@ TEST(InstallFolders, TheInstalledLayoutIsFoundBesideABinFolder) {
     std::filesystem::remove_all(std::filesystem::path(work).parent_path());
 }
 
+// The running program's own folder is looked at once for the process; asked
+// in either form, with or without a trailing slash, it gives every folder of
+// the layout as a look at the folders gives it.
+TEST(InstallFolders, TheProgramsOwnFolderGivesItsLayoutInEitherForm) {
+    const std::string program = Platform::NativeProgramPath();
+    const std::string own = program.substr(0, program.rfind('/'));
+    const Platform::InstallFolders& expected = Platform::ProgramInstallFolders();
+    EXPECT_EQ(expected.program, own);
+    EXPECT_EQ(expected.document, own.substr(0, own.rfind('/')) + "/Document");
+    for (const std::string& asked : {own, own + "/", own + "//"}) {
+        for (const Platform::InstallFolders& found :
+             {Platform::FindInstallFolders(asked), Platform::FindNativeInstallFolders(asked)}) {
+            EXPECT_EQ(found.program, expected.program) << asked;
+            EXPECT_EQ(found.library, expected.library) << asked;
+            EXPECT_EQ(found.data, expected.data) << asked;
+            EXPECT_EQ(found.document, expected.document) << asked;
+            EXPECT_EQ(found.guide, expected.guide) << asked;
+            EXPECT_EQ(found.installed, expected.installed) << asked;
+        }
+    }
+}
+
 TEST(InstallFolders, APathMapsBetweenFoldersOnlyFromInside) {
     const struct {
         const char* path;
