@@ -1,5 +1,4 @@
 #include "Configurator/ConfiguratorApp.h"
-#include "Platform/Console.h"
 #include "Platform/ProcessHeap.h"
 
 // Built with the sanitizers, a run lets go of everything it holds, so that
@@ -14,8 +13,6 @@
 
 int main(int argc, char** argv) {
     Platform::PrepareProcessHeap();
-    // A run whose output goes nowhere (> /dev/null) does not write it line by line.
-    Platform::ConsoleLeaveOutDiscardedLines();
     CConfiguratorApp app;
 #ifndef KUVO_FULL_SHUTDOWN
     app.EndHeadlessRunsWithTheProcess();

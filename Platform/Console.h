@@ -21,10 +21,4 @@ PLATFORM_API void ConsoleWriteFailureLine(const std::string& cp932Line);
 // The failure line as written, without its line end.
 PLATFORM_API std::string ConsoleFailureLine(const std::string& cp932Line);
 
-// From now on, a stream that is the null device when its first line comes
-// gets no lines at all: what it would be written is thrown away anyway, and
-// writing it costs a system call a line. For the program's own process,
-// which never points its standard streams elsewhere while it runs.
-PLATFORM_API void ConsoleLeaveOutDiscardedLines();
-
 } // namespace Platform
