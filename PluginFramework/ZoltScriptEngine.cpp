@@ -633,37 +633,90 @@ void PreloadEmbeddedModules(lua_State* L) {
 
 // A compiled chunk as the interpreter would have compiled its text under
 // chunkName: the name is kept once, by the main function (the functions in
-// it take their chunk's), right after the header. False when the form is
-// not that of this interpreter's build.
-bool RenamedChunk(const unsigned char* compiled, size_t size, const std::string& chunkName, std::string& out) {
-    const size_t header = 12; // signature, version, format, and the sizes of its types
-    if (size < header + sizeof(size_t) || std::memcmp(compiled, LUA_SIGNATURE, 4) != 0 ||
-        compiled[8] != sizeof(size_t))
-        return false;
-    size_t length = 0;
-    std::memcpy(&length, compiled + header, sizeof length);
-    const size_t rest = header + sizeof length + length;
-    if (rest > size)
-        return false;
-    const size_t named = chunkName.size() + 1;
-    out.assign(reinterpret_cast<const char*>(compiled), header);
-    out.append(reinterpret_cast<const char*>(&named), sizeof named);
-    out.append(chunkName.c_str(), named);
-    out.append(reinterpret_cast<const char*>(compiled) + rest, size - rest);
-    return true;
-}
+// it take their chunk's), right after the header. Handed to the loader in
+// pieces (the header, the name's length, the name, the rest of the chunk),
+// so that the chunk is not copied.
+class RenamedChunk {
+public:
+    RenamedChunk() = default;
+    // The pieces point into the object itself.
+    RenamedChunk(const RenamedChunk&) = delete;
+    RenamedChunk& operator=(const RenamedChunk&) = delete;
+
+    // False when the form is not that of this interpreter's build.
+    bool Set(const unsigned char* compiled, size_t size, const std::string& chunkName) {
+        const size_t header = 12; // signature, version, format, and the sizes of its types
+        if (size < header + sizeof(size_t) || std::memcmp(compiled, LUA_SIGNATURE, 4) != 0 ||
+            compiled[8] != sizeof(size_t))
+            return false;
+        size_t length = 0;
+        std::memcpy(&length, compiled + header, sizeof length);
+        const size_t rest = header + sizeof length + length;
+        if (rest > size)
+            return false;
+        m_named = chunkName.size() + 1;
+        const char* bytes = reinterpret_cast<const char*>(compiled);
+        m_pieces[0] = {bytes, header};
+        m_pieces[1] = {reinterpret_cast<const char*>(&m_named), sizeof m_named};
+        m_pieces[2] = {chunkName.c_str(), m_named};
+        m_pieces[3] = {bytes + rest, size - rest};
+        m_next = 0;
+        return true;
+    }
+    // lua_load of the chunk under name; as luaL_loadbuffer of it whole.
+    int Load(lua_State* L, const char* name) {
+        m_next = 0;
+        return lua_load(L, &Read, this, name);
+    }
+    // The whole chunk (for tests of the engine's own).
+    std::string Whole() const {
+        std::string whole;
+        for (const Piece& piece : m_pieces)
+            whole.append(piece.data, piece.size);
+        return whole;
+    }
+
+private:
+    static const char* Read(lua_State*, void* data, size_t* size) {
+        RenamedChunk& chunk = *static_cast<RenamedChunk*>(data);
+        while (chunk.m_next < 4 && chunk.m_pieces[chunk.m_next].size == 0)
+            ++chunk.m_next;
+        if (chunk.m_next == 4) {
+            *size = 0;
+            return nullptr;
+        }
+        const Piece& piece = chunk.m_pieces[chunk.m_next++];
+        *size = piece.size;
+        return piece.data;
+    }
+
+    struct Piece {
+        const char* data = nullptr;
+        size_t size = 0;
+    };
+    Piece m_pieces[4];
+    size_t m_named = 0;
+    int m_next = 0;
+};
 
 // What reading a file whole ended with.
 enum class FileRead { kRead, kNotOpened, kNotRead };
 
+// A file's bytes: those the process's store holds (not copied), or a copy
+// read here.
+struct FileText {
+    Platform::SharedFileBytes whole;
+    std::string read;
+    std::string_view bytes;
+};
+
 // The file's bytes (native path), as lauxlib's loader reads them; the
 // cause in error when it cannot be read whole.
-FileRead ReadBytes(const char* path, std::string& bytes, int& error) {
+FileRead ReadBytes(const char* path, FileText& text, int& error) {
     // A regular file comes through the process's store of whole files: a
     // script the validation read already is served again while unchanged.
-    Platform::SharedFileBytes whole;
-    if (Platform::ReadWholeFile(path, whole) == Platform::FileReadResult::Read) {
-        bytes.assign(whole->data(), whole->size());
+    if (Platform::ReadWholeFile(path, text.whole) == Platform::FileReadResult::Read) {
+        text.bytes = text.whole->view();
         return FileRead::kRead;
     }
     std::FILE* file = std::fopen(path, "rb");
@@ -674,10 +727,11 @@ FileRead ReadBytes(const char* path, std::string& bytes, int& error) {
     char buffer[65536];
     size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
+        text.read.append(buffer, n);
     const bool failed = std::ferror(file) != 0;
     error = errno;
     std::fclose(file);
+    text.bytes = text.read;
     return failed ? FileRead::kNotRead : FileRead::kRead;
 }
 
@@ -685,13 +739,16 @@ FileRead ReadBytes(const char* path, std::string& bytes, int& error) {
 // form; false (nothing pushed) when it is none or that form is refused.
 bool LoadBuilt(lua_State* L, const CZoltScriptEngine& engine, const char* path) noexcept {
     try {
-        std::string bytes;
-        std::string compiled;
+        FileText text;
         int error = 0;
-        if (ReadBytes(path, bytes, error) != FileRead::kRead ||
-            !engine.FindBuiltScript(bytes, std::string("@") + path, compiled))
+        if (ReadBytes(path, text, error) != FileRead::kRead)
             return false;
-        if (luaL_loadbuffer(L, compiled.data(), compiled.size(), path) == 0)
+        const ZoltEmbeddedModule* script = engine.FindBuiltText(text.bytes);
+        const std::string chunkName = std::string("@") + path;
+        RenamedChunk compiled;
+        if (!script || !compiled.Set(script->compiled, script->compiledSize, chunkName))
+            return false;
+        if (compiled.Load(L, path) == 0)
             return true;
         lua_pop(L, 1); // why it was refused
         return false;
@@ -978,7 +1035,7 @@ int OpenState(lua_State* L) {
 }
 
 struct RunContext {
-    const std::string* compiled; // the built form, tried first when not empty
+    RenamedChunk* compiled; // the built form, tried first when not null
     const char* chunk;
     size_t size;
     const char* chunkName;
@@ -999,8 +1056,8 @@ int RunChunk(lua_State* L) {
     lua_pushcfunction(L, &LocateInScript);
     const int handler = lua_gettop(L);
     int status = 1;
-    if (!context->compiled->empty()) {
-        status = luaL_loadbuffer(L, context->compiled->data(), context->compiled->size(), context->chunkName);
+    if (context->compiled) {
+        status = context->compiled->Load(L, context->chunkName);
         if (status != 0)
             lua_pop(L, 1); // refused: the text is compiled
     }
@@ -1036,11 +1093,11 @@ std::string MessageInCp932(const std::string& message) {
     return message.substr(0, std::min<std::size_t>(start, 3)) + held;
 }
 
-// The script's bytes, as lauxlib's loader reads a file; false with Lua's
-// wording when it cannot be read.
-bool ReadScript(const std::string& path, std::string& chunk, std::string& errorText) {
+// The script's bytes (path, and nativePath its native form), as lauxlib's
+// loader reads a file; false with Lua's wording when it cannot be read.
+bool ReadScript(const std::string& path, const std::string& nativePath, FileText& chunk, std::string& errorText) {
     int error = 0;
-    const FileRead read = ReadBytes(ToNativePath(path).c_str(), chunk, error);
+    const FileRead read = ReadBytes(nativePath.c_str(), chunk, error);
     if (read != FileRead::kRead) {
         errorText = (read == FileRead::kNotOpened ? "cannot open " : "cannot read ") + path + ": " +
                     std::strerror(error);
@@ -1048,9 +1105,10 @@ bool ReadScript(const std::string& path, std::string& chunk, std::string& errorT
     }
     // A first line starting with '#' (an interpreter line) is skipped; its
     // line end stays so that line numbers hold.
-    if (!chunk.empty() && chunk[0] == '#') {
-        const size_t end = chunk.find('\n');
-        chunk.erase(0, end == std::string::npos ? chunk.size() : end);
+    std::string_view& bytes = chunk.bytes;
+    if (!bytes.empty() && bytes[0] == '#') {
+        const size_t end = bytes.find('\n');
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end);
     }
     return true;
 }
@@ -1107,14 +1165,23 @@ void CZoltScriptEngine::SetBuiltScripts(const ZoltEmbeddedModule* scripts, std::
     m_builtScriptCount = scripts ? count : 0;
 }
 
-bool CZoltScriptEngine::FindBuiltScript(const std::string& text, const std::string& chunkName,
-                                        std::string& compiled) const {
+const ZoltEmbeddedModule* CZoltScriptEngine::FindBuiltText(std::string_view text) const {
     for (std::size_t i = 0; i < m_builtScriptCount; ++i) {
         const ZoltEmbeddedModule& script = m_builtScripts[i];
         if (script.size == text.size() && std::memcmp(script.text, text.data(), text.size()) == 0)
-            return RenamedChunk(script.compiled, script.compiledSize, chunkName, compiled);
+            return &script;
     }
-    return false;
+    return nullptr;
+}
+
+bool CZoltScriptEngine::FindBuiltScript(const std::string& text, const std::string& chunkName,
+                                        std::string& compiled) const {
+    const ZoltEmbeddedModule* script = FindBuiltText(text);
+    RenamedChunk renamed;
+    if (!script || !renamed.Set(script->compiled, script->compiledSize, chunkName))
+        return false;
+    compiled = renamed.Whole();
+    return true;
 }
 
 bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile, std::string& errorText) {
@@ -1126,17 +1193,19 @@ bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile
                                               : "the script engine is not initialised: " + m_initializeError;
         return false;
     }
-    std::string chunk;
-    if (!ReadScript(m_scriptFile, chunk, errorText))
-        return false;
     // The script finds its own folder (dofile of its helpers) in its chunk
     // name: the native form too.
-    const std::string chunkName = "@" + ToNativePath(m_scriptFile);
-    std::string compiled;
-    if (!FindBuiltScript(chunk, chunkName, compiled))
-        compiled.clear();
+    const std::string nativeScript = ToNativePath(m_scriptFile);
+    const std::string chunkName = "@" + nativeScript;
+    FileText chunk;
+    if (!ReadScript(m_scriptFile, nativeScript, chunk, errorText))
+        return false;
+    const ZoltEmbeddedModule* built = FindBuiltText(chunk.bytes);
+    RenamedChunk compiled;
+    const bool renamed = built && compiled.Set(built->compiled, built->compiledSize, chunkName);
     std::string message;
-    RunContext context{&compiled, chunk.data(), chunk.size(), chunkName.c_str(), &message, false};
+    RunContext context{renamed ? &compiled : nullptr, chunk.bytes.data(), chunk.bytes.size(), chunkName.c_str(),
+                       &message, false};
     const int top = lua_gettop(m_L);
     // The script's own failure comes back in context; an error of RunChunk
     // itself (out of memory) is left on the stack.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct lua_State;
 struct ZoltEmbeddedModule;
@@ -68,6 +69,8 @@ public:
     // chunkName as the interpreter names a file's chunk ("@path"); false when
     // none is, or its form is not this interpreter's.
     bool FindBuiltScript(const std::string& text, const std::string& chunkName, std::string& compiled) const;
+    // The built script whose text is text; null when none is.
+    const ZoltEmbeddedModule* FindBuiltText(std::string_view text) const;
     bool HasBuiltScripts() const { return m_builtScriptCount > 0; }
 
     // Runs the script in the engine's state; outputFile is only what
