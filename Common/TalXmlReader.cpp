@@ -50,6 +50,12 @@ class TreeSink : public TalXml::ScanSink {
 public:
     explicit TreeSink(ptree& target) : m_open{&target} {}
 
+    // Builds into another target from here on.
+    void Restart(ptree& target) {
+        m_open.assign(1, &target);
+        m_attributes = nullptr;
+    }
+
     bool StartElement(std::string_view name) override {
         m_open.push_back(&AppendChild(*m_open.back(), name));
         m_attributes = nullptr;
@@ -431,7 +437,6 @@ public:
             const std::size_t begin = std::size_t(element.data() - m_reader.m_text.data());
             m_reader.m_deferred[m_innerParent].children.push_back({begin, begin + element.size()});
         }
-        m_wholeSink.reset();
         m_inner = Inner::None;
     }
 
@@ -462,7 +467,10 @@ private:
         m_innerDepth = 1;
         m_innerParent = parent.entry;
         if (inner == Inner::Whole) {
-            m_wholeSink.emplace(*parent.element);
+            if (m_wholeSink)
+                m_wholeSink->Restart(*parent.element);
+            else
+                m_wholeSink.emplace(*parent.element);
             return m_wholeSink->StartElement(name);
         }
         if (inner == Inner::Flat) {
@@ -482,7 +490,7 @@ private:
     Inner m_inner = Inner::None;
     std::size_t m_innerDepth = 0;  // depth inside an element kept whole or left out
     std::size_t m_innerParent = 0; // the entry in m_deferred of the element left out
-    std::optional<TreeSink> m_wholeSink;
+    std::optional<TreeSink> m_wholeSink; // kept for the next element kept whole
     std::optional<FlatSink> m_flatSink;
     TalXmlFlatElement m_flat;
 };
