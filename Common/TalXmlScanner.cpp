@@ -197,11 +197,21 @@ const char* PastReference(const char* p, std::string* decoded, ReferenceFault& f
 // Where a scan stops before the end of its text.
 enum class Stop { AtEnd, AfterStartTag, AfterElement };
 
+// A scan of an element in place, of a text found well-formed before.
+struct InPlace {};
+
 class Scanner {
 public:
     Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
             const std::function<bool(const ElementSpan&)>* opens = nullptr, ScanSink* sink = nullptr)
-        : m_text(text.data), m_end(FirstNul(text)), m_error(error), m_spans(spans),
+        : Scanner(text, error, spans, reportDepth, opens, sink, InPlace{}) {
+        m_end = FirstNul(text);
+    }
+    // For RunTo: the element scanned holds no NUL and ends before the first
+    // one, so the text is not searched for it.
+    Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
+            const std::function<bool(const ElementSpan&)>* opens, ScanSink* sink, InPlace)
+        : m_text(text.data), m_end(text.data + text.size), m_error(error), m_spans(spans),
           m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_sink(sink), m_told(sink),
           m_lineCursor(m_text) {}
 
@@ -240,8 +250,10 @@ public:
     }
 
     // Scans up to the end of the first start tag, or of the first element,
-    // of a text found well-formed before.
-    bool RunTo(Stop stop) {
+    // of a text found well-formed before (made InPlace). The element's end,
+    // when known, is where the scan stops when the sink declines it.
+    bool RunTo(Stop stop, std::size_t knownLength = 0) {
+        m_knownEnd = knownLength > 0 ? m_text + knownLength : nullptr;
         m_stop = stop;
         m_wellFormed = true;
         return Run();
@@ -442,6 +454,13 @@ private:
         if (m_told && !m_told->StartElement(std::string_view(name, nameLength))) {
             m_told = nullptr;
             m_mutedAt = depth;
+            // Declined whole, and where it ends is known: nothing of it is read.
+            if (depth == 1 && m_knownEnd) {
+                m_p = m_knownEnd;
+                Ended(depth, lt);
+                m_stopped = true;
+                return true;
+            }
         }
         SkipSpace();
         m_attributeNames.clear();
@@ -632,6 +651,7 @@ private:
 
     const char* m_text;
     const char* m_end; // the first NUL
+    const char* m_knownEnd = nullptr; // of the one element scanned in place, when known
     const char* m_p = nullptr;
     ScanError& m_error;
     std::vector<ElementSpan>* m_spans;
@@ -671,12 +691,12 @@ bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<Element
     return Scanner(text, error, &spans, reportDepth, nullptr, &sink).Run();
 }
 
-bool ScanElement(TextRef text, ScanError& error, ScanSink& sink) {
-    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterElement);
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink, std::size_t length) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterElement, length);
 }
 
 bool ScanStartTag(TextRef text, ScanError& error, ScanSink& sink) {
-    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterStartTag);
+    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterStartTag);
 }
 
 void AppendDecoded(std::string_view text, std::string& out) {
