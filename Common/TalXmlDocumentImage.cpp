@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -69,10 +70,17 @@ void Put(std::string& out, std::uint32_t word) {
     out.append(reinterpret_cast<const char*>(&word), sizeof word);
 }
 
+// The image's bytes read whole, in room of their own.
+struct ImageBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+
 // The image's bytes: a regular file of at least a header and at most what
 // an image of a file of sourceSize bytes can hold (every record takes a few
-// bytes of the file, every held text fewer than it replaces).
-bool ReadImage(const std::string& path, std::uint64_t sourceSize, std::string& bytes) {
+// bytes of the file, every held text fewer than it replaces). The room is
+// not cleared first: the read fills all of it, or the image is not taken.
+bool ReadImage(const std::string& path, std::uint64_t sourceSize, ImageBytes& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -81,10 +89,11 @@ bool ReadImage(const std::string& path, std::uint64_t sourceSize, std::string& b
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= off_t(sizeof(Header)) &&
               std::uint64_t(info.st_size) <= largest;
     if (ok) {
-        bytes.resize(std::size_t(info.st_size));
+        bytes.size = std::size_t(info.st_size);
+        bytes.data.reset(new char[bytes.size]);
         std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        while (ok && done < bytes.size) {
+            const ssize_t n = ::read(fd, bytes.data.get() + done, bytes.size - done);
             if (n < 0 && errno == EINTR)
                 continue;
             ok = n > 0;
@@ -181,11 +190,11 @@ std::string CTalXmlDocument::MakeImage(std::uint64_t digest) const {
 }
 
 bool CTalXmlDocument::LoadImage(const std::string& imageFile, std::uint64_t digest) {
-    std::string image;
+    ImageBytes image;
     if (!ReadImage(imageFile, m_bytes->size(), image))
         return false;
     Header header;
-    std::memcpy(&header, image.data(), sizeof header);
+    std::memcpy(&header, image.data.get(), sizeof header);
     const std::size_t size = m_bytes->size();
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
         header.byteOrder != kByteOrder || header.sourceSize != size || header.sourceDigest != digest)
@@ -193,8 +202,8 @@ bool CTalXmlDocument::LoadImage(const std::string& imageFile, std::uint64_t dige
     const std::uint64_t words = std::uint64_t(header.elements) * kElementWords +
                                 std::uint64_t(header.attributes) * kAttributeWords +
                                 std::uint64_t(header.pieces) * kPieceWords + header.texts;
-    const char* const payload = image.data() + sizeof header;
-    const std::size_t payloadSize = image.size() - sizeof header;
+    const char* const payload = image.data.get() + sizeof header;
+    const std::size_t payloadSize = image.size - sizeof header;
     if (words > payloadSize / 4 || words * 4 + header.textBytes != payloadSize ||
         DigestOf(payload, payloadSize) != header.payloadDigest)
         return false;

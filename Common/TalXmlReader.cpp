@@ -50,6 +50,12 @@ class TreeSink : public TalXml::ScanSink {
 public:
     explicit TreeSink(ptree& target) : m_open{&target} {}
 
+    // Builds into another target from here on.
+    void Restart(ptree& target) {
+        m_open.assign(1, &target);
+        m_attributes = nullptr;
+    }
+
     bool StartElement(std::string_view name) override {
         m_open.push_back(&AppendChild(*m_open.back(), name));
         m_attributes = nullptr;
@@ -262,15 +268,17 @@ void CTalXmlReader::ReleaseText() {
 namespace {
 
 // Left with a file's bytes by the reader that found them well-formed, for
-// every reader of any module: the spans of their elements down to depth 2.
-constexpr std::string_view kCleanScanNote = "xml: well-formed; elements to depth 2";
+// every reader of any module: the spans of their elements down to the
+// children of the sections (depth 3).
+constexpr std::string_view kCleanScanNote = "xml: well-formed; elements to depth 3";
+constexpr int kNotedDepth = 3;
 constexpr std::size_t kSpanFields = 7;
 
 std::vector<std::uint64_t> NoteOf(const std::vector<TalXml::ElementSpan>& spans) {
     std::vector<std::uint64_t> values;
     values.reserve(spans.size() * kSpanFields);
     for (const TalXml::ElementSpan& span : spans)
-        if (span.depth <= 2)
+        if (span.depth <= kNotedDepth)
             values.insert(values.end(), {span.begin, span.startEnd, span.end, span.line, span.nameBegin,
                                          span.nameLength, std::uint64_t(span.depth)});
     return values;
@@ -297,14 +305,14 @@ TalXml::TextRef TextOf(const Platform::FileBytes& bytes) {
 }
 
 // Scans the bytes whole (see ScanXml) and leaves where their elements lie
-// down to depth 2 for the next reader. Bytes another reader found
+// down to the children of the sections for the next reader. Bytes another reader found
 // well-formed are not scanned again.
 bool ScanOnce(const Platform::FileBytes& bytes, TalXml::ScanError& error) {
     std::vector<std::uint64_t> note;
     if (bytes.Note(kCleanScanNote, note))
         return true;
     std::vector<TalXml::ElementSpan> found;
-    if (!TalXml::ScanXml(TextOf(bytes), error, &found, 2))
+    if (!TalXml::ScanXml(TextOf(bytes), error, &found, kNotedDepth))
         return false;
     bytes.SetNote(kCleanScanNote, NoteOf(found));
     return true;
@@ -431,7 +439,6 @@ public:
             const std::size_t begin = std::size_t(element.data() - m_reader.m_text.data());
             m_reader.m_deferred[m_innerParent].children.push_back({begin, begin + element.size()});
         }
-        m_wholeSink.reset();
         m_inner = Inner::None;
     }
 
@@ -462,7 +469,10 @@ private:
         m_innerDepth = 1;
         m_innerParent = parent.entry;
         if (inner == Inner::Whole) {
-            m_wholeSink.emplace(*parent.element);
+            if (m_wholeSink)
+                m_wholeSink->Restart(*parent.element);
+            else
+                m_wholeSink.emplace(*parent.element);
             return m_wholeSink->StartElement(name);
         }
         if (inner == Inner::Flat) {
@@ -482,7 +492,7 @@ private:
     Inner m_inner = Inner::None;
     std::size_t m_innerDepth = 0;  // depth inside an element kept whole or left out
     std::size_t m_innerParent = 0; // the entry in m_deferred of the element left out
-    std::optional<TreeSink> m_wholeSink;
+    std::optional<TreeSink> m_wholeSink; // kept for the next element kept whole
     std::optional<FlatSink> m_flatSink;
     TalXmlFlatElement m_flat;
 };
@@ -516,29 +526,51 @@ bool CTalXmlReader::ReadSectionsOnce(const std::vector<std::string>& sections,
     if (m_bytes->Note(kCleanScanNote, note)) {
         // Another reader found the bytes well-formed and left where their
         // elements lie: only the start tags of the top level and the
-        // sections kept are scanned, each in place.
-        for (const TalXml::ElementSpan& span : SpansOf(note)) {
-            const TalXml::TextRef at(m_text.data() + span.begin, m_text.size() - span.begin);
+        // sections kept are scanned, each in place. A section opened on the
+        // way to elements left out where they lie is scanned child by child,
+        // so that such a child is not read at all (its text, comments and
+        // what else lies between its children are no part of the tree).
+        const std::vector<TalXml::ElementSpan> spans = SpansOf(note);
+        const auto element = [&](const TalXml::ElementSpan& span) {
+            return m_text.substr(span.begin, span.end - span.begin);
+        };
+        const auto inPlace = [&](const TalXml::ElementSpan& span, auto scan) {
+            if (scan(TalXml::TextRef(m_text.data() + span.begin, m_text.size() - span.begin)))
+                return true;
+            error.line += span.line - 1;
+            return false;
+        };
+        for (std::size_t i = 0; scanned && i < spans.size(); ++i) {
+            const TalXml::ElementSpan& span = spans[i];
             const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
             if (span.depth == 1) {
                 sink.EndTop();
-                scanned = TalXml::ScanStartTag(at, error, sink);
-            } else if (Contains(sections, name)) {
-                scanned = TalXml::ScanElement(at, error, sink);
-            } else {
+                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanStartTag(at, error, sink); });
+            } else if (span.depth != 2) {
+                continue; // of a section scanned whole or not kept
+            } else if (!Contains(sections, name)) {
                 sink.StartElement(name);
-                sink.EndElement(m_text.substr(span.begin, span.end - span.begin));
-            }
-            if (!scanned) {
-                error.line += span.line - 1;
-                break;
+                sink.EndElement(element(span));
+            } else if (paths.empty() || m_readFlat) {
+                // Kept whole, or its elements left out are read (flat) as it is scanned.
+                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanElement(at, error, sink); });
+            } else {
+                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanStartTag(at, error, sink); });
+                for (; scanned && i + 1 < spans.size() && spans[i + 1].depth == kNotedDepth; ++i) {
+                    const TalXml::ElementSpan& child = spans[i + 1];
+                    scanned = inPlace(child, [&](TalXml::TextRef at) {
+                        return TalXml::ScanElement(at, error, sink, child.end - child.begin);
+                    });
+                }
+                if (scanned)
+                    sink.EndElement(element(span));
             }
         }
     } else {
         // The one scan checks the bytes, reads them and leaves where their
         // elements lie for the next reader.
         std::vector<TalXml::ElementSpan> spans;
-        scanned = TalXml::ScanXml(TextOf(*m_bytes), error, sink, spans, 2);
+        scanned = TalXml::ScanXml(TextOf(*m_bytes), error, sink, spans, kNotedDepth);
         if (scanned)
             m_bytes->SetNote(kCleanScanNote, NoteOf(spans));
     }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace TalXml {
 
 namespace {
@@ -15,7 +19,6 @@ enum : unsigned char {
     kNameStart = 2,
     kNameChar = 4,
     kEndTagNameChar = 8,
-    kTextStop = 16,  // '<', '&' and NUL end a run of text
     kValueStop = 32, // quotes, '&' and NUL end a run of an attribute value
 };
 
@@ -37,8 +40,6 @@ struct ByteClasses {
             // What the property-tree reader takes into the name of an end tag.
             if (c != '\0' && !space && c != '/' && c != '>' && c != '?')
                 k |= kEndTagNameChar;
-            if (c == '<' || c == '&' || c == '\0')
-                k |= kTextStop;
             if (c == '"' || c == '\'' || c == '&' || c == '\0')
                 k |= kValueStop;
             of[c] = k;
@@ -68,6 +69,26 @@ const char* PastRun(const char* p, unsigned char classes) {
     return p;
 }
 
+// The first '<' or '&' from p on, or end: the bytes before end hold no NUL.
+// Runs of text are mostly the blanks that indent the next line; sixteen
+// bytes are looked at a time while sixteen remain.
+const char* FindTextStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i amp = _mm_set1_epi8('&');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lt), _mm_cmpeq_epi8(block, amp)));
+        if (found != 0)
+            return p + __builtin_ctz(unsigned(found));
+    }
+#endif
+    while (p != end && *p != '<' && *p != '&')
+        ++p;
+    return p;
+}
+
 // The property-tree reader reads the digits of decimal character references
 // with the hexadecimal table too.
 void AppendUtf8(std::string& out, unsigned long code) {
@@ -86,6 +107,36 @@ void AppendUtf8(std::string& out, unsigned long code) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// Whether the n bytes from a are those from b, where b < a and a + n <= end,
+// the bytes up to end readable. Names are short: while sixteen bytes from a
+// are readable (and so from b), they are compared sixteen at a time.
+bool SameBytes(const char* a, const char* b, std::size_t n, const char* end) {
+#if defined(__SSE2__)
+    if (end - a >= 16) {
+        const auto same = [](const char* x, const char* y) {
+            const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+            const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(left, right)));
+        };
+        if (n <= 16) {
+            const unsigned wanted = (1u << n) - 1;
+            return (same(a, b) & wanted) == wanted;
+        }
+        // Whole blocks, then the last sixteen bytes (which may overlap the one before).
+        for (std::size_t at = 0; at + 16 < n; at += 16)
+            if (same(a + at, b + at) != 0xFFFF)
+                return false;
+        return same(a + n - 16, b + n - 16) == 0xFFFF;
+    }
+#else
+    (void)end;
+#endif
+    for (; n > 0; --n, ++a, ++b)
+        if (*a != *b)
+            return false;
+    return true;
 }
 
 // Where the text ends for both parsers: at its first NUL.
@@ -146,11 +197,21 @@ const char* PastReference(const char* p, std::string* decoded, ReferenceFault& f
 // Where a scan stops before the end of its text.
 enum class Stop { AtEnd, AfterStartTag, AfterElement };
 
+// A scan of an element in place, of a text found well-formed before.
+struct InPlace {};
+
 class Scanner {
 public:
     Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
             const std::function<bool(const ElementSpan&)>* opens = nullptr, ScanSink* sink = nullptr)
-        : m_text(text.data), m_end(FirstNul(text)), m_error(error), m_spans(spans),
+        : Scanner(text, error, spans, reportDepth, opens, sink, InPlace{}) {
+        m_end = FirstNul(text);
+    }
+    // For RunTo: the element scanned holds no NUL and ends before the first
+    // one, so the text is not searched for it.
+    Scanner(TextRef text, ScanError& error, std::vector<ElementSpan>* spans, int reportDepth,
+            const std::function<bool(const ElementSpan&)>* opens, ScanSink* sink, InPlace)
+        : m_text(text.data), m_end(text.data + text.size), m_error(error), m_spans(spans),
           m_reportDepth(spans ? reportDepth : 0), m_opens(spans ? opens : nullptr), m_sink(sink), m_told(sink),
           m_lineCursor(m_text) {}
 
@@ -189,8 +250,10 @@ public:
     }
 
     // Scans up to the end of the first start tag, or of the first element,
-    // of a text found well-formed before.
-    bool RunTo(Stop stop) {
+    // of a text found well-formed before (made InPlace). The element's end,
+    // when known, is where the scan stops when the sink declines it.
+    bool RunTo(Stop stop, std::size_t knownLength = 0) {
+        m_knownEnd = knownLength > 0 ? m_text + knownLength : nullptr;
         m_stop = stop;
         m_wellFormed = true;
         return Run();
@@ -346,10 +409,7 @@ private:
     bool Text() {
         const char* run = m_p;
         for (;;) {
-            const char* p = m_p;
-            while (!Is(*p, kTextStop))
-                ++p;
-            m_p = p;
+            m_p = FindTextStop(m_p, m_end);
             if (*m_p != '&')
                 break;
             if (!Reference(nullptr))
@@ -394,6 +454,13 @@ private:
         if (m_told && !m_told->StartElement(std::string_view(name, nameLength))) {
             m_told = nullptr;
             m_mutedAt = depth;
+            // Declined whole, and where it ends is known: nothing of it is read.
+            if (depth == 1 && m_knownEnd) {
+                m_p = m_knownEnd;
+                Ended(depth, lt);
+                m_stopped = true;
+                return true;
+            }
         }
         SkipSpace();
         m_attributeNames.clear();
@@ -541,11 +608,14 @@ private:
     bool EndTag() {
         m_p += 2;
         const char* name = m_p;
-        m_p = PastRun(m_p, kEndTagNameChar);
         const Open& open = m_open.back();
-        if (std::size_t(m_p - name) != open.nameLength ||
-            std::memcmp(name, m_text + open.nameBegin, open.nameLength) != 0)
+        // The name the reader takes is the run of end-tag name bytes: the open
+        // element's name (all of its bytes such) and then a byte that is none.
+        if (std::size_t(m_end - name) < open.nameLength ||
+            !SameBytes(name, m_text + open.nameBegin, open.nameLength, m_end) ||
+            Is(name[open.nameLength], kEndTagNameChar))
             return Fail(name, "invalid closing tag name");
+        m_p = name + open.nameLength;
         SkipSpace();
         if (*m_p != '>')
             return Fail(m_p, "expected >");
@@ -581,6 +651,7 @@ private:
 
     const char* m_text;
     const char* m_end; // the first NUL
+    const char* m_knownEnd = nullptr; // of the one element scanned in place, when known
     const char* m_p = nullptr;
     ScanError& m_error;
     std::vector<ElementSpan>* m_spans;
@@ -620,12 +691,12 @@ bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<Element
     return Scanner(text, error, &spans, reportDepth, nullptr, &sink).Run();
 }
 
-bool ScanElement(TextRef text, ScanError& error, ScanSink& sink) {
-    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterElement);
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink, std::size_t length) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterElement, length);
 }
 
 bool ScanStartTag(TextRef text, ScanError& error, ScanSink& sink) {
-    return Scanner(text, error, nullptr, 0, nullptr, &sink).RunTo(Stop::AfterStartTag);
+    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterStartTag);
 }
 
 void AppendDecoded(std::string_view text, std::string& out) {

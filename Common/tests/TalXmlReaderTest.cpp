@@ -522,6 +522,22 @@ const std::vector<SectionCase>& SectionCases() {
          "</KuvoProject>\n",
          {"Net"},
          {"Socket"}},
+        // Text, comments, CDATA and instructions between the children of a
+        // section opened, elements left out next to ones kept, nested in
+        // their own kind, empty, and sections of one name more than once.
+        {"<KuvoProject a=\"1\">\n"
+         "  <Net>before<!-- c --><![CDATA[<Socket/>]]><?pi <Socket ?>\n"
+         "    <Socket/><Socket id=\"x>y\" p='/'><Socket><Socket/></Socket>t</Socket>\n"
+         "    <General><a>1</a><!-- kept --></General>\n"
+         "    <Apps><Telnetd><User/></Telnetd>between<Telnetd/></Apps>\n"
+         "    after\n"
+         "  </Net>\n"
+         "  <Net/>\n"
+         "  <Other><Socket/></Other>\n"
+         "  <Net b=\"2\"><Socket>\n</Socket></Net>\n"
+         "</KuvoProject>\n",
+         {"Net"},
+         {"Socket", "Apps/Telnetd/User"}},
     };
     return cases;
 }
@@ -663,6 +679,38 @@ TEST(TalXmlReader, ASectionReadFailsOnAFaultAnywhereInTheFile) {
                          "/p.tvc\", line 3\n  Message: invalid closing tag name");
     EXPECT_TRUE(boxes.requests.empty());
     EXPECT_FALSE(reader.Check(error));
+}
+
+// A fault inside an element left out is found by the read of sections as
+// the read of the whole file finds it, whether the element is left out where
+// it lies or read flat, and no reader after it takes the file for checked.
+TEST(TalXmlReader, AFaultInsideAnElementLeftOutIsTheFaultTheWholeReadFinds) {
+    const auto dir = FreshTestFolder("xml-sections-fault-left-out");
+    const std::string path = dir.string() + "/p.tvc";
+    const char* const texts[] = {
+        "<P>\n<Net>\n<Socket><a></b></Socket>\n</Net>\n</P>\n",
+        "<P><Net><Socket a='1' a='2'/></Net></P>",
+        "<P><Net>\n<Socket>&#0;</Socket></Net></P>",
+        "<P><Net>\n<Socket><!-- not closed </Socket></Net></P>\n",
+        "<P><Net><Socket><![CDATA[ x </Socket></Net></P>",
+        "<P><Net><Socket>\n<?pi > ?></Socket></Net></P>",
+        "<P><Net><Socket x='>'>\n<y/></Socket ></Net>\n<Net><Socket>\n<z a=1/></Socket></Net></P>",
+        "<P>\n<Net>\n<Socket>\n<a>\n</a\n></Socket>\n<Socket><b></c></Socket></Net></P>",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        WriteBytes(path, text);
+        std::string expected;
+        ASSERT_FALSE(CTalXmlReader(path).Read(expected));
+        Platform::FileCacheScope kept;
+        for (int round = 0; round < 2; ++round) {
+            std::string error;
+            EXPECT_FALSE(CTalXmlReader(path).ReadSections({"Net"}, error, {"Socket"}));
+            EXPECT_EQ(error, expected);
+            EXPECT_FALSE(CTalXmlReader(path).ReadSectionsFlat({"Net"}, {"Socket"}, error));
+            EXPECT_EQ(error, expected);
+        }
+    }
 }
 
 // While the store keeps files, the readers of one file share its bytes and
