@@ -54,18 +54,6 @@ void MakeKnlStdGet(LuaBind::CModule& module, const char* name, CLirraStdDocument
     });
 }
 
-// ZoltHasKnlStd<X>: whether the kernel resources have an object whose key is
-// the argument. A script that checks a name only needs no object, nor its class.
-template <class T, class Key, auto kField>
-void MakeKnlStdHas(LuaBind::CModule& module, const char* name, CLirraStdDocument* document) {
-    module.Function(name, [document](Key key) -> bool {
-        for (const T& object : document->GetKernelResource().Get<T>())
-            if ((object.*kField)() == key)
-                return true;
-        return false;
-    });
-}
-
 // The functions of a kind of kernel object and the class of its objects.
 // They are made in a state one kind at a time, the first time a script names
 // one of them: a generation reads a few kinds of the seventeen. A function
@@ -78,12 +66,10 @@ struct Kind {
     MakeFunction netCount;
     MakeFunction netGet;
     MakeFunction knlGet;
-    MakeFunction knlHas;
 };
 
 #define LIRRA_KIND(kind, T, Key, field)                                                                        \
-    {kind, #T, &MakeNetStdCount<T>, &MakeNetStdGet<T>, &MakeKnlStdGet<T, Key, &T::field>,                   \
-     &MakeKnlStdHas<T, Key, &T::field>}
+    {kind, #T, &MakeNetStdCount<T>, &MakeNetStdGet<T>, &MakeKnlStdGet<T, Key, &T::field>}
 const Kind kKinds[] = {
     LIRRA_KIND("Task", CZoltTask, std::string, tskid),
     LIRRA_KIND("Semaphore", CZoltSemaphore, std::string, semid),
@@ -107,7 +93,6 @@ const Kind kKinds[] = {
 
 constexpr std::string_view kNetStd = "ZoltGetNetStd";
 constexpr std::string_view kKnlStd = "ZoltGetKnlStd";
-constexpr std::string_view kHasKnlStd = "ZoltHasKnlStd";
 constexpr std::string_view kCount = "Count";
 static_assert(kNetStd.size() == kKnlStd.size(), "the kind follows either prefix at one place");
 
@@ -116,22 +101,20 @@ static_assert(kNetStd.size() == kKnlStd.size(), "the kind follows either prefix 
 bool MakeKindFunction(lua_State* L, std::string_view name, CLirraStdDocument* document) {
     const auto starts = [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; };
     const bool net = starts(kNetStd);
-    const bool has = !net && starts(kHasKnlStd);
-    if (!net && !has && !starts(kKnlStd))
+    if (!net && !starts(kKnlStd))
         return false;
-    std::string_view kind = name.substr(has ? kHasKnlStd.size() : kNetStd.size());
+    std::string_view kind = name.substr(kNetStd.size());
     const bool count = net && kind.size() > kCount.size() && kind.substr(kind.size() - kCount.size()) == kCount;
     if (count)
         kind.remove_suffix(kCount.size());
     for (const Kind& known : kKinds) {
         if (known.kind != kind)
             continue;
-        if (!count && !has)
+        if (!count)
             RegisterKernelObjectClass(L, known.className);
         const std::string global(name);
         LuaBind::CModule module(L);
-        (count ? known.netCount : has ? known.knlHas : net ? known.netGet : known.knlGet)(module, global.c_str(),
-                                                                                          document);
+        (count ? known.netCount : net ? known.netGet : known.knlGet)(module, global.c_str(), document);
         return true;
     }
     return false;

@@ -195,12 +195,6 @@ TEST(Lua, EachKindWorksWhenFirstNamed) {
                                 c.key + ") ~= nil)"),
                   "0 true \n")
             << kind << ": the count first, without the class";
-        const std::string other = std::string(c.key) == "7" ? "8" : "'Y'";
-        EXPECT_EQ(RunScript(lirra.Document(), lirra.folder,
-                            "put(ZoltHasKnlStd" + kind + "(" + c.key + "), ZoltHasKnlStd" + kind + "(" + other +
-                                "), rawget(_G, 'CZoltKernelObjBase'), rawget(_G, 'ZoltGetKnlStd" + kind + "'))"),
-                  "true false nil nil \n")
-            << kind << ": a name checked makes no class";
     }
 }
 
@@ -210,12 +204,12 @@ TEST(Lua, OnlyTheKindsNamesAreMade) {
     lirra.New();
     EXPECT_EQ(RunScript(lirra.Document(), lirra.folder, R"(
 put(ZoltGetKnlStdNothing, ZoltGetKnlStdTaskCount, ZoltGetNetStdCount, ZoltGetNetStdTaskCountCount,
-    ZoltGetNetStd, ZoltHasKnlStdNothing, ZoltHasNetStdTask, CZoltNothing, CZolt, Nothing, _G[1])
+    ZoltGetNetStd, CZoltNothing, CZolt, Nothing, _G[1])
 ZoltGetKnlStdTask = 5
 CZoltTask = 'mine'
 put(ZoltGetKnlStdTask, CZoltTask, type(ZoltGetNetStdTask), type(CZoltSemaphore))
 )"),
-              "nil nil nil nil nil nil nil nil nil nil nil \n5 mine function table \n");
+              "nil nil nil nil nil nil nil nil nil \n5 mine function table \n");
 }
 
 // The shipped helpers check the names the stack writes against the kernel's
@@ -238,7 +232,7 @@ TEST(Lua, ScriptHelpersCheckNamesAgainstTheKernel) {
 local gen = require("ZoltGen").beside("LirraGen.lua")
 local app = require("ZoltGen").beside("LirraAppGen.lua")
 put(gen.kernel_macro("ID_T"), gen.kernel_macro("ID_D"), gen.kernel_macro("ID_X"))
-put(pcall(gen.kernel_object, "CFG_LIRRA_KNL_TSKID", "ZoltHasKnlStdTask", "task"))
+put(pcall(gen.kernel_object, "CFG_LIRRA_KNL_TSKID", "ZoltGetKnlStdTask", "task"))
 put(app.object("device", "ID_D", "APP"), pcall(app.object, "task", "ID_D", "APP"))
 put(pcall(gen.check_names, "socket", { "ID_S", "ID_T" }))
 )"),
@@ -305,8 +299,7 @@ TEST(Lua, EveryFunctionAndClassIsThere) {
                                  "Exc"};
     for (const char* kind : kinds)
         names +=
-            std::string(" ZoltGetNetStd") + kind + "Count ZoltGetNetStd" + kind + " ZoltGetKnlStd" + kind +
-            " ZoltHasKnlStd" + kind;
+            std::string(" ZoltGetNetStd") + kind + "Count ZoltGetNetStd" + kind + " ZoltGetKnlStd" + kind;
     const std::string classes =
         "CZoltDriverOps ZoltKernelStdProfile CZoltNetObjBase CZoltSocket CZoltKernelObjBase "
         "CZoltTask CZoltSemaphore CZoltEventFlag CZoltDataQueue CZoltMailbox CZoltMutex "
@@ -325,5 +318,5 @@ TEST(Lua, EveryFunctionAndClassIsThere) {
                       "'):gmatch('%S+') do "
                       "if type(_G[name]) == 'table' then c = c + 1 else put('missing', name) end end\n"
                       "put(n, c)"),
-        "70 22 \n");
+        "53 22 \n");
 }

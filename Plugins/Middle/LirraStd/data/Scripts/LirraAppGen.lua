@@ -56,21 +56,21 @@ function M.file(name, what, types)
   return f
 end
 
--- Whether the kernel has an object of a name, by kind.
-local has = {
-  task = "ZoltHasKnlStdTask",
-  semaphore = "ZoltHasKnlStdSemaphore",
-  ["event flag"] = "ZoltHasKnlStdEventFlag",
-  mailbox = "ZoltHasKnlStdMailbox",
-  ["fixed-size memory pool"] = "ZoltHasKnlStdFixedMemPool",
-  ISR = "ZoltHasKnlStdIsr",
-  device = "ZoltHasKnlStdDev",
+local getters = {
+  task = "ZoltGetKnlStdTask",
+  semaphore = "ZoltGetKnlStdSemaphore",
+  ["event flag"] = "ZoltGetKnlStdEventFlag",
+  mailbox = "ZoltGetKnlStdMailbox",
+  ["fixed-size memory pool"] = "ZoltGetKnlStdFixedMemPool",
+  ISR = "ZoltGetKnlStdIsr",
+  device = "ZoltGetKnlStdDev",
 }
 
 -- The ID of a kernel object the stack registered for the application: the
 -- name when the kernel has it, else the file fails naming it.
 function M.object(kind, name, what)
-  if name == nil or name == "" or not gen.is_identifier(name) or not _G[has[kind]](name) then
+  local getter = getters[kind]
+  if name == nil or name == "" or not gen.is_identifier(name) or _G[getter](name) == nil then
     error(string.format('the kernel has no %s "%s" of %s', kind, tostring(name), what), 0)
   end
   return name

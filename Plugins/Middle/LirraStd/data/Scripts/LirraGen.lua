@@ -1,8 +1,7 @@
 -- Helpers the stack's generator scripts share (loaded with gen.beside; not a
 -- generator itself), over those of every plug-in (ZoltGen). The scripts read the stack's settings through
 -- ZoltGetParamInteger and ZoltGetParamString (the CFG_LIRRA_* keys) and the
--- kernel's objects through ZoltGetKnlStd* (ZoltHasKnlStd* where a name is
--- only checked).
+-- kernel's objects through ZoltGetKnlStd*.
 
 local M = require("ZoltGen").extend("TCP/IP settings")
 
@@ -31,24 +30,23 @@ function M.unused(name, what)
   return true
 end
 
--- The kinds whose IDs kernel_id.h defines as macros, with the functions
--- that tell whether the kernel has an object of a name.
+-- The kinds whose IDs kernel_id.h defines as macros, with their getters.
 local kernelIds = {
-  { "task", "ZoltHasKnlStdTask" }, { "semaphore", "ZoltHasKnlStdSemaphore" },
-  { "event flag", "ZoltHasKnlStdEventFlag" }, { "data queue", "ZoltHasKnlStdDataQueue" },
-  { "mailbox", "ZoltHasKnlStdMailbox" }, { "mutex", "ZoltHasKnlStdMutex" },
-  { "message buffer", "ZoltHasKnlStdMessageBuffer" }, { "rendezvous port", "ZoltHasKnlStdRendezvous" },
-  { "fixed-size memory pool", "ZoltHasKnlStdFixedMemPool" },
-  { "variable-size memory pool", "ZoltHasKnlStdVariableMemPool" },
-  { "cyclic handler", "ZoltHasKnlStdCyclicHandler" }, { "alarm handler", "ZoltHasKnlStdAlarmHandler" },
-  { "ISR", "ZoltHasKnlStdIsr" }, { "device", "ZoltHasKnlStdDev" },
+  { "task", "ZoltGetKnlStdTask" }, { "semaphore", "ZoltGetKnlStdSemaphore" },
+  { "event flag", "ZoltGetKnlStdEventFlag" }, { "data queue", "ZoltGetKnlStdDataQueue" },
+  { "mailbox", "ZoltGetKnlStdMailbox" }, { "mutex", "ZoltGetKnlStdMutex" },
+  { "message buffer", "ZoltGetKnlStdMessageBuffer" }, { "rendezvous port", "ZoltGetKnlStdRendezvous" },
+  { "fixed-size memory pool", "ZoltGetKnlStdFixedMemPool" },
+  { "variable-size memory pool", "ZoltGetKnlStdVariableMemPool" },
+  { "cyclic handler", "ZoltGetKnlStdCyclicHandler" }, { "alarm handler", "ZoltGetKnlStdAlarmHandler" },
+  { "ISR", "ZoltGetKnlStdIsr" }, { "device", "ZoltGetKnlStdDev" },
 }
 
 -- What kernel_id.h defines the name for, or nil: the stack's files include
 -- it, so no name of theirs may be one of its macros.
 function M.kernel_macro(name)
   for _, kind in ipairs(kernelIds) do
-    if _G[kind[2]](name) then
+    if _G[kind[2]](name) ~= nil then
       return "the kernel's " .. kind[1]
     end
   end
@@ -92,11 +90,10 @@ function M.socket_names()
 end
 
 -- The ID name of one of the stack's kernel objects, checked against the
--- kernel's list (has: its ZoltHasKnlStd* function): the stack registered it
--- there when it was switched on.
-function M.kernel_object(key, has, noun)
+-- kernel's list: the stack registered it there when it was switched on.
+function M.kernel_object(key, getter, noun)
   local name = M.text(key)
-  if name == "" or not _G[has](name) then
+  if name == "" or _G[getter](name) == nil then
     error(string.format('the kernel has no %s "%s" of the TCP/IP stack (%s)', noun, name, key), 0)
   end
   return name

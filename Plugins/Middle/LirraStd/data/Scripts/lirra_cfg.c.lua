@@ -11,9 +11,9 @@ local interfaces = gen.interface_names()
 local sockets = gen.socket_names()
 gen.check_names("socket", sockets, gen.check_names("interface", interfaces))
 
-local task = gen.kernel_object("CFG_LIRRA_KNL_TSKID", "ZoltHasKnlStdTask", "task")
-local semaphore = gen.kernel_object("CFG_LIRRA_KNL_SEMID", "ZoltHasKnlStdSemaphore", "semaphore")
-local pool = gen.kernel_object("CFG_LIRRA_KNL_MPFID", "ZoltHasKnlStdFixedMemPool", "fixed-size memory pool")
+local task = gen.kernel_object("CFG_LIRRA_KNL_TSKID", "ZoltGetKnlStdTask", "task")
+local semaphore = gen.kernel_object("CFG_LIRRA_KNL_SEMID", "ZoltGetKnlStdSemaphore", "semaphore")
+local pool = gen.kernel_object("CFG_LIRRA_KNL_MPFID", "ZoltGetKnlStdFixedMemPool", "fixed-size memory pool")
 local buffers = ZoltGetKnlStdFixedMemPool(pool)
 
 local w = gen.writer()
