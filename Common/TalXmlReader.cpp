@@ -269,9 +269,11 @@ namespace {
 
 // Left with a file's bytes by the reader that found them well-formed, for
 // every reader of any module: the spans of their elements down to the
-// children of the sections (depth 3).
-constexpr std::string_view kCleanScanNote = "xml: well-formed; elements to depth 3";
-constexpr int kNotedDepth = 3;
+// sections (depth 2). Not deeper: a section's children are a project's
+// records, and a note of each would cost a large project's readers more
+// memory than reading the section costs them time.
+constexpr std::string_view kCleanScanNote = "xml: well-formed; elements to depth 2";
+constexpr int kNotedDepth = 2;
 constexpr std::size_t kSpanFields = 7;
 
 std::vector<std::uint64_t> NoteOf(const std::vector<TalXml::ElementSpan>& spans) {
@@ -305,7 +307,7 @@ TalXml::TextRef TextOf(const Platform::FileBytes& bytes) {
 }
 
 // Scans the bytes whole (see ScanXml) and leaves where their elements lie
-// down to the children of the sections for the next reader. Bytes another reader found
+// down to the sections for the next reader. Bytes another reader found
 // well-formed are not scanned again.
 bool ScanOnce(const Platform::FileBytes& bytes, TalXml::ScanError& error) {
     std::vector<std::uint64_t> note;
@@ -526,44 +528,22 @@ bool CTalXmlReader::ReadSectionsOnce(const std::vector<std::string>& sections,
     if (m_bytes->Note(kCleanScanNote, note)) {
         // Another reader found the bytes well-formed and left where their
         // elements lie: only the start tags of the top level and the
-        // sections kept are scanned, each in place. A section opened on the
-        // way to elements left out where they lie is scanned child by child,
-        // so that such a child is not read at all (its text, comments and
-        // what else lies between its children are no part of the tree).
-        const std::vector<TalXml::ElementSpan> spans = SpansOf(note);
-        const auto element = [&](const TalXml::ElementSpan& span) {
-            return m_text.substr(span.begin, span.end - span.begin);
-        };
-        const auto inPlace = [&](const TalXml::ElementSpan& span, auto scan) {
-            if (scan(TalXml::TextRef(m_text.data() + span.begin, m_text.size() - span.begin)))
-                return true;
-            error.line += span.line - 1;
-            return false;
-        };
-        for (std::size_t i = 0; scanned && i < spans.size(); ++i) {
-            const TalXml::ElementSpan& span = spans[i];
+        // sections kept are scanned, each in place.
+        for (const TalXml::ElementSpan& span : SpansOf(note)) {
+            const TalXml::TextRef at(m_text.data() + span.begin, m_text.size() - span.begin);
             const std::string_view name(m_text.data() + span.nameBegin, span.nameLength);
             if (span.depth == 1) {
                 sink.EndTop();
-                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanStartTag(at, error, sink); });
-            } else if (span.depth != 2) {
-                continue; // of a section scanned whole or not kept
-            } else if (!Contains(sections, name)) {
-                sink.StartElement(name);
-                sink.EndElement(element(span));
-            } else if (paths.empty() || m_readFlat) {
-                // Kept whole, or its elements left out are read (flat) as it is scanned.
-                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanElement(at, error, sink); });
+                scanned = TalXml::ScanStartTag(at, error, sink);
+            } else if (Contains(sections, name)) {
+                scanned = TalXml::ScanElement(at, error, sink);
             } else {
-                scanned = inPlace(span, [&](TalXml::TextRef at) { return TalXml::ScanStartTag(at, error, sink); });
-                for (; scanned && i + 1 < spans.size() && spans[i + 1].depth == kNotedDepth; ++i) {
-                    const TalXml::ElementSpan& child = spans[i + 1];
-                    scanned = inPlace(child, [&](TalXml::TextRef at) {
-                        return TalXml::ScanElement(at, error, sink, child.end - child.begin);
-                    });
-                }
-                if (scanned)
-                    sink.EndElement(element(span));
+                sink.StartElement(name);
+                sink.EndElement(m_text.substr(span.begin, span.end - span.begin));
+            }
+            if (!scanned) {
+                error.line += span.line - 1;
+                break;
             }
         }
     } else {

@@ -250,10 +250,8 @@ public:
     }
 
     // Scans up to the end of the first start tag, or of the first element,
-    // of a text found well-formed before (made InPlace). The element's end,
-    // when known, is where the scan stops when the sink declines it.
-    bool RunTo(Stop stop, std::size_t knownLength = 0) {
-        m_knownEnd = knownLength > 0 ? m_text + knownLength : nullptr;
+    // of a text found well-formed before (made InPlace).
+    bool RunTo(Stop stop) {
         m_stop = stop;
         m_wellFormed = true;
         return Run();
@@ -454,13 +452,6 @@ private:
         if (m_told && !m_told->StartElement(std::string_view(name, nameLength))) {
             m_told = nullptr;
             m_mutedAt = depth;
-            // Declined whole, and where it ends is known: nothing of it is read.
-            if (depth == 1 && m_knownEnd) {
-                m_p = m_knownEnd;
-                Ended(depth, lt);
-                m_stopped = true;
-                return true;
-            }
         }
         SkipSpace();
         m_attributeNames.clear();
@@ -651,7 +642,6 @@ private:
 
     const char* m_text;
     const char* m_end; // the first NUL
-    const char* m_knownEnd = nullptr; // of the one element scanned in place, when known
     const char* m_p = nullptr;
     ScanError& m_error;
     std::vector<ElementSpan>* m_spans;
@@ -691,8 +681,8 @@ bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<Element
     return Scanner(text, error, &spans, reportDepth, nullptr, &sink).Run();
 }
 
-bool ScanElement(TextRef text, ScanError& error, ScanSink& sink, std::size_t length) {
-    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterElement, length);
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink) {
+    return Scanner(text, error, nullptr, 0, nullptr, &sink, InPlace{}).RunTo(Stop::AfterElement);
 }
 
 bool ScanStartTag(TextRef text, ScanError& error, ScanSink& sink) {

@@ -98,10 +98,8 @@ bool ScanXml(TextRef text, ScanError& error, ScanSink& sink, std::vector<Element
 // Scans only the element the text begins with, and stops at its end: for an
 // element of a text a whole scan found well-formed, read again in place.
 // What follows it is not read, and what the sink declines is passed over
-// without being checked again. Given the element's length as that scan
-// found it, an element the sink declines is not read at all: the sink is
-// told of its end at once.
-bool ScanElement(TextRef text, ScanError& error, ScanSink& sink, std::size_t length = 0);
+// without being checked again.
+bool ScanElement(TextRef text, ScanError& error, ScanSink& sink);
 
 // The same up to the end of the start tag of that element: the sink is told
 // of its start and its attributes, and of nothing more (not of its end).

@@ -325,37 +325,4 @@ TEST(TalXmlScanner, AnElementScannedInPlaceTellsWhatTheWholeScanTold) {
     }
 }
 
-// Given the element's length (as the scan of the whole text found it), a
-// scan in place of an element the sink declines tells its start and its end,
-// all of it, and reads nothing of it: its content may be anything. An element
-// the sink takes is scanned as without the length.
-TEST(TalXmlScanner, AnElementDeclinedWhoseLengthIsKnownIsNotRead) {
-    const std::string texts[] = {
-        "<s a='>' b=\"/\"><!-- </s> --><![CDATA[</s>]]><?pi ?><s>x</s>&amp;</s><after/>",
-        "<s/><after/>",
-        "<s\n a='1'\n/>\n",
-        "<s><s><s/></s></s >",
-        "<s>\n<t a='/'>1</t><!-- c --></s>",
-    };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        TalXml::ScanError error;
-        std::vector<TalXml::ElementSpan> spans;
-        ASSERT_TRUE(TalXml::ScanXml(text, error, &spans, 1)) << error.message;
-        const std::size_t length = spans[0].end - spans[0].begin;
-        Recorder with(text);
-        Recorder without(text);
-        ASSERT_TRUE(TalXml::ScanElement(text, error, with, length)) << error.message;
-        ASSERT_TRUE(TalXml::ScanElement(text, error, without)) << error.message;
-        EXPECT_EQ(with.events, without.events);
-        // Past its name, the element is bytes no scan takes.
-        std::string garbled = text;
-        std::fill(garbled.begin() + 2, garbled.begin() + std::ptrdiff_t(length), '<');
-        Recorder declining(garbled);
-        declining.declined = "s";
-        ASSERT_TRUE(TalXml::ScanElement(garbled, error, declining, length)) << error.message;
-        EXPECT_EQ(declining.events, (std::vector<std::string>{"start s", "end 0+" + std::to_string(length)}));
-    }
-}
-
 } // namespace
