@@ -172,6 +172,39 @@ bool RegisterKernelObjectClass(lua_State* L, std::string_view name) {
 
 namespace {
 
+// __index of the globals (make and its context in the upvalues).
+int FindGlobal(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING)
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(L, 2, &length);
+    const std::string_view name(text, length);
+    if (name.size() > 5 && name.compare(0, 5, "CZolt") == 0) {
+        if (!RegisterKernelObjectClass(L, name))
+            return 0;
+    } else {
+        const auto make = reinterpret_cast<ZoltMakeGlobal>(lua_touserdata(L, lua_upvalueindex(1)));
+        if (!make(L, name, lua_touserdata(L, lua_upvalueindex(2))))
+            return 0;
+    }
+    lua_settop(L, 2);
+    lua_rawget(L, 1);
+    return 1;
+}
+
+} // namespace
+
+void MakeGlobalsOnDemand(lua_State* L, ZoltMakeGlobal make, void* context) {
+    lua_createtable(L, 0, 1);
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(make));
+    lua_pushlightuserdata(L, context);
+    lua_pushcclosure(L, &FindGlobal, 2);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, LUA_GLOBALSINDEX);
+}
+
+namespace {
+
 void PushField(lua_State* L, const std::string& text) {
     lua_pushlstring(L, text.data(), text.size());
 }

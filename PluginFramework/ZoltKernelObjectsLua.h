@@ -27,6 +27,14 @@ bool IsKernelObjectClass(std::string_view name);
 // model. A state uses this or RegisterKernelObjectClasses, never both.
 bool RegisterKernelObjectClass(lua_State* L, std::string_view name);
 
+// Makes the state's globals come as its scripts name them: a class of the
+// model through RegisterKernelObjectClass, any other name through
+// make(L, name, context), which makes it a global (a function handing
+// objects over after their class) and answers whether it did. What is made
+// is a plain global from then on; any other name is nil.
+using ZoltMakeGlobal = bool (*)(lua_State* L, std::string_view name, void* context);
+void MakeGlobalsOnDemand(lua_State* L, ZoltMakeGlobal make, void* context);
+
 // A value handed to a script, checked against its field's role (recorded as
 // "bad" when the role does not take it).
 inline void ZoltHandField(const Kernel::ZoltKernelField& field, const std::string& text) {

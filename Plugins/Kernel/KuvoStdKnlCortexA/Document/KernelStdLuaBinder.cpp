@@ -81,41 +81,18 @@ const KindFunction kKindFunctions[] = {
     {"ZoltGetKernelStdExc", "CZoltExc", "exception handlers", &MakeKindFunction<CZoltExc>},
 };
 
-// __index of the globals (the document in upvalue 1): a class of the kernel
-// objects, or a function handing them over with its class, is made when it
-// is first named and is a plain global from then on; any other name is nil.
-int FindGlobal(lua_State* L) {
-    if (lua_type(L, 2) != LUA_TSTRING)
-        return 0;
-    size_t length = 0;
-    const char* text = lua_tolstring(L, 2, &length);
-    const std::string_view name(text, length);
-    if (name.size() > 5 && name.compare(0, 5, "CZolt") == 0) {
-        if (!RegisterKernelObjectClass(L, name))
-            return 0;
-    } else {
-        const KindFunction* wanted = nullptr;
-        for (const KindFunction& function : kKindFunctions)
-            if (name == function.name)
-                wanted = &function;
-        if (!wanted)
-            return 0;
-        RegisterKernelObjectClass(L, wanted->className);
-        auto* document = static_cast<CKernelStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
+// A function handing over objects of a kind, made with its class when a
+// script first names it; false for any other name.
+bool MakeKindGlobal(lua_State* L, std::string_view name, void* document) {
+    for (const KindFunction& function : kKindFunctions) {
+        if (name != function.name)
+            continue;
+        RegisterKernelObjectClass(L, function.className);
         LuaBind::CModule module(L);
-        wanted->make(module, wanted->name, document, wanted->what);
+        function.make(module, function.name, static_cast<CKernelStdDocument*>(document), function.what);
+        return true;
     }
-    lua_settop(L, 2);
-    lua_rawget(L, 1);
-    return 1;
-}
-
-void MakeClassesOnDemand(lua_State* L, CKernelStdDocument* document) {
-    lua_createtable(L, 0, 1);
-    lua_pushlightuserdata(L, document);
-    lua_pushcclosure(L, &FindGlobal, 1);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, LUA_GLOBALSINDEX);
+    return false;
 }
 
 // Whether the kind whose objects count is answered by count has the stem:
@@ -345,7 +322,7 @@ void CKernelStdLuaBinder::Register(lua_State* L) {
     });
     // The functions handing over objects of a kind, and the classes, wait
     // until a script names them.
-    MakeClassesOnDemand(L, document);
+    MakeGlobalsOnDemand(L, &MakeKindGlobal, document);
 
     lua_pushlightuserdata(L, document);
     lua_pushcclosure(L, &GetIdNames, 1);

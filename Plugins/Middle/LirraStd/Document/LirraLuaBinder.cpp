@@ -98,7 +98,8 @@ static_assert(kNetStd.size() == kKnlStd.size(), "the kind follows either prefix 
 
 // Makes the global name when it is one of the kinds' functions (a function
 // handing objects over with their class); false for any other name.
-bool MakeKindFunction(lua_State* L, std::string_view name, CLirraStdDocument* document) {
+bool MakeKindFunction(lua_State* L, std::string_view name, void* context) {
+    auto* document = static_cast<CLirraStdDocument*>(context);
     const auto starts = [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; };
     const bool net = starts(kNetStd);
     if (!net && !starts(kKnlStd))
@@ -118,24 +119,6 @@ bool MakeKindFunction(lua_State* L, std::string_view name, CLirraStdDocument* do
         return true;
     }
     return false;
-}
-
-// __index of the globals (the document in upvalue 1): a class of the kernel
-// objects, or a function of a kind with its class, is made when it is first
-// named and is a plain global from then on; any other name is nil.
-int FindGlobal(lua_State* L) {
-    if (lua_type(L, 2) != LUA_TSTRING)
-        return 0;
-    size_t length = 0;
-    const char* text = lua_tolstring(L, 2, &length);
-    const std::string_view name(text, length);
-    auto* document = static_cast<CLirraStdDocument*>(lua_touserdata(L, lua_upvalueindex(1)));
-    if (name.substr(0, 5) == "CZolt" ? !RegisterKernelObjectClass(L, name)
-                                     : !MakeKindFunction(L, name, document))
-        return 0;
-    lua_settop(L, 2);
-    lua_rawget(L, 1);
-    return 1;
 }
 
 } // namespace
@@ -176,9 +159,5 @@ void CLirraLuaBinder::Register(lua_State* L) {
 
     // The kernel object classes and the functions of their kinds wait until
     // a script names them.
-    lua_createtable(L, 0, 1);
-    lua_pushlightuserdata(L, document);
-    lua_pushcclosure(L, &FindGlobal, 1);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, LUA_GLOBALSINDEX);
+    MakeGlobalsOnDemand(L, &MakeKindFunction, document);
 }
