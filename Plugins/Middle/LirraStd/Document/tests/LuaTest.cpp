@@ -137,6 +137,16 @@ put(ZoltGetKnlStdSemaphore('ID_SEM'), ZoltGetKnlStdOverrunHandler(''))
               "ID_MAIN Task nil \nint_handler 4 nil \nnil nil \n");
 }
 
+// The kernel answers one object of each of the seventeen kinds.
+static void GiveTheKernelOneOfEachKind(CLirraPlugin& lirra) {
+    for (const char* key :
+         {"CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT",
+          "CFG_SEM_COUNT", "CFG_DTQ_COUNT", "CFG_MTX_COUNT", "CFG_MBF_COUNT", "CFG_POR_COUNT",
+          "CFG_MPL_COUNT", "CFG_CYC_COUNT", "CFG_ALM_COUNT", "CFG_OVR_COUNT", "CFG_INH_COUNT",
+          "CFG_DEV_COUNT", "CFG_EXC_COUNT"})
+        lirra.host.kernel.ints[key][0] = 1;
+}
+
 // The classes of the kernel objects and the functions of each kind are made
 // when a script first names them: a function named in a fresh state hands
 // over objects whose class, and its base, are there.
@@ -172,12 +182,7 @@ TEST(Lua, EachKindWorksWhenFirstNamed) {
     };
     CLirraPlugin lirra;
     lirra.New();
-    for (const char* key :
-         {"CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT",
-          "CFG_SEM_COUNT", "CFG_DTQ_COUNT", "CFG_MTX_COUNT", "CFG_MBF_COUNT", "CFG_POR_COUNT",
-          "CFG_MPL_COUNT", "CFG_CYC_COUNT", "CFG_ALM_COUNT", "CFG_OVR_COUNT", "CFG_INH_COUNT",
-          "CFG_DEV_COUNT", "CFG_EXC_COUNT"})
-        lirra.host.kernel.ints[key][0] = 1;
+    GiveTheKernelOneOfEachKind(lirra);
     CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
     resources.FetchFromKernel(lirra.Document()->Host());
     for (const Case& c : cases) {
@@ -250,12 +255,7 @@ TEST(Lua, KernelResourcesOfEveryKind) {
     CLirraKernelResource& resources = lirra.Document()->GetKernelResource();
     resources.FetchFromKernel(lirra.Document()->Host());
     EXPECT_TRUE(resources.IsEmpty());
-    for (const char* key :
-         {"CFG_TSK_COUNT", "CFG_MBX_COUNT", "CFG_MPF_COUNT", "CFG_FLG_COUNT", "CFG_ISR_COUNT",
-          "CFG_SEM_COUNT", "CFG_DTQ_COUNT", "CFG_MTX_COUNT", "CFG_MBF_COUNT", "CFG_POR_COUNT",
-          "CFG_MPL_COUNT", "CFG_CYC_COUNT", "CFG_ALM_COUNT", "CFG_OVR_COUNT", "CFG_INH_COUNT",
-          "CFG_DEV_COUNT", "CFG_EXC_COUNT"})
-        lirra.host.kernel.ints[key][0] = 1;
+    GiveTheKernelOneOfEachKind(lirra);
     lirra.host.Clear();
     resources.FetchFromKernel(lirra.Document()->Host());
     // Every kind asked in its order, each object by its key.
