@@ -24,11 +24,9 @@
 #include "Platform/TerminationCleanup.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string_view>
 #include <strings.h>
 #include <unistd.h>
@@ -139,31 +137,6 @@ std::string CConfiguratorApp::GetProfilePath() const {
     return (folder.empty() ? std::string() : folder + "/") + LoadHostString(IDS_APP_TITLE) + ".profile.ini";
 }
 
-namespace {
-
-// The bytes of a file as a stream reading it to its end takes them (what a
-// failing read left out is only missing); false when it cannot be opened.
-// Without a stream's buffer and locale, which cost more than a small file.
-bool ReadStreamBytes(const std::string& nativePath, std::string& bytes) {
-    bytes.clear();
-    const int file = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(file, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, std::size_t(got));
-    }
-    ::close(file);
-    return true;
-}
-
-} // namespace
-
 std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     // A small INI file as written on this system: UTF-8, section and key
     // names without regard to case. The user's where there is one (as the
@@ -172,15 +145,16 @@ std::string CConfiguratorApp::ReadDefaultOutputFolder() const {
     const std::string installed = m_macros.Folders().data + "/" + title + ".ini";
     const std::string own =
         UserFileFor(installed, m_macros.Folders().installed, GetSpecialFolderPath(CSIDL_APPDATA));
-    std::string text;
-    if (!ReadStreamBytes(ToNativePath(own), text) && own != installed)
-        ReadStreamBytes(ToNativePath(installed), text);
+    Platform::SharedFileBytes bytes;
+    if (Platform::ReadWholeFile(ToNativePath(own), bytes) != Platform::FileReadResult::Read && own != installed)
+        Platform::ReadWholeFile(ToNativePath(installed), bytes);
+    const std::string_view text = bytes ? bytes->view() : std::string_view();
     std::string line;
     bool inSection = false;
     // Its lines as a line reader takes them: the last needs no line end.
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        line = Trim(text.substr(start, end - start));
+        line = Trim(std::string(text.substr(start, end - start)));
         start = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
