@@ -668,13 +668,6 @@ public:
         m_next = 0;
         return lua_load(L, &Read, this, name);
     }
-    // The whole chunk (for tests of the engine's own).
-    std::string Whole() const {
-        std::string whole;
-        for (const Piece& piece : m_pieces)
-            whole.append(piece.data, piece.size);
-        return whole;
-    }
 
 private:
     static const char* Read(lua_State*, void* data, size_t* size) {
@@ -1172,16 +1165,6 @@ const ZoltEmbeddedModule* CZoltScriptEngine::FindBuiltText(std::string_view text
             return &script;
     }
     return nullptr;
-}
-
-bool CZoltScriptEngine::FindBuiltScript(const std::string& text, const std::string& chunkName,
-                                        std::string& compiled) const {
-    const ZoltEmbeddedModule* script = FindBuiltText(text);
-    RenamedChunk renamed;
-    if (!script || !renamed.Set(script->compiled, script->compiledSize, chunkName))
-        return false;
-    compiled = renamed.Whole();
-    return true;
 }
 
 bool CZoltScriptEngine::RunScript(const char* scriptFile, const char* outputFile, std::string& errorText) {

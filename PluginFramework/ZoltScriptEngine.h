@@ -65,10 +65,6 @@ public:
         const ZoltEmbeddedModule* scripts = table(&count);
         SetBuiltScripts(scripts, count);
     }
-    // The compiled form of the built script whose text is text, named
-    // chunkName as the interpreter names a file's chunk ("@path"); false when
-    // none is, or its form is not this interpreter's.
-    bool FindBuiltScript(const std::string& text, const std::string& chunkName, std::string& compiled) const;
     // The built script whose text is text; null when none is.
     const ZoltEmbeddedModule* FindBuiltText(std::string_view text) const;
     bool HasBuiltScripts() const { return m_builtScriptCount > 0; }
